@@ -1,0 +1,4 @@
+// COMMDLG: declarations the program uses.
+#pragma once
+
+#include <w16/types.h>

@@ -1,0 +1,4 @@
+// CTL3D: declarations the program uses.
+#pragma once
+
+#include <w16/types.h>

@@ -1,0 +1,4 @@
+// GDI: declarations the program uses.
+#pragma once
+
+#include <w16/types.h>

@@ -1,0 +1,4 @@
+// HELP: declarations the program uses.
+#pragma once
+
+#include <w16/types.h>
