@@ -4,10 +4,11 @@
 #include "kernel/DosPath.h"
 #include "kernel/ProfileCache.h"
 
-#include <algorithm>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
