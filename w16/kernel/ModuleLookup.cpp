@@ -1,0 +1,49 @@
+#include "kernel/ModuleLookup.h"
+
+#include "kernel/DosPath.h"
+#include "kernel/ProgramName.h"
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace w16 {
+
+namespace {
+
+std::string CanonicalPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+}  // namespace
+
+ModuleLookup& ModuleLookup::Instance() {
+  static ModuleLookup lookup;
+  return lookup;
+}
+
+const ProcessSnapshot& ModuleLookup::Snapshot() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!snapshot_ || now - taken_ >= kSnapshotLife) {
+    snapshot_ = ProcessSnapshot::Take();
+    taken_ = now;
+  }
+  return *snapshot_;
+}
+
+pid_t ModuleLookup::Find(std::string_view name) {
+  if (name.empty()) return 0;
+  if (!HasDirectoryPart(name)) {
+    return Snapshot().FindByName(LowerCase(WithoutProgramExtension(name)));
+  }
+  const std::string path = UnixPathFromDos(name);
+  for (const std::string& spelling : {path, std::string(WithoutProgramExtension(path))}) {
+    const std::string canonical = CanonicalPath(spelling);
+    if (canonical.empty()) continue;
+    if (const pid_t pid = Snapshot().FindByExecutable(canonical)) return pid;
+  }
+  return 0;
+}
+
+}  // namespace w16
