@@ -37,9 +37,8 @@ pid_t ModuleLookup::Find(std::string_view name) {
   if (!HasDirectoryPart(name)) {
     return Snapshot().FindByName(LowerCase(WithoutProgramExtension(name)));
   }
-  const std::string path = UnixPathFromDos(name);
-  for (const std::string& spelling : {path, std::string(WithoutProgramExtension(path))}) {
-    const std::string canonical = CanonicalPath(spelling);
+  for (std::string_view spelling : {name, WithoutProgramExtension(name)}) {
+    const std::string canonical = CanonicalPath(UnixPathFromDos(spelling));
     if (canonical.empty()) continue;
     if (const pid_t pid = Snapshot().FindByExecutable(canonical)) return pid;
   }

@@ -1,5 +1,7 @@
 #include "kernel/ProgramName.h"
 
+#include "kernel/AsciiCase.h"
+
 #include <strings.h>
 
 namespace w16 {
@@ -26,9 +28,7 @@ std::string_view BaseName(std::string_view name) {
 
 std::string LowerCase(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  }
+  for (char& c : lower) c = AsciiLower(c);
   return lower;
 }
 

@@ -4,8 +4,6 @@
 #include "kernel/ExecError.h"
 #include "kernel/ProgramName.h"
 
-#include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,24 +26,6 @@ FileKind KindOf(const std::string& path) {
 bool IsDirectory(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// The entry of the directory named like the name: an exact match first, else the first
-// case-insensitive match in byte order; empty when there is none.
-std::string EntryNamedLike(const std::string& directory, const std::string& name) {
-  const std::string exact = directory + "/" + name;
-  struct stat info;
-  if (stat(exact.c_str(), &info) == 0) return exact;
-  DIR* dir = opendir(directory.c_str());
-  if (dir == nullptr) return {};
-  std::string best;
-  while (const dirent* entry = readdir(dir)) {
-    if (strcasecmp(entry->d_name, name.c_str()) == 0 && (best.empty() || entry->d_name < best)) {
-      best = entry->d_name;
-    }
-  }
-  closedir(dir);
-  return best.empty() ? std::string{} : directory + "/" + best;
 }
 
 // The word as given, then without its DOS program extension when it has one.
@@ -95,9 +75,10 @@ ProgramSearch::Result ProgramSearch::FindPath(std::string_view word) {
     }
   }
   if (sawNotExecutable) return {{}, kExecAccessDenied};
-  const std::filesystem::path path = UnixPathFromDos(word);
-  const std::string directory = path.parent_path().string();
-  return {{}, directory.empty() || IsDirectory(directory) ? kExecFileNotFound : kExecPathNotFound};
+  // An unknown drive or a missing directory is a path not found.
+  const std::string path = UnixPathFromDos(word);
+  const std::string directory = std::filesystem::path(path).parent_path().string();
+  return {{}, !path.empty() && IsDirectory(directory) ? kExecFileNotFound : kExecPathNotFound};
 }
 
 ProgramSearch::Result ProgramSearch::FindBareName(std::string_view name) {
@@ -105,7 +86,7 @@ ProgramSearch::Result ProgramSearch::FindBareName(std::string_view name) {
   bool sawNotExecutable = false;
   for (const std::string& directory : SearchDirectories()) {
     for (const std::string& spelling : Spellings(name)) {
-      const std::string path = EntryNamedLike(directory, spelling);
+      const std::string path = MatchPathIgnoringCase(directory, {spelling});
       switch (KindOf(path)) {
         case FileKind::kProgram:
           return {path, 0};
