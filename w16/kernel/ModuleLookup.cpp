@@ -26,6 +26,7 @@ ModuleLookup& ModuleLookup::Instance() {
 const ProcessSnapshot& ModuleLookup::Snapshot() {
   const auto now = std::chrono::steady_clock::now();
   if (!snapshot_ || now - taken_ >= kSnapshotLife) {
+    Forget();
     snapshot_ = ProcessSnapshot::Take();
     taken_ = now;
   }
@@ -34,13 +35,22 @@ const ProcessSnapshot& ModuleLookup::Snapshot() {
 
 pid_t ModuleLookup::Find(std::string_view name) {
   if (name.empty()) return 0;
+  const ProcessSnapshot& snapshot = Snapshot();  // a new one forgets the old answers
+  std::string key(name);
+  if (auto known = answers_.find(key); known != answers_.end()) return known->second;
+  const pid_t pid = Search(snapshot, name);
+  answers_.emplace(std::move(key), pid);
+  return pid;
+}
+
+pid_t ModuleLookup::Search(const ProcessSnapshot& snapshot, std::string_view name) {
   if (!HasDirectoryPart(name)) {
-    return Snapshot().FindByName(LowerCase(WithoutProgramExtension(name)));
+    return snapshot.FindByName(LowerCase(WithoutProgramExtension(name)));
   }
   for (std::string_view spelling : {name, WithoutProgramExtension(name)}) {
     const std::string canonical = CanonicalPath(UnixPathFromDos(spelling));
     if (canonical.empty()) continue;
-    if (const pid_t pid = Snapshot().FindByExecutable(canonical)) return pid;
+    if (const pid_t pid = snapshot.FindByExecutable(canonical)) return pid;
   }
   return 0;
 }

@@ -118,10 +118,14 @@ pid_t ProcessSnapshot::FindByName(std::string_view key) const {
   for (const Process& process : processes_) {
     if (process.name == key && !process.nameMayBeCut) return process.pid;
   }
-  // comm is the executable's name cut to 15 characters unless the program renamed itself:
-  // only a name it does not give whole needs the executable and argv[0].
+  // comm is the executable's name cut to 15 characters unless the program renamed itself
+  // or is a script: only a name that comm does not give whole needs more, and the
+  // executable link is cheaper to read than the command line.
   for (const Process& process : processes_) {
-    if (NameKey(Executable(process)) == key || Argv0Name(process) == key) return process.pid;
+    if (NameKey(Executable(process)) == key) return process.pid;
+  }
+  for (const Process& process : processes_) {
+    if (Argv0Name(process) == key) return process.pid;
   }
   return 0;
 }

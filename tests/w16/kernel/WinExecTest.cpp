@@ -137,12 +137,13 @@ TEST_F(WinExecTest, DosAbsolutePathArgumentsThatResolveBecomeUnixPaths) {
   std::string dosRoot = w16::DosPathFromUnix(root_.Path().string());
   const std::vector<std::string> given =
       ArgumentsGiven("\"" + dosRoot + "\\DOCS\\READ ME.TXT\" " + dosRoot + "\\DOCS\\NEW.TXT " +
-                     dosRoot + "\\NODIR\\X.TXT relative\\path.txt");
-  ASSERT_EQ(given.size(), 4u);
+                     dosRoot + "\\NODIR\\X.TXT relative\\path.txt Q:\\X.TXT");
+  ASSERT_EQ(given.size(), 5u);
   EXPECT_EQ(given[0], (root_.Path() / "Docs" / "Read Me.txt").string());
   EXPECT_EQ(given[1], (root_.Path() / "Docs" / "NEW.TXT").string());
   EXPECT_EQ(given[2], dosRoot + "\\NODIR\\X.TXT");
   EXPECT_EQ(given[3], "relative\\path.txt");
+  EXPECT_EQ(given[4], "Q:\\X.TXT");
 }
 
 TEST_F(WinExecTest, ProgramIsFoundByDosNameAndDosPath) {
@@ -176,6 +177,7 @@ TEST_F(WinExecTest, ProgramsThatCannotStartGiveWindowsErrorCodes) {
       {"NO-SUCH-PROGRAM.EXE with args", 2},
       {(root_.Path() / "no-such-dir" / "prog").string(), 3},
       {"C:\\NO-SUCH-DIR-ANYWHERE\\PROG.EXE", 3},
+      {"Q:\\PROG.EXE", 3},  // no such drive
       {(root_.Path() / "missing").string(), 2},
       {"./missing", 2},
       {"./text.txt", 5},
