@@ -8,7 +8,7 @@ namespace w16 {
 
 // Pixels are 0xAARRGGBB, row-major, top row first. Opaque pixels have alpha 0xFF.
 class Surface {
- public:
+public:
   Surface() = default;
   Surface(int width, int height, uint32_t fill = 0xFF000000u);
 
@@ -22,7 +22,7 @@ class Surface {
   // New size; the contents are undefined afterwards and are redrawn by their owner.
   void Resize(int width, int height, uint32_t fill = 0xFF000000u);
 
- private:
+private:
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;
