@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace w16 {
 
@@ -15,10 +16,22 @@ std::string WindowsDirectory();
 // A DOS path (absolute with a drive, or relative to the current drive and directory), or
 // a Unix path starting with '/', as a Unix path. Existing components are matched
 // case-insensitively (an exact match first, else the first match in byte order); the
-// components that do not exist are kept as given.
+// components that do not exist are kept as given. Empty for a drive that does not exist.
 std::string UnixPathFromDos(std::string_view path);
 
 // A Unix path in DOS form through the drive table (/usr/bin/xterm -> C:\usr\bin\xterm).
+// A path that no drive holds comes back as an absolute Unix path, which UnixPathFromDos
+// takes as it stands.
 std::string DosPathFromUnix(std::string_view unixPath);
+
+// The Unix path below the directory `base` named by `components`, each component matched
+// as UnixPathFromDos matches them.
+std::string MatchPathIgnoringCase(std::string base, const std::vector<std::string>& components);
+
+// The process's current directory as a Unix path.
+std::string CurrentUnixDirectory();
+
+// An absolute Unix path with "." and ".." applied and repeated or trailing slashes removed.
+std::string NormalizeUnixPath(std::string_view path);
 
 }  // namespace w16

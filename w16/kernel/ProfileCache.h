@@ -1,10 +1,54 @@
 // The private profile functions keep written files in memory; this writes them out.
 #pragma once
 
+#include "kernel/ProfileFile.h"
+#include "kernel/ProfileStorage.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
 namespace w16 {
 
 // Writes every changed profile file to disk atomically. The message loop calls it when
 // it goes idle, and it runs at normal exit.
 void FlushProfileCache();
+
+// The profile files of the process, by Unix path. Reads see the writes not yet on disk;
+// a file without such writes is read again when it changed on disk.
+class ProfileCache {
+ public:
+  static ProfileCache& Instance();
+  ~ProfileCache();
+
+  // The file as the profile functions see it (empty when it does not exist), or nullptr
+  // when what is there cannot be read as a profile.
+  const ProfileFile* Read(const std::string& path);
+
+  // Runs the edit on the file, which reaches the disk at the next flush. False, with
+  // nothing changed, when the file cannot be read as a profile or cannot be written.
+  bool Write(const std::string& path, const std::function<bool(ProfileFile&)>& edit);
+
+  // Writes the file out if it has changes; false when that failed (the changes stay).
+  bool Flush(const std::string& path);
+
+  // Writes out every changed file. When `retryFailed` is false, a file whose last flush
+  // failed waits for its next change, so an idle loop does not retry it over and over.
+  bool FlushAll(bool retryFailed);
+
+ private:
+  struct Entry {
+    ProfileFile file;
+    FileStamp stamp;
+    bool usable = false;
+    bool changed = false;
+    bool flushFailed = false;
+  };
+
+  Entry& Refresh(const std::string& path);
+  bool FlushEntry(const std::string& path, Entry& entry);
+
+  std::map<std::string, Entry> entries_;
+};
 
 }  // namespace w16

@@ -1,0 +1,197 @@
+#include "kernel/DosPath.h"
+#include "kernel/DriveTable.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace w16 {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(DriveTableTest, PresentsUnixPathsOnTheDriveWithTheLongestRoot) {
+  const DriveTable table("/home/u/.config/pelmora",
+                         {{'C', "/"}, {'D', "/media/usb"}, {'E', "/media/usb/deep"}, {'F', "/"}});
+  const struct {
+    const char* unix;
+    const char* dos;
+  } cases[] = {
+      {"/usr/bin/xterm", "C:\\usr\\bin\\xterm"},
+      {"/", "C:\\"},
+      {"/media/usb", "D:\\"},
+      {"/media/usb/a/b", "D:\\a\\b"},
+      {"/media/usbx", "C:\\media\\usbx"},
+      {"/media/usb/deep/x", "E:\\x"},
+      {"/home/u/.config/pelmora", "C:\\WINDOWS"},
+      {"/home/u/.config/pelmora/PELMORA.INI", "C:\\WINDOWS\\PELMORA.INI"},
+      {"/home/u/.config/pelmoraX", "C:\\home\\u\\.config\\pelmoraX"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<DrivePath> path = table.Present(c.unix);
+    ASSERT_TRUE(path) << c.unix;
+    EXPECT_EQ(DosText(*path), c.dos) << c.unix;
+  }
+}
+
+TEST(DriveTableTest, PathsOutsideEveryDriveHaveNoDosForm) {
+  const DriveTable table("/home/u/.config/pelmora", {{'C', "/home/u"}});
+  EXPECT_FALSE(table.Present("/usr/bin"));
+  EXPECT_EQ(DosText(*table.Present("/home/u/x")), "C:\\x");
+}
+
+TEST(DriveTableTest, LocatesDrivePathsAndTheWindowsDirectory) {
+  const DriveTable table("/home/u/.config/pelmora", {{'C', "/"}, {'D', "/media/usb"}});
+  const struct {
+    DrivePath path;
+    const char* base;
+    std::vector<std::string> rest;
+  } cases[] = {
+      {{'C', {"usr", "bin"}}, "/", {"usr", "bin"}},
+      {{'C', {"windows", "PELMORA.INI"}}, "/home/u/.config/pelmora", {"PELMORA.INI"}},
+      {{'C', {"WINDOWS"}}, "/home/u/.config/pelmora", {}},
+      {{'C', {"WINDOWSX"}}, "/", {"WINDOWSX"}},
+      {{'D', {"WINDOWS"}}, "/media/usb", {"WINDOWS"}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<UnixLocation> location = table.Locate(c.path);
+    ASSERT_TRUE(location) << DosText(c.path);
+    EXPECT_EQ(location->base, c.base) << DosText(c.path);
+    EXPECT_EQ(location->components, c.rest) << DosText(c.path);
+  }
+  EXPECT_FALSE(table.Locate({'Q', {}}));
+}
+
+// A drive D: on a temporary tree, declared in W16.INI as a user would.
+class DosPathTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(tree_.Path() / "Docs" / "New");
+    fs::create_directories(tree_.Path() / "docs");
+    WriteText(tree_ / "Docs/Report.TXT", "report");
+    WriteText(tree_ / "docs/other", "other");
+    settings_ = WindowsDirectory() + "/W16.INI";
+    WriteText(settings_, "[Drives]\nD=" + tree_.Path().string() + "/\n");
+    start_ = fs::current_path();
+  }
+  void TearDown() override {
+    fs::remove(settings_);
+    fs::current_path(start_);
+  }
+
+  std::string Tree(const std::string& rest = "") const {
+    return rest.empty() ? tree_.Path().string() : tree_ / rest;
+  }
+
+  TempDir tree_;
+  std::string settings_;
+  fs::path start_;
+};
+
+TEST_F(DosPathTest, ResolvesDosPathsCaseInsensitivelyPerComponent) {
+  const std::string windows = WindowsDirectory();
+  const struct {
+    std::string dos;
+    std::string unix;
+  } cases[] = {
+      {"D:\\Docs\\Report.TXT", Tree("Docs/Report.TXT")},
+      // No exact match: the first case-insensitive match in byte order ("Docs" < "docs").
+      {"D:\\DOCS\\REPORT.TXT", Tree("Docs/Report.TXT")},
+      {"d:\\docs\\OTHER", Tree("docs/other")},
+      // Missing components are kept as given.
+      {"D:\\DOCS\\New\\Sub\\File.Txt", Tree("Docs/New/Sub/File.Txt")},
+      {"D:\\Docs\\..\\Docs\\.\\report.txt", Tree("Docs/Report.TXT")},
+      {"D:\\..\\..\\Docs", Tree("Docs")},
+      {"D:/Docs//Report.TXT", Tree("Docs/Report.TXT")},
+      {"D:\\", Tree()},
+      {"C:\\WINDOWS\\W16.INI", windows + "/W16.INI"},
+      {"c:\\windows\\w16.ini", windows + "/W16.INI"},
+      {"C:\\", "/"},
+      {"/etc/../etc/Passwd", "/etc/../etc/Passwd"},
+      {"Q:\\x", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UnixPathFromDos(c.dos), c.unix) << c.dos;
+}
+
+TEST_F(DosPathTest, PresentsUnixPathsInDosForm) {
+  const std::string windows = WindowsDirectory();
+  const struct {
+    std::string unix;
+    std::string dos;
+  } cases[] = {
+      {"/usr/bin/xterm", "C:\\usr\\bin\\xterm"},
+      {Tree("Docs/Report.TXT"), "D:\\Docs\\Report.TXT"},
+      {Tree() + "//Docs/./New/..", "D:\\Docs"},
+      {windows + "/PELMORA.INI", "C:\\WINDOWS\\PELMORA.INI"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DosPathFromUnix(c.unix), c.dos) << c.unix;
+}
+
+TEST_F(DosPathTest, RelativePathsStartAtTheCurrentDirectory) {
+  fs::current_path(Tree("Docs"));
+  EXPECT_EQ(DosPathFromUnix("New"), "D:\\Docs\\New");
+  EXPECT_EQ(UnixPathFromDos("REPORT.TXT"), Tree("Docs/Report.TXT"));
+  EXPECT_EQ(UnixPathFromDos("..\\DOCS\\new"), Tree("Docs/New"));
+  EXPECT_EQ(UnixPathFromDos("D:new"), Tree("Docs/New"));
+  EXPECT_EQ(UnixPathFromDos("\\docs"), Tree("docs"));
+  EXPECT_EQ(UnixPathFromDos("C:usr"), "/usr");
+}
+
+TEST_F(DosPathTest, DrivesThatAreNotAbsoluteUnixPathsAreIgnored) {
+  WriteText(settings_, "[Drives]\nE=relative/dir\nFF=/tmp\n7=/tmp\nG=\nH=/tmp\n");
+  EXPECT_EQ(UnixPathFromDos("E:\\x"), "");
+  EXPECT_EQ(UnixPathFromDos("G:\\x"), "");
+  EXPECT_EQ(UnixPathFromDos("D:\\x"), "");
+  EXPECT_EQ(UnixPathFromDos("h:\\x"), "/tmp/x");
+}
+
+// Sets environment variables for one test and puts the old values back.
+class EnvironmentTest : public testing::Test {
+ protected:
+  void Set(const char* name, const std::string& value) {
+    const char* old = getenv(name);
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    setenv(name, value.c_str(), 1);
+  }
+  void TearDown() override {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second)
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        unsetenv(it->first.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+using WindowsDirectoryTest = EnvironmentTest;
+
+TEST_F(WindowsDirectoryTest, IsCreatedPrivateUnderTheConfigurationDirectory) {
+  TempDir home;
+  Set("XDG_CONFIG_HOME", home / "deep/config");
+  EXPECT_EQ(WindowsDirectory(), home / "deep/config/pelmora");
+  struct stat info;
+  ASSERT_EQ(stat((home / "deep/config/pelmora").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  // Without an absolute XDG_CONFIG_HOME it lives in ~/.config.
+  Set("XDG_CONFIG_HOME", "relative");
+  Set("HOME", home.Path().string());
+  EXPECT_EQ(WindowsDirectory(), home / ".config/pelmora");
+  EXPECT_TRUE(fs::is_directory(home / ".config/pelmora"));
+}
+
+}  // namespace
+}  // namespace w16

@@ -1,0 +1,127 @@
+#include "kernel/DosPath.h"
+
+#include "kernel/AsciiCase.h"
+#include "kernel/DriveTable.h"
+#include "kernel/WorkingDirectory.h"
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
+namespace w16 {
+namespace {
+
+std::string Join(const std::string& directory, std::string_view name) {
+  std::string path = directory;
+  if (path.empty() || path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+// The entry of `directory` equal to `name` but for case; the first in byte order when
+// several are.
+std::optional<std::string> FindIgnoringCase(const std::string& directory, std::string_view name) {
+  DIR* dir = opendir(directory.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view candidate = entry->d_name;
+    if (EqualIgnoringCase(candidate, name) && (!best || candidate < *best)) best = candidate;
+  }
+  closedir(dir);
+  return best;
+}
+
+std::string HomeDirectory() {
+  const char* home = getenv("HOME");
+  if (home != nullptr && home[0] == '/') return home;
+  const passwd* user = getpwuid(getuid());
+  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "/";
+}
+
+// Creates the directory and any missing parents, each private to the user.
+void CreatePrivateDirectories(const std::string& path) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    mkdir(path.substr(0, slash).c_str(), 0700);
+  }
+  mkdir(path.c_str(), 0700);
+}
+
+}  // namespace
+
+std::string CurrentUnixDirectory() {
+  char buffer[PATH_MAX];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string("/");
+}
+
+std::string NormalizeUnixPath(std::string_view path) {
+  std::vector<std::string_view> components;
+  size_t start = 0;
+  while (start < path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view name = path.substr(start, end - start);
+    if (name == "..") {
+      if (!components.empty()) components.pop_back();
+    } else if (!name.empty() && name != ".") {
+      components.push_back(name);
+    }
+    start = end + 1;
+  }
+  std::string normal;
+  for (std::string_view name : components) (normal += '/') += name;
+  return normal.empty() ? "/" : normal;
+}
+
+std::string WindowsDirectory() {
+  const char* config = getenv("XDG_CONFIG_HOME");
+  const std::string base = config != nullptr && config[0] == '/' ? std::string(config)
+                                                                 : Join(HomeDirectory(), ".config");
+  const std::string directory = NormalizeUnixPath(Join(base, "pelmora"));
+  struct stat info;
+  if (stat(directory.c_str(), &info) != 0) CreatePrivateDirectories(directory);
+  return directory;
+}
+
+std::string MatchPathIgnoringCase(std::string base, const std::vector<std::string>& components) {
+  for (size_t i = 0; i < components.size(); ++i) {
+    const std::string exact = Join(base, components[i]);
+    struct stat info;
+    if (lstat(exact.c_str(), &info) == 0) {
+      base = exact;
+      continue;
+    }
+    const std::optional<std::string> match = FindIgnoringCase(base, components[i]);
+    if (!match) {
+      for (; i < components.size(); ++i) base = Join(base, components[i]);
+      break;
+    }
+    base = Join(base, *match);
+  }
+  return base;
+}
+
+std::string UnixPathFromDos(std::string_view path) {
+  if (path.empty()) return {};
+  if (path[0] == '/') return std::string(path);
+  const DrivePath absolute = WorkingDirectory::Instance().Absolute(path);
+  const std::optional<UnixLocation> location = DriveTable::Current().Locate(absolute);
+  if (!location) return {};
+  return MatchPathIgnoringCase(location->base, location->components);
+}
+
+std::string DosPathFromUnix(std::string_view unixPath) {
+  const std::string absolute = NormalizeUnixPath(!unixPath.empty() && unixPath[0] == '/'
+                                                     ? std::string(unixPath)
+                                                     : Join(CurrentUnixDirectory(), unixPath));
+  const std::optional<DrivePath> path = DriveTable::Current().Present(absolute);
+  return path ? DosText(*path) : absolute;
+}
+
+}  // namespace w16

@@ -1,0 +1,98 @@
+#include "kernel/DriveTable.h"
+
+#include "kernel/AsciiCase.h"
+#include "kernel/DosPath.h"
+#include "kernel/ProfileCache.h"
+#include "kernel/ProfileFile.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace w16 {
+namespace {
+
+constexpr std::string_view kWindowsName = "WINDOWS";
+
+// The components of `path` below `root`, or nullopt when root does not hold path.
+std::optional<std::vector<std::string>> ComponentsBelow(std::string_view root,
+                                                        std::string_view path) {
+  if (root == "/") {
+    if (path.empty() || path[0] != '/') return std::nullopt;
+  } else if (path.substr(0, root.size()) != root ||
+             (path.size() > root.size() && path[root.size()] != '/')) {
+    return std::nullopt;
+  }
+  std::vector<std::string> components;
+  size_t start = root.size();
+  while (start < path.size()) {
+    while (start < path.size() && path[start] == '/') ++start;
+    const size_t end = std::min(path.find('/', start), path.size());
+    if (end > start) components.emplace_back(path.substr(start, end - start));
+    start = end;
+  }
+  return components;
+}
+
+char DriveLetter(std::string_view key) {
+  if (key.size() != 1) return 0;
+  const char c = AsciiUpper(key[0]);
+  return c >= 'A' && c <= 'Z' ? c : 0;
+}
+
+}  // namespace
+
+std::string DosText(const DrivePath& path) {
+  std::string text{path.drive, ':', '\\'};
+  for (size_t i = 0; i < path.components.size(); ++i) {
+    if (i > 0) text += '\\';
+    text += path.components[i];
+  }
+  return text;
+}
+
+DriveTable::DriveTable(std::string windowsDirectory, std::map<char, std::string> roots)
+    : windowsDirectory_(std::move(windowsDirectory)), roots_(std::move(roots)) {}
+
+DriveTable DriveTable::Current() {
+  std::string windowsDirectory = WindowsDirectory();
+  std::map<char, std::string> roots{{'C', "/"}};
+  const std::string settings = MatchPathIgnoringCase(windowsDirectory, {"W16.INI"});
+  if (const ProfileFile* file = ProfileCache::Instance().Read(settings)) {
+    for (const std::string& key : file->Keys("Drives")) {
+      const char drive = DriveLetter(key);
+      const std::optional<std::string> root = file->Value("Drives", key);
+      if (drive == 0 || !root || root->empty() || (*root)[0] != '/') continue;
+      roots[drive] = NormalizeUnixPath(*root);
+    }
+  }
+  return DriveTable(std::move(windowsDirectory), std::move(roots));
+}
+
+std::optional<UnixLocation> DriveTable::Locate(const DrivePath& path) const {
+  const std::vector<std::string>& components = path.components;
+  if (path.drive == 'C' && !components.empty() && EqualIgnoringCase(components[0], kWindowsName))
+    return UnixLocation{windowsDirectory_, {components.begin() + 1, components.end()}};
+  auto root = roots_.find(path.drive);
+  if (root == roots_.end()) return std::nullopt;
+  return UnixLocation{root->second, components};
+}
+
+std::optional<DrivePath> DriveTable::Present(std::string_view unixPath) const {
+  std::optional<DrivePath> best;
+  size_t bestLength = 0;
+  for (const auto& [drive, root] : roots_) {
+    auto below = ComponentsBelow(root, unixPath);
+    if (below && (!best || root.size() > bestLength)) {
+      best = DrivePath{drive, std::move(*below)};
+      bestLength = root.size();
+    }
+  }
+  auto belowWindows = ComponentsBelow(windowsDirectory_, unixPath);
+  if (belowWindows && (!best || windowsDirectory_.size() > bestLength)) {
+    belowWindows->insert(belowWindows->begin(), std::string(kWindowsName));
+    best = DrivePath{'C', std::move(*belowWindows)};
+  }
+  return best;
+}
+
+}  // namespace w16

@@ -1,0 +1,70 @@
+#include "kernel/ProfileCache.h"
+
+namespace w16 {
+
+void FlushProfileCache() {
+  ProfileCache::Instance().FlushAll(false);
+}
+
+ProfileCache& ProfileCache::Instance() {
+  static ProfileCache cache;
+  return cache;
+}
+
+ProfileCache::~ProfileCache() {
+  FlushAll(true);
+}
+
+ProfileCache::Entry& ProfileCache::Refresh(const std::string& path) {
+  auto found = entries_.find(path);
+  if (found != entries_.end() && (found->second.changed || StampOf(path) == found->second.stamp))
+    return found->second;
+  StoredProfile stored = LoadProfile(path);
+  Entry& entry = entries_[path];
+  entry = Entry{};
+  entry.usable = stored.status != StoredProfile::kUnusable;
+  entry.stamp = stored.stamp;
+  if (stored.status == StoredProfile::kLoaded) entry.file = ProfileFile::Parse(stored.text);
+  return entry;
+}
+
+const ProfileFile* ProfileCache::Read(const std::string& path) {
+  Entry& entry = Refresh(path);
+  return entry.usable ? &entry.file : nullptr;
+}
+
+bool ProfileCache::Write(const std::string& path, const std::function<bool(ProfileFile&)>& edit) {
+  Entry& entry = Refresh(path);
+  if (!entry.usable || !CanReplace(path)) return false;
+  if (edit(entry.file)) {
+    entry.changed = true;
+    entry.flushFailed = false;
+  }
+  return true;
+}
+
+bool ProfileCache::FlushEntry(const std::string& path, Entry& entry) {
+  if (!entry.changed) return true;
+  const std::optional<FileStamp> stamp = ReplaceFile(path, entry.file.Text());
+  entry.flushFailed = !stamp;
+  if (!stamp) return false;
+  entry.stamp = *stamp;
+  entry.changed = false;
+  return true;
+}
+
+bool ProfileCache::Flush(const std::string& path) {
+  auto found = entries_.find(path);
+  return found == entries_.end() || FlushEntry(path, found->second);
+}
+
+bool ProfileCache::FlushAll(bool retryFailed) {
+  bool ok = true;
+  for (auto& [path, entry] : entries_) {
+    if (entry.flushFailed && !retryFailed) continue;
+    ok = FlushEntry(path, entry) && ok;
+  }
+  return ok;
+}
+
+}  // namespace w16
