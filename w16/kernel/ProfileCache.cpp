@@ -1,6 +1,22 @@
 #include "kernel/ProfileCache.h"
 
+#include <time.h>
+
 namespace w16 {
+namespace {
+
+// Stamps of files changed this recently are not trusted: file times come from a coarse
+// clock, and a second change within the same tick keeps the stamp of the first.
+constexpr long long kUntrustedNs = 2'000'000'000;
+
+bool RecentlyChanged(const FileStamp& stamp) {
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  const long long nowNs = now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+  return stamp.exists && nowNs - stamp.changedNs < kUntrustedNs;
+}
+
+}  // namespace
 
 void FlushProfileCache() {
   ProfileCache::Instance().FlushAll(false);
@@ -17,13 +33,17 @@ ProfileCache::~ProfileCache() {
 
 ProfileCache::Entry& ProfileCache::Refresh(const std::string& path) {
   auto found = entries_.find(path);
-  if (found != entries_.end() && (found->second.changed || StampOf(path) == found->second.stamp))
-    return found->second;
+  if (found != entries_.end()) {
+    const Entry& cached = found->second;
+    if (cached.changed || (cached.stampTrusted && StampOf(path) == cached.stamp))
+      return found->second;
+  }
   StoredProfile stored = LoadProfile(path);
   Entry& entry = entries_[path];
   entry = Entry{};
   entry.usable = stored.status != StoredProfile::kUnusable;
   entry.stamp = stored.stamp;
+  entry.stampTrusted = !RecentlyChanged(stored.stamp);
   if (stored.status == StoredProfile::kLoaded) entry.file = ProfileFile::Parse(stored.text);
   return entry;
 }
@@ -49,6 +69,7 @@ bool ProfileCache::FlushEntry(const std::string& path, Entry& entry) {
   entry.flushFailed = !stamp;
   if (!stamp) return false;
   entry.stamp = *stamp;
+  entry.stampTrusted = false;
   entry.changed = false;
   return true;
 }

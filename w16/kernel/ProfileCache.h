@@ -40,6 +40,9 @@ class ProfileCache {
   struct Entry {
     ProfileFile file;
     FileStamp stamp;
+    // A file changed within the file system clock's coarse tick of being read may change
+    // again without its stamp showing it; such a file is read again every time.
+    bool stampTrusted = false;
     bool usable = false;
     bool changed = false;
     bool flushFailed = false;

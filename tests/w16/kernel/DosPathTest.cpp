@@ -1,22 +1,17 @@
 #include "kernel/DosPath.h"
 #include "kernel/DriveTable.h"
-#include "support/TempDir.h"
+#include "w16/kernel/DriveFixture.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace w16 {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 TEST(DriveTableTest, PresentsUnixPathsOnTheDriveWithTheLongestRoot) {
   const DriveTable table("/home/u/.config/pelmora",
@@ -70,31 +65,7 @@ TEST(DriveTableTest, LocatesDrivePathsAndTheWindowsDirectory) {
   EXPECT_FALSE(table.Locate({'Q', {}}));
 }
 
-// A drive D: on a temporary tree, declared in W16.INI as a user would.
-class DosPathTest : public testing::Test {
- protected:
-  void SetUp() override {
-    fs::create_directories(tree_.Path() / "Docs" / "New");
-    fs::create_directories(tree_.Path() / "docs");
-    WriteText(tree_ / "Docs/Report.TXT", "report");
-    WriteText(tree_ / "docs/other", "other");
-    settings_ = WindowsDirectory() + "/W16.INI";
-    WriteText(settings_, "[Drives]\nD=" + tree_.Path().string() + "/\n");
-    start_ = fs::current_path();
-  }
-  void TearDown() override {
-    fs::remove(settings_);
-    fs::current_path(start_);
-  }
-
-  std::string Tree(const std::string& rest = "") const {
-    return rest.empty() ? tree_.Path().string() : tree_ / rest;
-  }
-
-  TempDir tree_;
-  std::string settings_;
-  fs::path start_;
-};
+using DosPathTest = DriveFixture;
 
 TEST_F(DosPathTest, ResolvesDosPathsCaseInsensitivelyPerComponent) {
   const std::string windows = WindowsDirectory();
