@@ -1,0 +1,97 @@
+#include "kernel/ProfileCache.h"
+
+#include <w16/kernel/profile.h>
+
+#include "kernel/DosPath.h"
+#include "support/TempDir.h"
+#include "w16/kernel/DriveFixture.h"
+#include "w16/kernel/HelperProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace w16 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Get(const char* section, const char* key, const std::string& file) {
+  char buffer[129];
+  GetPrivateProfileString(section, key, "(default)", buffer, sizeof buffer, file.c_str());
+  return buffer;
+}
+
+TEST(ProfileCacheTest, WritesStayInMemoryUntilFlushed) {
+  const std::string onDisk = WindowsDirectory() + "/CACHED.INI";
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "v", "CACHED.INI"));
+  EXPECT_FALSE(fs::exists(onDisk));
+  EXPECT_EQ(Get("s", "K", "CACHED.INI"), "v");
+  ASSERT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, "CACHED.INI"));
+  EXPECT_EQ(ReadText(onDisk), "[S]\nk=v\n");
+}
+
+TEST(ProfileCacheTest, FlushWritesEveryChangedFile) {
+  TempDir dir;
+  ASSERT_TRUE(WritePrivateProfileString("S", "a", "1", (dir / "A.INI").c_str()));
+  ASSERT_TRUE(WritePrivateProfileString("S", "b", "2", (dir / "B.INI").c_str()));
+  FlushProfileCache();
+  EXPECT_EQ(ReadText(dir / "A.INI"), "[S]\na=1\n");
+  EXPECT_EQ(ReadText(dir / "B.INI"), "[S]\nb=2\n");
+}
+
+TEST(ProfileCacheTest, ReadsSeeChangesMadeByOthersOnDisk) {
+  TempDir dir;
+  const std::string file = dir / "SHARED.INI";
+  WriteText(file, "[S]\nk=1\n");
+  EXPECT_EQ(Get("S", "k", file), "1");
+  // Rewritten at once, to the same size: the file's times may not have moved.
+  WriteText(file, "[S]\nk=2\n");
+  EXPECT_EQ(Get("S", "k", file), "2");
+  fs::remove(file);
+  EXPECT_EQ(Get("S", "k", file), "(default)");
+  WriteText(file, "[S]\nk=3\n");
+  EXPECT_EQ(Get("S", "k", file), "3");
+}
+
+TEST(ProfileCacheTest, AFailedFlushKeepsTheChangesUntilOneSucceeds) {
+  TempDir dir;
+  fs::create_directory(dir / "sub");
+  const std::string file = dir / "sub/X.INI";
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "v", file.c_str()));
+  fs::remove_all(dir / "sub");
+  EXPECT_FALSE(WritePrivateProfileString(nullptr, nullptr, nullptr, file.c_str()));
+  EXPECT_EQ(Get("S", "k", file), "v");
+
+  // The idle flush leaves a failed file alone until it changes again.
+  fs::create_directory(dir / "sub");
+  FlushProfileCache();
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, file.c_str()));
+  EXPECT_EQ(ReadText(file), "[S]\nk=v\n");
+
+  fs::remove_all(dir / "sub");
+  ASSERT_TRUE(WritePrivateProfileString("S", "k", "w", (dir / "X.INI").c_str()));
+  FlushProfileCache();
+  EXPECT_EQ(ReadText(dir / "X.INI"), "[S]\nk=w\n");
+}
+
+TEST(ProfileCacheTest, NormalExitWritesWhatIsPending) {
+  TempDir dir;
+  const std::string file = dir / "EXIT.INI";
+  WriteText(file, "[Keep]\nstays=yes\n");
+  EXPECT_EQ(WaitForHelper(StartHelper("profile_writer", {file, "exit"})), 0);
+  EXPECT_EQ(ReadText(file), "[Keep]\nstays=yes\n\n[Data]\nlast=exit\n");
+}
+
+}  // namespace
+}  // namespace w16

@@ -1,0 +1,134 @@
+#include "kernel/ProfileStorage.h"
+
+#include "kernel/ProfileFile.h"
+#include "support/TempDir.h"
+#include "w16/kernel/HelperProcess.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace w16 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A writer killed at any moment leaves the complete old file or the complete new one:
+// every one of the 100 keys of [Data] belongs to the generation that "last" names, and
+// the section the writer never touches is still there. A temporary file left beside the
+// profile shows a kill in the middle of a replacement.
+TEST(ProfileStorageTest, KillingAWriterAtAnyMomentLeavesACompleteFile) {
+  TempDir dir;
+  const std::string file = dir / "KILLED.INI";
+  std::ofstream(file) << "[Keep]\nstays=yes\n\n[Data]\nlast=0\n";
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> delayUs(0, 30000);
+  std::string lastSeen = "0";
+  int newVersions = 0;
+  int killedMidWrite = 0;
+  for (int round = 0; round < 200; ++round) {
+    const pid_t writer = StartHelper("profile_writer", {file, "loop"});
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    kill(writer, SIGKILL);
+    ASSERT_EQ(WaitForHelper(writer), -1);
+
+    const ProfileFile profile = ProfileFile::Parse(ReadText(file));
+    ASSERT_EQ(profile.Value("Keep", "stays"), "yes") << "round " << round;
+    const std::optional<std::string> last = profile.Value("Data", "last");
+    ASSERT_TRUE(last) << "round " << round;
+    const std::vector<std::string> keys = profile.Keys("Data");
+    if (*last != "0") {
+      ASSERT_EQ(keys.size(), 101u) << "round " << round;
+      for (const std::string& key : keys) {
+        const std::string value = *profile.Value("Data", key);
+        ASSERT_TRUE(key == "last" || value.substr(0, last->size() + 1) == *last + ":")
+            << "round " << round << ": " << key << "=" << value << " in generation " << *last;
+      }
+    }
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+      killedMidWrite += entry.path().filename().string().rfind(".KILLED.INI.tmp-", 0) == 0;
+    newVersions += *last != lastSeen;
+    lastSeen = *last;
+  }
+  // The kills did land both between and inside the writer's replacements.
+  RecordProperty("NewVersions", newVersions);
+  RecordProperty("KilledWhileWriting", killedMidWrite);
+  EXPECT_GT(newVersions, 0);
+  EXPECT_GT(killedMidWrite, 0);
+}
+
+TEST(ProfileStorageTest, ReplacingKeepsPermissionsAndFollowsLinks) {
+  TempDir dir;
+  const std::string file = dir / "REAL.INI";
+  std::ofstream(file) << "old";
+  chmod(file.c_str(), 0640);
+  fs::create_symlink(file, dir / "LINK.INI");
+  ASSERT_TRUE(ReplaceFile(dir / "LINK.INI", "new"));
+  EXPECT_TRUE(fs::is_symlink(dir / "LINK.INI"));
+  EXPECT_EQ(ReadText(file), "new");
+  EXPECT_EQ(ModeOf(file), 0640u);
+}
+
+TEST(ProfileStorageTest, NewFilesFollowTheCreationMask) {
+  TempDir dir;
+  const mode_t old = umask(027);
+  const bool replaced = ReplaceFile(dir / "NEW.INI", "text").has_value();
+  umask(old);
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(ModeOf(dir / "NEW.INI"), 0640u);
+}
+
+TEST(ProfileStorageTest, TemporariesOfDeadWritersAreRemoved) {
+  TempDir dir;
+  const pid_t dead = StartHelper("profile_writer", {});
+  WaitForHelper(dead);
+  const std::string abandoned = dir / (".X.INI.tmp-" + std::to_string(dead) + "-abcdef");
+  const std::string live = dir / (".X.INI.tmp-" + std::to_string(getppid()) + "-abcdef");
+  const std::string other = dir / (".Y.INI.tmp-" + std::to_string(dead) + "-abcdef");
+  for (const std::string& path : {abandoned, live, other}) std::ofstream(path) << "half";
+  ASSERT_TRUE(ReplaceFile(dir / "X.INI", "text"));
+  EXPECT_FALSE(fs::exists(abandoned));
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_EQ(ReadText(dir / "X.INI"), "text");
+}
+
+TEST(ProfileStorageTest, LoadTellsTextFromWhatIsNoProfile) {
+  TempDir dir;
+  std::ofstream(dir / "TEXT.INI") << "[S]\nk=v";
+  std::ofstream(dir / "NUL.INI") << std::string("[S]\0", 4);
+  fs::create_directory(dir / "DIR.INI");
+  const struct {
+    std::string path;
+    StoredProfile::Status status;
+  } cases[] = {{dir / "TEXT.INI", StoredProfile::kLoaded},
+               {dir / "NONE.INI", StoredProfile::kMissing},
+               {dir / "NUL.INI", StoredProfile::kUnusable},
+               {dir / "DIR.INI", StoredProfile::kUnusable},
+               {"/dev/zero", StoredProfile::kUnusable}};
+  for (const auto& c : cases) EXPECT_EQ(LoadProfile(c.path).status, c.status) << c.path;
+  EXPECT_EQ(LoadProfile(dir / "TEXT.INI").text, "[S]\nk=v");
+}
+
+}  // namespace
+}  // namespace w16
