@@ -54,18 +54,21 @@ std::optional<std::string> ProgramFromWinIni(const fs::path& document) {
 }
 
 // The program of the first installed application that the MIME associations name for the
-// file's type, if it fits the result.
+// file's type, or else for the nearest of its ancestor types, if it fits the result.
 std::optional<std::string> ProgramFromMimeDatabase(const fs::path& document) {
-  const std::string type =
-      w16::MimeDatabase::FromEnvironment().TypeOfName(document.filename().string());
+  const w16::MimeDatabase database = w16::MimeDatabase::FromEnvironment();
+  const std::string type = database.TypeOfName(document.filename().string());
   if (type.empty()) return std::nullopt;
   const w16::Applications applications = w16::Applications::FromEnvironment();
-  for (const std::string& id : w16::MimeApps::FromEnvironment().ApplicationsFor(type)) {
-    const auto file = applications.PathOfId(id);
-    const auto entry = file ? w16::ReadDesktopEntry(*file) : std::nullopt;
-    if (!entry || entry->hidden) continue;
-    const auto program = w16::FindProgram(w16::ExecProgram(entry->exec));
-    if (program && w16::DosPathFromUnix(*program).size() <= kMaxResultLength) return program;
+  const w16::MimeApps associations = w16::MimeApps::FromEnvironment();
+  for (const std::string& candidateType : database.TypeAndAncestors(type)) {
+    for (const std::string& id : associations.ApplicationsFor(candidateType)) {
+      const auto file = applications.PathOfId(id);
+      const auto entry = file ? w16::ReadDesktopEntry(*file) : std::nullopt;
+      if (!entry || entry->hidden) continue;
+      const auto program = w16::FindProgram(w16::ExecProgram(entry->exec));
+      if (program && w16::DosPathFromUnix(*program).size() <= kMaxResultLength) return program;
+    }
   }
   return std::nullopt;
 }

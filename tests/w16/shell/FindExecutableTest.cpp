@@ -27,13 +27,16 @@ class FindExecutableTest : public testing::Test {
     setenv("XDG_DATA_DIRS", (dir_ / "system").c_str(), 1);
     setenv("XDG_CONFIG_DIRS", (dir_ / "xdg").c_str(), 1);
     WriteText(dir_ / "data/mime/globs2",
-              "50:text/x-w16-note:*.note\n50:text/x-w16-sheet:*.sheet\n");
+              "50:text/x-w16-note:*.note\n50:text/x-w16-sheet:*.sheet\n"
+              "50:application/x-w16-script:*.scr\n");
+    WriteText(dir_ / "data/mime/subclasses", "application/x-w16-script text/x-w16-sheet\n");
     WriteText(dir_ / "system/mime/globs2", "50:image/x-w16-picture:*.pic\n");
     WriteText(dir_ / "docs/readme.txt", "text");
     WriteText(dir_ / "docs/todo.note", "note");
     WriteText(dir_ / "docs/table.sheet", "sheet");
     WriteText(dir_ / "docs/photo.pic", "picture");
     WriteText(dir_ / "docs/plain.unknown", "?");
+    WriteText(dir_ / "docs/macro.scr", "script");
   }
   void TearDown() override {
     WriteProfileString("Extensions", nullptr, nullptr);
@@ -106,6 +109,7 @@ TEST_F(FindExecutableTest, MimeDatabaseGivesTheDefaultApplication) {
       {"docs/todo.note", editor},  // WIN.INI's program is missing; the first installed default
       {"docs/table.sheet", viewer},
       {"docs/photo.pic", painter},
+      {"docs/macro.scr", viewer},  // its parent type's application
   };
   for (const auto& c : cases) {
     const auto [code, result] = Find(Dos(c.document));
