@@ -66,7 +66,7 @@ std::optional<std::string> ProgramFromMimeDatabase(const fs::path& document) {
       const auto file = applications.PathOfId(id);
       const auto entry = file ? w16::ReadDesktopEntry(*file) : std::nullopt;
       if (!entry || entry->hidden) continue;
-      const auto program = w16::FindProgram(w16::ExecProgram(entry->exec));
+      const auto program = w16::FindExecProgram(w16::ExecProgram(entry->exec));
       if (program && w16::DosPathFromUnix(*program).size() <= kMaxResultLength) return program;
     }
   }

@@ -72,20 +72,33 @@ class FindExecutableTest : public testing::Test {
 
 TEST_F(FindExecutableTest, WinIniExtensionsComeFirst) {
   const std::string notepad = Program("bin/notepad");
+  const std::string write = w16::WindowsDirectory() + "/Write.exe";
+  WriteText(write, "#!/bin/sh\n");
+  chmod(write.c_str(), 0755);
   Program("bin/w16-editor");
   WriteProfileString("Extensions", "txt", "notepad ^.txt");
   WriteProfileString("Extensions", "note", "NOTEPAD.EXE ^.NOTE");
+  WriteProfileString("Extensions", "sheet", "  write.exe ^.sheet");
   WriteText(dir_ / "data/applications/mimeapps.list",
             "[Default Applications]\ntext/x-w16-note=editor.desktop\n");
   Application("editor.desktop", "w16-editor %f");
 
-  for (const char* document : {"docs/readme.txt", "docs/todo.note"}) {
-    std::string dos = Dos(document);
-    for (char& c : dos) c = char(std::toupper(static_cast<unsigned char>(c)));
+  const struct {
+    const char* document;
+    std::string program;
+  } cases[] = {
+      {"docs/readme.txt", notepad},
+      {"docs/todo.note", notepad},  // the MIME database would say w16-editor
+      {"docs/table.sheet", write},  // found in the Windows directory
+  };
+  for (const auto& c : cases) {
+    std::string dos = Dos(c.document);
+    for (char& ch : dos) ch = char(std::toupper(static_cast<unsigned char>(ch)));
     const auto [code, result] = Find(dos);
     EXPECT_GT(code, 32) << dos;
-    EXPECT_EQ(result, w16::DosPathFromUnix(notepad)) << dos;
+    EXPECT_EQ(result, w16::DosPathFromUnix(c.program)) << dos;
   }
+  std::filesystem::remove(write);
 }
 
 TEST_F(FindExecutableTest, MimeDatabaseGivesTheDefaultApplication) {
