@@ -17,8 +17,6 @@ namespace w16 {
 struct DrivePath {
   char drive = 'C';
   std::vector<std::string> components;
-
-  bool operator==(const DrivePath&) const = default;
 };
 
 // "C:\USR\BIN" for drive C and the components USR, BIN.
@@ -41,6 +39,10 @@ class DriveTable {
 
   // Where a drive path lies on Linux; nullopt for a drive that does not exist.
   std::optional<UnixLocation> Locate(const DrivePath& path) const;
+
+  // The Unix path of a drive path, its names matched case-insensitively on disk; empty
+  // for a drive that does not exist.
+  std::string UnixPath(const DrivePath& path) const;
 
   // The drive path of an absolute, normalised Unix path: the drive with the longest root
   // that holds it (the lowest letter among equals), or the Windows directory when that is

@@ -4,10 +4,11 @@
 #include "kernel/DosPath.h"
 #include "kernel/ProfileCache.h"
 
-#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,8 +25,7 @@ std::string ProfilePath(LPCSTR fileName) {
 
 // Copies text cut to the buffer and answers the number of characters copied.
 int CopyCut(std::string_view text, LPSTR buffer, int nSize) {
-  const size_t count = std::min(text.size(), size_t(nSize - 1));
-  std::memcpy(buffer, text.data(), count);
+  const size_t count = text.copy(buffer, size_t(nSize) - 1);
   buffer[count] = '\0';
   return int(count);
 }
@@ -105,10 +105,18 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   w16::ProfileCache& cache = w16::ProfileCache::Instance();
   if (section == nullptr) return key == nullptr && value == nullptr && cache.Flush(path);
   if (!w16::ProfileFile::CanStore(section, key ? key : "", value ? value : "")) return FALSE;
-  return cache.Write(path, [&](w16::ProfileFile& file) {
-    if (key == nullptr) return file.DeleteSection(section);
-    if (value == nullptr) return file.DeleteKey(section, key);
-    return file.SetValue(section, key, value);
+  const std::string sectionName = section;
+  if (key == nullptr) {
+    return cache.Write(path,
+                       [=](w16::ProfileFile& file) { return file.DeleteSection(sectionName); });
+  }
+  const std::string keyName = key;
+  if (value == nullptr) {
+    return cache.Write(
+        path, [=](w16::ProfileFile& file) { return file.DeleteKey(sectionName, keyName); });
+  }
+  return cache.Write(path, [=, text = std::string(value)](w16::ProfileFile& file) {
+    return file.SetValue(sectionName, keyName, text);
   });
 }
 
