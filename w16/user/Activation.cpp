@@ -2,6 +2,7 @@
 
 #include "user/UserState.h"
 #include "user/WindowProcCall.h"
+#include "user/ZOrder.h"
 
 namespace w16 {
 
@@ -49,7 +50,7 @@ void ActivateWindow(HWND hwnd, WORD how) {
   HWND old = state.active;
   if (old == hwnd) return;
   Window* gaining = WindowOf(hwnd);
-  if (gaining) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (gaining && !IsAtTopOfGroup(gaining)) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (Window* losing = WindowOf(old)) {
     Send(losing, WM_NCACTIVATE, FALSE, 0);
     Send(losing, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(hwnd, losing->Iconic()));
