@@ -1,4 +1,5 @@
-// The system menu of each window: made on first use, kept until the window goes.
+// The system menu of each window: made on first use, kept until the window goes (or until
+// GetSystemMenu reverts it).
 #pragma once
 
 #include <w16/user.h>
@@ -11,7 +12,5 @@ HMENU ExistingSystemMenu(HWND hwnd);
 // Whether menu is the system menu of some window.
 bool IsSystemMenu(HMENU menu);
 
-// Destroys the window's system menu; USER calls it when the window is destroyed.
-void ForgetSystemMenu(HWND hwnd);
 
 }  // namespace w16
