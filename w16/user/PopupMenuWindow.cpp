@@ -64,6 +64,11 @@ PopupMenuWindow::~PopupMenuWindow() {
   DestroyWindow(hwnd_);
 }
 
+const PopupMenuWindow* PopupMenuWindow::FromHandle(HWND hwnd) {
+  auto it = Windows().find(hwnd);
+  return it == Windows().end() ? nullptr : it->second;
+}
+
 void PopupMenuWindow::Layout() {
   const HDC dc = GetDC(hwnd_);
   const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
@@ -114,6 +119,13 @@ int PopupMenuWindow::ItemAt(POINT screen) const {
     if (screen.y >= rows_[i].top && screen.y < rows_[i].bottom) return i;
   }
   return -1;
+}
+
+RECT PopupMenuWindow::ItemRect(int index) const {
+  RECT rect = RowRect(index);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd_, &origin);
+  return RECT{rect.left + origin.x, rect.top + origin.y, rect.right + origin.x, rect.bottom + origin.y};
 }
 
 void PopupMenuWindow::Highlight(int index) {

@@ -19,6 +19,9 @@ public:
   PopupMenuWindow(const PopupMenuWindow&) = delete;
   PopupMenuWindow& operator=(const PopupMenuWindow&) = delete;
 
+  // The popup menu window shown in hwnd; nullptr for any other window.
+  static const PopupMenuWindow* FromHandle(HWND hwnd);
+
   HWND Handle() const { return hwnd_; }
   const std::vector<MenuItem>& Items() const { return items_; }
   SIZE Size() const { return size_; }
@@ -30,6 +33,8 @@ public:
   bool Contains(POINT screen) const;
   // The item under a screen point; -1 outside the items (frame included).
   int ItemAt(POINT screen) const;
+  // Where an item is shown, in screen coordinates.
+  RECT ItemRect(int index) const;
 
   int Highlighted() const { return highlighted_; }
   // Highlights one item (-1: none) and repaints what changed at once.
