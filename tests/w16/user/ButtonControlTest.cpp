@@ -285,6 +285,7 @@ TEST_F(ButtonControlTest, AnswersWmGetDlgCodeByKind) {
       {BS_OWNERDRAW, DLGC_BUTTON},
   };
   for (const auto& [style, code] : cases) {
+    button_ = 0;
     const HWND hwnd = Make(style);
     EXPECT_EQ(SendMessage(hwnd, WM_GETDLGCODE, 0, 0), code) << style;
     DestroyWindow(hwnd);

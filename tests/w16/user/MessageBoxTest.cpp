@@ -158,7 +158,9 @@ TEST(MessageBoxTest, HasTheButtonsOfItsTypeCentredUnderTheText) {
         POINT bottomRight{rect.right, rect.bottom};
         ScreenToClient(box, &topLeft);
         ScreenToClient(box, &bottomRight);
-        if (top >= 0) EXPECT_EQ(topLeft.y, top);
+        if (top >= 0) {
+          EXPECT_EQ(topLeft.y, top);
+        }
         top = topLeft.y;
         left = std::min(left, int(topLeft.x));
         right = std::max(right, int(bottomRight.x));
