@@ -18,9 +18,17 @@ bool InRect(const RECT& rect, POINT point) {
 
 bool IsButtonDown(UINT message) {
   switch (message) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_NCLBUTTONDOWN: case WM_NCLBUTTONDBLCLK:
-    case WM_NCRBUTTONDOWN: case WM_NCRBUTTONDBLCLK: case WM_NCMBUTTONDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONDBLCLK:
       return true;
   }
@@ -31,8 +39,7 @@ bool tracking = false;  // one popup menu at a time, as in Windows
 
 }  // namespace
 
-PopupMenuTracker::PopupMenuTracker(const Menu& menu, UINT flags, HWND owner,
-                                   LPCRECT noDismissRect)
+PopupMenuTracker::PopupMenuTracker(const Menu& menu, UINT flags, HWND owner, LPCRECT noDismissRect)
     : flags_(flags), owner_(owner), window_(menu.Items()) {
   if (noDismissRect) noDismissRect_ = *noDismissRect;
 }
@@ -44,8 +51,8 @@ std::optional<UINT> PopupMenuTracker::Run(POINT at) {
   SetCapture(popup);
   MSG msg;
   while (!Finished()) {
-    const ModalWait wait =
-        PeekModalMessage(owner_, MSGF_MENU, popup, [this] { return Finished(); }, &msg);
+    const ModalWait wait = PeekModalMessage(
+        owner_, MSGF_MENU, popup, [this] { return Finished(); }, &msg);
     if (wait != ModalWait::kMessage) break;
     if (IsDismissingClick(msg)) {
       // The click closes the menu and is left for the window under it, so that a double
@@ -83,8 +90,7 @@ POINT PopupMenuTracker::PlaceOnScreen(POINT at) const {
 
 bool PopupMenuTracker::Finished() const {
   // Whoever takes the capture away (WM_CANCELMODE, another window) ends the menu too.
-  return closed_ || window_.Cancelled() || GetCapture() != window_.Handle() ||
-         !IsWindow(owner_);
+  return closed_ || window_.Cancelled() || GetCapture() != window_.Handle() || !IsWindow(owner_);
 }
 
 bool PopupMenuTracker::TracksButton(UINT upMessage) const {

@@ -10,7 +10,7 @@
 namespace w16 {
 
 class PopupMenuTracker {
-public:
+ public:
   PopupMenuTracker(const Menu& menu, UINT flags, HWND owner, LPCRECT noDismissRect);
   const std::vector<MenuItem>& Items() const { return window_.Items(); }
 
@@ -18,7 +18,7 @@ public:
   // click outside or a cancelled mode closes it; the command chosen, if any.
   std::optional<UINT> Run(POINT at);
 
-private:
+ private:
   POINT PlaceOnScreen(POINT at) const;
   bool Finished() const;
   bool IsDismissingClick(const MSG& msg) const;
