@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "user/Menu.h"
 #include "user/ModalLoop.h"
@@ -40,7 +41,11 @@ bool tracking = false;  // one popup menu at a time, as in Windows
 }  // namespace
 
 PopupMenuTracker::PopupMenuTracker(const Menu& menu, UINT flags, HWND owner, LPCRECT noDismissRect)
-    : flags_(flags), owner_(owner), window_(menu.Items()) {
+    : flags_(flags),
+      owner_(owner),
+      openedAt_(MAKEPOINT(LPARAM(GetMessagePos()))),
+      openedTime_(DWORD(GetMessageTime())),
+      window_(menu.Items()) {
   if (noDismissRect) noDismissRect_ = *noDismissRect;
 }
 
@@ -100,7 +105,17 @@ bool PopupMenuTracker::TracksButton(UINT upMessage) const {
 
 bool PopupMenuTracker::IsDismissingClick(const MSG& msg) const {
   if (!IsMouseMessage(msg.message) || !IsButtonDown(msg.message)) return false;
-  return !window_.Contains(msg.pt) && !(noDismissRect_ && InRect(*noDismissRect_, msg.pt));
+  if (window_.Contains(msg.pt)) return false;
+  return !noDismissRect_ || !InRect(*noDismissRect_, msg.pt) || PairsWithOpeningPress(msg);
+}
+
+// A press in the no-dismiss rectangle that makes a double click with the press that opened
+// the menu closes it too and goes on to the window: a double click on a system menu box
+// that opens the menu on the first press still closes the window.
+bool PopupMenuTracker::PairsWithOpeningPress(const MSG& msg) const {
+  return msg.time - openedTime_ <= GetDoubleClickTime() &&
+         std::abs(msg.pt.x - openedAt_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+         std::abs(msg.pt.y - openedAt_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
 void PopupMenuTracker::OnMouse(const MSG& msg) {

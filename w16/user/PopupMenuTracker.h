@@ -22,6 +22,7 @@ class PopupMenuTracker {
   POINT PlaceOnScreen(POINT at) const;
   bool Finished() const;
   bool IsDismissingClick(const MSG& msg) const;
+  bool PairsWithOpeningPress(const MSG& msg) const;
   void OnMouse(const MSG& msg);
   void OnKey(const MSG& msg);
   void OnMnemonic(char ch);
@@ -33,6 +34,8 @@ class PopupMenuTracker {
   UINT flags_;
   HWND owner_;
   std::optional<RECT> noDismissRect_;
+  POINT openedAt_;    // where and when the last message before the menu happened: the
+  DWORD openedTime_;  // press that opened it, when a press did
   PopupMenuWindow window_;
   bool closed_ = false;
   std::optional<UINT> chosen_;

@@ -200,6 +200,39 @@ TEST(TrackPopupMenuTest, TheClickThatClosesTheMenuReachesTheWindowUnderIt) {
   DestroyMenu(menu);
 }
 
+// As a caption's system menu box does: the menu opens on the press, with the box as the
+// rectangle where clicks do not close it.
+TEST(TrackPopupMenuTest, ADoubleClickInTheNoDismissRectangleClosesTheMenuAndReachesTheWindow) {
+  struct Case {
+    std::string name;
+    bool quick;  // the second press comes within the double click time
+  };
+  for (const Case& c : {Case{"double click", true}, Case{"two slow clicks", false}}) {
+    SCOPED_TRACE(c.name);
+    ScriptedOwner owner;
+    const HMENU menu = MakeMenu();
+    const POINT box{210, 200};
+    const RECT noDismiss{205, 195, 215, 205};
+    owner.handler = [&](const controls_test::Received& r) -> std::optional<LRESULT> {
+      if (r.message != WM_LBUTTONDOWN) return std::nullopt;
+      TrackPopupMenu(menu, 0, kAt.x, kAt.y, 0, owner.Hwnd(), &noDismiss);
+      return 0;
+    };
+    if (c.quick) {
+      controls_test::DoubleClick(box);
+    } else {
+      Click(box);
+      Click(box);
+      owner.Script({[](HWND) { Key(VK_ESCAPE); }});
+    }
+    Pump();
+    EXPECT_TRUE(owner.ScriptDone());
+    EXPECT_EQ(owner.LogOf(WM_LBUTTONDBLCLK).size(), c.quick ? 1u : 0u);
+    EXPECT_EQ(owner.LogOf(WM_LBUTTONDOWN).size(), 1u);
+    DestroyMenu(menu);
+  }
+}
+
 TEST(TrackPopupMenuTest, PreparesTheMenuFirstAndPostsTheCommandOnceThePopupIsGone) {
   ScriptedOwner owner;
   const HMENU menu = MakeMenu();
