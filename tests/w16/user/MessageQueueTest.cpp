@@ -140,19 +140,35 @@ TEST_F(MessageQueueTest, TimerCallbacksAndTheVirtualClockOfABlockedGetMessage) {
 }
 
 TEST_F(MessageQueueTest, GetMessageWithoutTimersOrInputWaitsOnceAndDoesNotPoll) {
+  testkit::Pump();
   int idleCalls = 0;
   Display().SetIdleHandler([&idleCalls] {
     ++idleCalls;
     Display().Quit();
     return true;
   });
-  testkit::Pump();
   const long before = Display().Waits();
   MSG msg;
   while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
   EXPECT_EQ(idleCalls, 1);
   EXPECT_EQ(Display().Waits() - before, 1) << "one blocking wait, not a polling loop";
   EXPECT_EQ(msg.message, UINT(WM_QUIT));
+}
+
+TEST_F(MessageQueueTest, AnIdleHandlerDrivesAPollingLoopStepByStep) {
+  int calls = 0;
+  Display().SetIdleHandler([&calls] {
+    if (++calls < 3) return false;
+    Display().PressButton();
+    return true;
+  });
+  const DWORD start = GetTickCount();
+  MSG msg;
+  while (!PeekMessage(&msg, 0, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+  }
+  EXPECT_EQ(msg.message, UINT(WM_LBUTTONDOWN));
+  EXPECT_EQ(calls, 3);
+  EXPECT_GT(GetTickCount(), start) << "the empty polls let the virtual clock run";
 }
 
 TEST_F(MessageQueueTest, ModalLoopNestedInAHandlerSeesLaterMessages) {
