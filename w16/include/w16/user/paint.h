@@ -13,9 +13,7 @@ typedef struct tagPAINTSTRUCT {
 } PAINTSTRUCT, *LPPAINTSTRUCT;
 
 void InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);
-void InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
 void ValidateRect(HWND hwnd, LPCRECT rect);
-void ValidateRgn(HWND hwnd, HRGN region);
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 void UpdateWindow(HWND hwnd);
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
