@@ -70,8 +70,8 @@ void TWindowsObject::GetWindowClass(WNDCLASS& wndClass) {
   wndClass.cbClsExtra = 0;
   wndClass.cbWndExtra = 0;
   wndClass.hInstance = InstanceHandle();
-  wndClass.hIcon = 0;
-  wndClass.hCursor = 0;
+  wndClass.hIcon = LoadIcon(0, IDI_APPLICATION);
+  wndClass.hCursor = LoadCursor(0, IDC_ARROW);
   wndClass.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
   wndClass.lpszMenuName = nullptr;
   wndClass.lpszClassName = GetClassName();

@@ -143,6 +143,8 @@ TEST_F(TWindowsObjectTest, ClassIsRegisteredOnceWithTheFrameworkDefaults) {
   EXPECT_EQ(wndClass.style, CS_HREDRAW | CS_VREDRAW);
   EXPECT_EQ(wndClass.hbrBackground, static_cast<HBRUSH>(COLOR_WINDOW + 1));
   EXPECT_EQ(wndClass.lpszMenuName, nullptr);
+  EXPECT_EQ(wndClass.hCursor, LoadCursor(0, IDC_ARROW));
+  EXPECT_EQ(wndClass.hIcon, LoadIcon(0, IDI_APPLICATION));
 }
 
 TEST_F(TWindowsObjectTest, ExistingClassIsNotRegisteredAgain) {
