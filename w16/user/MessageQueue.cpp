@@ -51,7 +51,7 @@ bool TakePosted(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
   return false;
 }
 
-bool TakeQuit(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
+bool TakeQuit(MSG* msg, UINT first, UINT last, bool remove) {
   Queue& queue = TheQueue();
   // The quit message belongs to no window, so only the range filter applies to it.
   if (!queue.quit || !MatchesFilter(0, WM_QUIT, 0, first, last)) return false;
@@ -86,7 +86,7 @@ bool TakeTimer(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
 bool TakeMessage(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
   PullDisplayEvents(0);
   bool found = TakePosted(msg, window, first, last, remove) ||
-               TakeQuit(msg, window, first, last, remove) ||
+               TakeQuit(msg, first, last, remove) ||
                TakeInputMessage(msg, window, first, last, remove) ||
                TakePaint(msg, window, first, last) || TakeTimer(msg, window, first, last, remove);
   if (found && remove) SetLastMessagePosition(msg->pt, msg->time);

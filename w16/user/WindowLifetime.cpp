@@ -7,6 +7,7 @@
 #include "user/Rects.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
+#include "user/WindowPos.h"
 #include "user/WindowProcCall.h"
 #include "user/ZOrder.h"
 
@@ -138,7 +139,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
                       Height(window->rect), Width(window->rect), window->rect.top, window->rect.left,
                       LONG(style), windowName, className, exStyle};
   if (window->IsTopLevel()) {
-    MINMAXINFO info{};
+    MINMAXINFO info = DefaultMinMaxInfo();
     Send(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   }
   if (!WindowOf(hwnd)) return 0;
@@ -148,7 +149,6 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     return 0;
   }
   if (!(window = WindowOf(hwnd))) return 0;
-  if (windowName) window->text = windowName;
   RECT client = window->rect;
   Send(window, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
   if (!(window = WindowOf(hwnd))) return 0;

@@ -54,6 +54,17 @@ void SetState(Window* window, DWORD state, const RECT& rect) {
 
 }  // namespace
 
+MINMAXINFO DefaultMinMaxInfo() {
+  const RECT screen = Screen().ScreenRect();
+  const int fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
+  MINMAXINFO info{};
+  info.ptMaxSize = POINT{Width(screen) + 2 * fx, Height(screen) + 2 * fy};
+  info.ptMaxPosition = POINT{-fx, -fy};
+  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+  info.ptMaxTrackSize = info.ptMaxSize;
+  return info;
+}
+
 WPARAM SizeKind(const Window* window) {
   return window->Iconic() ? SIZE_MINIMIZED : window->Zoomed() ? SIZE_MAXIMIZED : SIZE_RESTORED;
 }
@@ -69,13 +80,7 @@ void MinimizeWindow(Window* window) {
 void MaximizeWindow(Window* window) {
   if (window->Zoomed()) return;
   if (!window->Iconic()) window->restored = window->rect;
-  const RECT screen = Screen().ScreenRect();
-  const int fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
-  MINMAXINFO info{};
-  info.ptMaxSize = POINT{Width(screen) + 2 * fx, Height(screen) + 2 * fy};
-  info.ptMaxPosition = POINT{-fx, -fy};
-  info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-  info.ptMaxTrackSize = info.ptMaxSize;
+  MINMAXINFO info = DefaultMinMaxInfo();
   const HWND hwnd = window->hwnd;
   Send(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   if (!(window = WindowOf(hwnd))) return;

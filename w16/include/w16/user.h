@@ -10,3 +10,4 @@
 #include <w16/user/metrics.h>
 #include <w16/user/menu.h>
 #include <w16/user/controls.h>
+#include <w16/user/rect.h>
