@@ -36,7 +36,9 @@ void MouseDown(POINT screen) {
   QueueMouse(w16::DisplayEvent::Kind::kButtonDown, screen, inputClock);
 }
 
-void MouseUp(POINT screen) { QueueMouse(w16::DisplayEvent::Kind::kButtonUp, screen, inputClock + 10); }
+void MouseUp(POINT screen) {
+  QueueMouse(w16::DisplayEvent::Kind::kButtonUp, screen, inputClock + 10);
+}
 
 void Click(POINT screen) {
   MouseDown(screen);
@@ -73,12 +75,16 @@ class TWatchedButton : public TButton {
   DECLARE_RESPONSES(TWatchedButton);
 };
 
-DEFINE_RESPONSES(TWatchedButton, TButton, ON_MESSAGE(WM_LBUTTONDOWN, WMMouse),
+// clang-format off
+DEFINE_RESPONSES(TWatchedButton, TButton,
+                 ON_MESSAGE(WM_LBUTTONDOWN, WMMouse),
                  ON_MESSAGE(WM_LBUTTONUP, WMMouse));
+// clang-format on
 
 class TOwnerDrawnButton : public TButton {
  public:
-  TOwnerDrawnButton(TWindowsObject* parent, int id) : TButton(parent, id, "", 10, 50, 42, 42, FALSE) {
+  TOwnerDrawnButton(TWindowsObject* parent, int id)
+      : TButton(parent, id, "", 10, 50, 42, 42, FALSE) {
     Attr.Style |= BS_OWNERDRAW;
   }
   void ODADrawEntire(DRAWITEMSTRUCT& drawInfo) override { Record("draw entire", drawInfo); }
@@ -106,8 +112,11 @@ class TButtonParent : public TWindow {
   DECLARE_RESPONSES(TButtonParent);
 };
 
-DEFINE_RESPONSES(TButtonParent, TWindow, ON_CHILD_ID(101, ButtonClicked),
+// clang-format off
+DEFINE_RESPONSES(TButtonParent, TWindow,
+                 ON_CHILD_ID(101, ButtonClicked),
                  ON_CHILD_ID(102, ButtonClicked));
+// clang-format on
 
 class TButtonTest : public testing::Test {
  protected:
