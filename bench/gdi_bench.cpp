@@ -10,14 +10,14 @@
 namespace {
 
 class Window {
-public:
+ public:
   Window(int width, int height)
       : surface_(width, height, 0xFFC0C0C0u),
         dc_(w16::CreateSurfaceDC(&surface_, POINT{0, 0}, w16::Region(RECT{0, 0, width, height}))) {}
   ~Window() { w16::DestroySurfaceDC(dc_); }
   HDC dc() const { return dc_; }
 
-private:
+ private:
   w16::Surface surface_;
   HDC dc_;
 };

@@ -2,6 +2,7 @@
 
 #include "user/UserState.h"
 #include "user/WindowProcCall.h"
+#include "user/ZOrder.h"
 
 namespace w16 {
 
@@ -49,7 +50,7 @@ void ActivateWindow(HWND hwnd, WORD how) {
   HWND old = state.active;
   if (old == hwnd) return;
   Window* gaining = WindowOf(hwnd);
-  if (gaining) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (gaining && !IsAtTopOfGroup(gaining)) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (Window* losing = WindowOf(old)) {
     Send(losing, WM_NCACTIVATE, FALSE, 0);
     Send(losing, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(hwnd, losing->Iconic()));
@@ -61,9 +62,12 @@ void ActivateWindow(HWND hwnd, WORD how) {
     ChangeFocus(0);
     return;
   }
-  if (WindowOf(state.focus) && !InTree(state.focus, gaining)) ChangeFocus(0);
   Send(gaining, WM_NCACTIVATE, TRUE, 0);
+  if (!(gaining = WindowOf(hwnd))) return;
   Send(gaining, WM_ACTIVATE, how, MAKELPARAM(WindowOf(old) ? old : 0, gaining->Iconic()));
+  // The focus may not stay in a window that is no longer active.
+  if (!(gaining = WindowOf(hwnd))) return;
+  if (WindowOf(state.focus) && !InTree(state.focus, gaining)) ChangeFocus(0);
 }
 
 void ActivateNext(Window* leaving) {

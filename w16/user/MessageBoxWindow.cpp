@@ -176,10 +176,10 @@ int MessageBoxWindow::Run() {
   const auto finished = [this] { return answer_ != 0 || !IsWindow(hwnd_); };
   MSG msg;
   while (!finished()) {
-    if (NextModalMessage(owner_, MSGF_DIALOGBOX, hwnd_, finished, &msg) != ModalWait::kMessage) {
+    if (PeekModalMessage(owner_, MSGF_DIALOGBOX, hwnd_, finished, &msg) != ModalWait::kMessage) {
       break;
     }
-    if (OnDialogKey(msg)) continue;
+    if (!TakeModalMessage(&msg) || OnDialogKey(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
     SyncDefaultButton();
@@ -321,6 +321,9 @@ LRESULT CALLBACK MessageBoxWindow::WndProc(HWND hwnd, UINT message, WPARAM wPara
       }
       case WM_PAINT:
         self->OnPaint();
+        return 0;
+      case WM_SETFOCUS:  // activated again: the focus goes back to the default button
+        SetFocus(self->buttons_[self->defaultButton_].hwnd);
         return 0;
       case WM_COMMAND:
         if (HIWORD(lParam) == BN_CLICKED) self->End(wParam);

@@ -48,6 +48,17 @@ void NormalizeTopLevels() {
 
 }  // namespace
 
+bool IsAtTopOfGroup(Window* window) {
+  const bool topmost = IsTopmost(window);
+  for (HWND hwnd : TopLevelWindows()) {
+    Window* other = WindowOf(hwnd);
+    if (other == window) return true;
+    if (IsOwnedBy(other, window->hwnd) || (!topmost && IsTopmost(other))) continue;
+    return false;
+  }
+  return false;
+}
+
 void RemoveFromZOrder(Window* window) { std::erase(SiblingsOf(window), window->hwnd); }
 
 void PlaceInZOrder(Window* window, HWND insertAfter) {

@@ -2,8 +2,8 @@
 // list item with its text, each copied to the window in one BitBlt.
 #include <array>
 
-#include "gdi/Icons.h"
 #include "PixelCanvas.h"
+#include "gdi/Icons.h"
 
 namespace {
 

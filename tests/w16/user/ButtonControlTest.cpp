@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ControlsTestSupport.h"
-#include "user/ButtonControl.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ struct DrawItem {
 class ButtonControlTest : public testing::Test {
 protected:
   void SetUp() override {
-    w16::RegisterButtonClass();
     owner_.handler = [this](const controls_test::Received& r) -> std::optional<LRESULT> {
       if (r.message == WM_COMMAND) {
         commands_.push_back(HIWORD(r.lParam));

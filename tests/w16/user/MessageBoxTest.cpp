@@ -46,7 +46,7 @@ TEST(MessageBoxTest, AnswersByKeyboardAndMouse) {
       {"Alt+N", MB_YESNO,
        {[](HWND) { KeyDown(VK_MENU); Key('N'); KeyUp(VK_MENU); }}, IDNO},
       {"Esc does nothing without a Cancel button", MB_YESNO,
-       {[](HWND) { Key(VK_ESCAPE); }, [](HWND) { Key('n'); }}, IDNO},
+       {[](HWND) { Key(VK_ESCAPE); }, [](HWND) { Key('N'); }}, IDNO},
       {"WM_CLOSE does nothing without a Cancel button", MB_YESNO,
        {[](HWND box) { PostMessage(box, WM_CLOSE, 0, 0); }, [](HWND) { Key('Y'); }}, IDYES},
       {"WM_CLOSE is Cancel", MB_RETRYCANCEL, {[](HWND box) { PostMessage(box, WM_CLOSE, 0, 0); }},
@@ -96,6 +96,29 @@ TEST(MessageBoxTest, DisablesItsOwnerWhileUpAndGivesTheActivationBack) {
   EXPECT_TRUE(IsWindowEnabled(owner.Hwnd()));
   EXPECT_EQ(GetActiveWindow(), owner.Hwnd());
   EXPECT_EQ(GetFocus(), owner.Hwnd());
+}
+
+TEST(MessageBoxTest, GivesTheFocusBackToItsDefaultButtonWhenActivatedAgain) {
+  ScriptedOwner owner;
+  ScriptedOwner other(RECT{700, 10, 800, 100});
+  owner.Script({[](HWND) { Key(VK_TAB); },  // the focus, and the default with it, to No
+                [&](HWND) { SetActiveWindow(other.Hwnd()); },
+                [](HWND box) { SetActiveWindow(box); },
+                [](HWND box) {
+                  EXPECT_EQ(GetFocus(), GetDlgItem(box, IDNO));
+                  Key(VK_RETURN);
+                }});
+  EXPECT_EQ(MessageBox(owner.Hwnd(), "Again?", "Pelmora", MB_YESNO), IDNO);
+}
+
+TEST(MessageBoxTest, EndsWithoutAnAnswerWhenTheApplicationQuits) {
+  ScriptedOwner owner;
+  owner.Script({[](HWND) { PostQuitMessage(3); }});
+  EXPECT_EQ(MessageBox(owner.Hwnd(), "Quit?", "Pelmora", MB_YESNO), 0);
+  EXPECT_TRUE(IsWindowEnabled(owner.Hwnd()));
+  MSG msg;
+  EXPECT_FALSE(GetMessage(&msg, 0, 0, 0)) << "the quit is left for the main loop";
+  EXPECT_EQ(msg.wParam, 3);
 }
 
 TEST(MessageBoxTest, LeavesAnOwnerDisabledThatWasDisabledBefore) {
@@ -205,8 +228,12 @@ TEST(MessageBoxTest, ShowsTheIconOfItsTypeOnTheWindowColour) {
     int differing = 0;
     owner.Script({[&](HWND box) {
       const HDC dc = GetDC(box);
-      // The icon stands in the top left part of the client area, before the text.
-      for (int y = 0; y < 60; ++y) {
+      // The icon stands at the left, above the buttons.
+      RECT button;
+      GetWindowRect(GetDlgItem(box, IDOK), &button);
+      POINT buttonTop{button.left, button.top};
+      ScreenToClient(box, &buttonTop);
+      for (int y = 0; y < buttonTop.y; ++y) {
         for (int x = 0; x < 50; ++x) differing += GetPixel(dc, x, y) != window;
       }
       ReleaseDC(box, dc);

@@ -146,6 +146,22 @@ TEST(TrackPopupMenuTest, AClickInsideTheNoDismissRectangleKeepsTheMenuOpen) {
   EXPECT_EQ(outcome.command, 10u);
 }
 
+TEST(TrackPopupMenuTest, TheClickThatClosesTheMenuReachesTheWindowUnderIt) {
+  ScriptedOwner owner;  // 200,150 to 600,450; the menu opens at 300,200
+  const HMENU menu = MakeMenu();
+  const POINT onOwner{550, 400};
+  owner.Script({[&](HWND) { Click(onOwner); }});
+  EXPECT_TRUE(TrackPopupMenu(menu, 0, kAt.x, kAt.y, 0, owner.Hwnd(), nullptr));
+  EXPECT_TRUE(owner.LogOf(WM_LBUTTONDOWN).empty()) << "not while the menu was open";
+  Pump();
+  ASSERT_EQ(owner.LogOf(WM_LBUTTONDOWN).size(), 1u);
+  POINT client = onOwner;
+  ScreenToClient(owner.Hwnd(), &client);
+  EXPECT_EQ(owner.LogOf(WM_LBUTTONDOWN)[0].lParam, MAKELPARAM(client.x, client.y));
+  EXPECT_TRUE(owner.LogOf(WM_COMMAND).empty());
+  DestroyMenu(menu);
+}
+
 TEST(TrackPopupMenuTest, PreparesTheMenuFirstAndPostsTheCommandOnceThePopupIsGone) {
   ScriptedOwner owner;
   const HMENU menu = MakeMenu();
@@ -214,6 +230,15 @@ TEST(TrackPopupMenuTest, SurvivesTheMenuBeingDestroyedWhileShown) {
   owner.Script({[&](HWND) { DestroyMenu(menu); }, [](HWND p) { Click(Item(p, 0)); }});
   EXPECT_TRUE(TrackPopupMenu(menu, 0, kAt.x, kAt.y, 0, owner.Hwnd(), nullptr));
   EXPECT_TRUE(owner.ScriptDone());
+}
+
+TEST(TrackPopupMenuTest, ClosesWithoutACommandWhenTheApplicationQuits) {
+  const Outcome outcome = Track({[](HWND) { PostQuitMessage(4); }});
+  EXPECT_TRUE(outcome.result);
+  EXPECT_EQ(outcome.command, std::nullopt);
+  MSG msg;
+  EXPECT_FALSE(GetMessage(&msg, 0, 0, 0)) << "the quit is left for the main loop";
+  EXPECT_EQ(msg.wParam, 4);
 }
 
 TEST(TrackPopupMenuTest, IsPlacedByItsAlignmentAndKeptOnTheScreen) {
@@ -305,7 +330,7 @@ TEST(TrackPopupMenuTest, DrawsFrameCheckMarkSeparatorGreyedTextAndHighlight) {
         // The check mark lies in the left column of the checked item only.
         const auto checkColumn = [&](int index) {
           RECT r = ItemRect(p, index);
-          r.right = r.left + (r.bottom - r.top);
+          r.right = r.left + 10;  // the check mark column, left of any text
           return r;
         };
         EXPECT_GT(pixels.Count(checkColumn(2), text), 4);
