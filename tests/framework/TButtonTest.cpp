@@ -13,7 +13,6 @@
 #include <functional>
 
 #include "display/DisplayBackend.h"
-#include "user/ButtonControl.h"
 #include "user/MessageQueue.h"
 
 namespace {
@@ -121,8 +120,6 @@ DEFINE_RESPONSES(TButtonParent, TWindow,
 class TButtonTest : public testing::Test {
  protected:
   void SetUp() override {
-    // USER does not register its control classes at start-up yet.
-    w16::RegisterButtonClass();
     probe::Events().clear();
     parent_.Attr.X = 100;
     parent_.Attr.Y = 100;
