@@ -38,14 +38,24 @@ namespace w16 {
 enum class ResourceType { kBitmap, kIcon, kCursor };
 
 // Makes an XPM image known as a resource of the program under a name (compared without
-// regard to case) or, for a name made with MAKEINTRESOURCE, under its number. The text
-// must stay alive (a string literal). A later registration of the same name replaces it.
+// regard to case) or, for a name made with MAKEINTRESOURCE, under its number. The XPM is
+// either its whole C text or the array of its strings (an XPM file #included as it
+// stands); either must stay alive, as literals do. A later registration of the same
+// name replaces the earlier one.
 void RegisterResource(ResourceType type, LPCSTR name, const char* xpm);
+void RegisterResource(ResourceType type, LPCSTR name, const char* const* lines,
+                      std::size_t count);
+template <std::size_t N>
+void RegisterResource(ResourceType type, LPCSTR name, const char* const (&lines)[N]) {
+  RegisterResource(type, name, lines, N);
+}
 
 }  // namespace w16
 
-// Registers an XPM resource while the program starts:
+// Registers an XPM resource while the program starts, from the file that defines it:
 //   W16_RESOURCE(kBitmap, "BTNUP", btnup_xpm);
+// The file must be linked into the program itself: a static library drops object files
+// that nothing refers to, registrations and all.
 #define W16_RESOURCE(type, name, xpm)                                              \
   static const bool w16_resource_##xpm = [] {                                      \
     ::w16::RegisterResource(::w16::ResourceType::type, name, xpm);                  \
