@@ -51,13 +51,18 @@ bool IsMenuLike(HWND window) {
   return (style & WS_POPUP) && !(style & WS_DLGFRAME);
 }
 
-int ButtonOf(Uint8 button) {
-  switch (button) {
-    case SDL_BUTTON_LEFT: return VK_LBUTTON;
-    case SDL_BUTTON_RIGHT: return VK_RBUTTON;
-    case SDL_BUTTON_MIDDLE: return VK_MBUTTON;
-    default: return 0;
+int ButtonOf(int xButton) {
+  switch (xButton) {
+    case 1: return VK_LBUTTON;
+    case 2: return VK_MBUTTON;
+    case 3: return VK_RBUTTON;
+    default: return 0;  // wheels
   }
+}
+
+bool IsPointerMove(const SDL_Event& sdl) {
+  XPointerInput input;
+  return SdlX11::PointerInputOf(sdl.syswm.msg, &input) && input.kind == XPointerInput::Kind::kMove;
 }
 
 int Width(const RECT& rect) { return rect.right - rect.left; }
@@ -78,6 +83,12 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
     return nullptr;
   }
   for (Uint32 type : {SDL_DROPBEGIN, SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPCOMPLETE}) SDL_EventState(type, SDL_ENABLE);
+  // The pointer is read from the server's own events, in desktop coordinates: SDL's are
+  // relative to windows that w16 may be moving, and it drops a move that leaves the
+  // window-relative position unchanged, as dragging a window by its caption does.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL})
+    SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
   return std::unique_ptr<SdlDisplay>(new SdlDisplay(screen));
 }
@@ -237,7 +248,8 @@ void SdlDisplay::SetCursor(HCURSOR cursor) {
 
 POINT SdlDisplay::CursorPos() const {
   int x = 0, y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
+  if (natives_.empty() || !SdlX11::Pointer(natives_.begin()->second.window, &x, &y))
+    SDL_GetGlobalMouseState(&x, &y);
   return POINT{x, y};
 }
 
@@ -275,9 +287,7 @@ bool SdlDisplay::Translate(SDL_Event& sdl, DisplayEvent* event) {
       }
       OnWindowEvent(sdl.window);
       return false;
-    case SDL_MOUSEMOTION: return TranslateMotion(event);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return TranslateButton(sdl.button, event);
+    case SDL_SYSWMEVENT: return TranslatePointer(sdl.syswm.msg, event);
     case SDL_KEYDOWN:
     case SDL_KEYUP: return TranslateKey(sdl.key, event);
     case SDL_DROPBEGIN:
@@ -288,23 +298,22 @@ bool SdlDisplay::Translate(SDL_Event& sdl, DisplayEvent* event) {
   }
 }
 
-// Moves are read as the pointer's desktop position now; a run of queued moves becomes one.
-bool SdlDisplay::TranslateMotion(DisplayEvent* event) {
-  SDL_Event later;
-  if (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0) return false;
-  const POINT point = CursorPos();
-  if (point.x == lastMotion_.x && point.y == lastMotion_.y) return false;
-  lastMotion_ = point;
-  event->kind = DisplayEvent::Kind::kMouseMove;
-  event->point = point;
-  return true;
-}
-
-bool SdlDisplay::TranslateButton(const SDL_MouseButtonEvent& button, DisplayEvent* event) {
-  event->button = ButtonOf(button.button);
-  if (!event->button) return false;
-  event->kind = button.type == SDL_MOUSEBUTTONDOWN ? DisplayEvent::Kind::kButtonDown : DisplayEvent::Kind::kButtonUp;
-  event->point = lastMotion_ = CursorPos();
+// A run of queued moves becomes one.
+bool SdlDisplay::TranslatePointer(const SDL_SysWMmsg* message, DisplayEvent* event) {
+  XPointerInput input;
+  if (!SdlX11::PointerInputOf(message, &input)) return false;
+  const POINT point{input.x, input.y};
+  if (input.kind == XPointerInput::Kind::kMove) {
+    SDL_Event later;
+    if (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT) > 0 && IsPointerMove(later)) return false;
+    if (point.x == lastMotion_.x && point.y == lastMotion_.y) return false;
+    event->kind = DisplayEvent::Kind::kMouseMove;
+  } else {
+    event->button = ButtonOf(input.button);
+    if (!event->button) return false;
+    event->kind = input.kind == XPointerInput::Kind::kPress ? DisplayEvent::Kind::kButtonDown : DisplayEvent::Kind::kButtonUp;
+  }
+  event->point = lastMotion_ = point;
   return true;
 }
 

@@ -59,8 +59,7 @@ private:
   Native* Find(HWND window);
   HWND FindById(Uint32 windowId) const;
   bool Translate(SDL_Event& sdl, DisplayEvent* event);
-  bool TranslateMotion(DisplayEvent* event);
-  bool TranslateButton(const SDL_MouseButtonEvent& button, DisplayEvent* event);
+  bool TranslatePointer(const SDL_SysWMmsg* message, DisplayEvent* event);
   bool TranslateKey(const SDL_KeyboardEvent& key, DisplayEvent* event);
   bool TranslateDrop(SDL_Event& sdl, DisplayEvent* event);
   void OnWindowEvent(const SDL_WindowEvent& window);

@@ -47,6 +47,22 @@ bool WindowManagerRuns(::Display* display) {
 
 }  // namespace
 
+bool SdlX11::PointerInputOf(const SDL_SysWMmsg* message, XPointerInput* input) {
+  if (!message || message->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& event = message->msg.x11.event;
+  switch (event.type) {
+    case MotionNotify:
+      *input = XPointerInput{XPointerInput::Kind::kMove, event.xmotion.x_root, event.xmotion.y_root, 0};
+      return true;
+    case ButtonPress:
+    case ButtonRelease:
+      *input = XPointerInput{event.type == ButtonPress ? XPointerInput::Kind::kPress : XPointerInput::Kind::kRelease,
+                             event.xbutton.x_root, event.xbutton.y_root, int(event.xbutton.button)};
+      return true;
+    default: return false;
+  }
+}
+
 void SdlX11::Raise(SDL_Window* window) {
   XHandle x = HandleOf(window);
   if (!x.display) return;
@@ -59,6 +75,16 @@ void SdlX11::Move(SDL_Window* window, int left, int top) {
   if (!x.display) return;
   XMoveWindow(x.display, x.window, left, top);
   XFlush(x.display);
+}
+
+bool SdlX11::Pointer(SDL_Window* window, int* x, int* y) {
+  XHandle handle = HandleOf(window);
+  if (!handle.display) return false;
+  ::Window root = 0, child = 0;
+  int windowX = 0, windowY = 0;
+  unsigned int buttons = 0;
+  return XQueryPointer(handle.display, DefaultRootWindow(handle.display), &root, &child, x, y, &windowX,
+                       &windowY, &buttons);
 }
 
 void SdlX11::Activate(SDL_Window* window) {
