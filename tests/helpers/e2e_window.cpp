@@ -1,8 +1,10 @@
 // A small w16 program for the end-to-end tests on a real display: a captioned window with a
 // child patch that turns from red to green when clicked and reports the mouse while it holds
 // the capture, a one-second timer, and typed characters. Every event is one line on stdout:
-//   ready L T R B | rect L T R B | down X Y | move X Y | up X Y | timer N | char C
-// (rectangles in screen coordinates, points in the patch's client coordinates).
+//   ready L T R B | client X Y | patch L T R B | rect L T R B | down X Y | move X Y | up X Y
+//   | timer N | char C
+// (rectangles and the frame's client origin in screen coordinates, points in the patch's
+// client coordinates).
 #include <w16/windows.h>
 
 #include <cstdio>
@@ -80,12 +82,16 @@ int main() {
   HWND frame = CreateWindow("E2EFrame", "e2e window", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, kFrameLeft,
                             kFrameTop, kFrameWidth, kFrameHeight, 0, 0, 0, nullptr);
   if (!frame) return 2;
-  CreateWindow("E2EPatch", "", WS_CHILD | WS_VISIBLE, kPatchLeft, kPatchTop, kPatchWidth, kPatchHeight, frame, 0, 0,
+  HWND patch = CreateWindow("E2EPatch", "", WS_CHILD | WS_VISIBLE, kPatchLeft, kPatchTop, kPatchWidth, kPatchHeight, frame, 0, 0,
                nullptr);
   ShowWindow(frame, SW_SHOW);
   UpdateWindow(frame);
   SetTimer(frame, 1, 1000, nullptr);
   ReportRect("ready", frame);
+  POINT origin{0, 0};
+  ClientToScreen(frame, &origin);
+  std::printf("client %d %d\n", int(origin.x), int(origin.y));
+  ReportRect("patch", patch);
   MSG msg;
   while (GetMessage(&msg, 0, 0, 0)) {
     TranslateMessage(&msg);
