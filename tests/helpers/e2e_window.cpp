@@ -20,7 +20,8 @@ int ticks = 0;
 void ReportRect(const char* what, HWND window) {
   RECT rect;
   GetWindowRect(window, &rect);
-  std::printf("%s %d %d %d %d\n", what, int(rect.left), int(rect.top), int(rect.right), int(rect.bottom));
+  std::printf("%s %d %d %d %d\n", what, int(rect.left), int(rect.top), int(rect.right),
+              int(rect.bottom));
 }
 
 LRESULT CALLBACK PatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -50,17 +51,27 @@ LRESULT CALLBACK PatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       if (GetCapture() == window) ReleaseCapture();
       std::printf("up %d %d\n", x, y);
       return 0;
-    default: return DefWindowProc(window, message, wParam, lParam);
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
   }
 }
 
 LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_TIMER: std::printf("timer %d\n", ++ticks); return 0;
-    case WM_CHAR: std::printf("char %c\n", char(wParam)); return 0;
-    case WM_MOVE: ReportRect("rect", window); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProc(window, message, wParam, lParam);
+    case WM_TIMER:
+      std::printf("timer %d\n", ++ticks);
+      return 0;
+    case WM_CHAR:
+      std::printf("char %c\n", char(wParam));
+      return 0;
+    case WM_MOVE:
+      ReportRect("rect", window);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
   }
 }
 
@@ -77,13 +88,14 @@ bool Register(const char* name, WNDPROC proc, HBRUSH background) {
 
 int main() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  if (!Register("E2EFrame", FrameProc, CreateSolidBrush(RGB(0, 0, 160))) || !Register("E2EPatch", PatchProc, 0))
+  if (!Register("E2EFrame", FrameProc, CreateSolidBrush(RGB(0, 0, 160))) ||
+      !Register("E2EPatch", PatchProc, 0))
     return 2;
-  HWND frame = CreateWindow("E2EFrame", "e2e window", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, kFrameLeft,
-                            kFrameTop, kFrameWidth, kFrameHeight, 0, 0, 0, nullptr);
+  HWND frame = CreateWindow("E2EFrame", "e2e window", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                            kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight, 0, 0, 0, nullptr);
   if (!frame) return 2;
-  HWND patch = CreateWindow("E2EPatch", "", WS_CHILD | WS_VISIBLE, kPatchLeft, kPatchTop, kPatchWidth, kPatchHeight, frame, 0, 0,
-               nullptr);
+  HWND patch = CreateWindow("E2EPatch", "", WS_CHILD | WS_VISIBLE, kPatchLeft, kPatchTop,
+                            kPatchWidth, kPatchHeight, frame, 0, 0, nullptr);
   ShowWindow(frame, SW_SHOW);
   UpdateWindow(frame);
   SetTimer(frame, 1, 1000, nullptr);

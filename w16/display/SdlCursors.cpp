@@ -10,8 +10,8 @@ bool SameImage(const IconImage& a, const IconImage& b) {
 
 SDL_Cursor* MakeCursor(const IconImage& image) {
   auto pixels = image.pixels;  // SDL wants writable memory; the surface lives only here
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
-                                                            kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), kIconSize, kIconSize, 32, kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hotSpot.x, image.hotSpot.y);
   SDL_FreeSurface(surface);

@@ -10,7 +10,7 @@
 namespace w16 {
 
 class SdlCursors {
-public:
+ public:
   SdlCursors() = default;
   SdlCursors(const SdlCursors&) = delete;
   SdlCursors& operator=(const SdlCursors&) = delete;
@@ -20,7 +20,7 @@ public:
   // was freed and reused for another image gets a new cursor.
   SDL_Cursor* Of(HCURSOR cursor);
 
-private:
+ private:
   struct Entry {
     IconImage image;
     SDL_Cursor* cursor = nullptr;

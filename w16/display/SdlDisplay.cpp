@@ -14,7 +14,8 @@ namespace w16 {
 namespace {
 
 void SetHints() {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // positions and stacking need X; SDL_VIDEODRIVER overrides
+  SDL_SetHint(SDL_HINT_VIDEODRIVER,
+              "x11");  // positions and stacking need X; SDL_VIDEODRIVER overrides
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // present from memory, no GL per window
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses a window counts
@@ -53,10 +54,14 @@ bool IsMenuLike(HWND window) {
 
 int ButtonOf(int xButton) {
   switch (xButton) {
-    case 1: return VK_LBUTTON;
-    case 2: return VK_MBUTTON;
-    case 3: return VK_RBUTTON;
-    default: return 0;  // wheels
+    case 1:
+      return VK_LBUTTON;
+    case 2:
+      return VK_MBUTTON;
+    case 3:
+      return VK_RBUTTON;
+    default:
+      return 0;  // wheels
   }
 }
 
@@ -65,8 +70,12 @@ bool IsPointerMove(const SDL_Event& sdl) {
   return SdlX11::PointerInputOf(sdl.syswm.msg, &input) && input.kind == XPointerInput::Kind::kMove;
 }
 
-int Width(const RECT& rect) { return rect.right - rect.left; }
-int Height(const RECT& rect) { return rect.bottom - rect.top; }
+int Width(const RECT& rect) {
+  return rect.right - rect.left;
+}
+int Height(const RECT& rect) {
+  return rect.bottom - rect.top;
+}
 
 }  // namespace
 
@@ -82,7 +91,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  for (Uint32 type : {SDL_DROPBEGIN, SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPCOMPLETE}) SDL_EventState(type, SDL_ENABLE);
+  for (Uint32 type : {SDL_DROPBEGIN, SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPCOMPLETE})
+    SDL_EventState(type, SDL_ENABLE);
   // The pointer is read from the server's own events, in desktop coordinates: SDL's are
   // relative to windows that w16 may be moving, and it drops a move that leaves the
   // window-relative position unchanged, as dragging a window by its caption does.
@@ -116,8 +126,9 @@ void SdlDisplay::CreateNative(HWND window, const Surface* pixels, const RECT& sc
   const bool popup = IsMenuLike(window);
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
   if (popup) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
-  SDL_Window* made = SDL_CreateWindow("", screenRect.left, screenRect.top, std::max(1, Width(screenRect)),
-                                      std::max(1, Height(screenRect)), flags);
+  SDL_Window* made =
+      SDL_CreateWindow("", screenRect.left, screenRect.top, std::max(1, Width(screenRect)),
+                       std::max(1, Height(screenRect)), flags);
   if (!made) {
     SDL_Log("w16: no native window for %u: %s", unsigned(window), SDL_GetError());
     return;
@@ -165,7 +176,8 @@ void SdlDisplay::MoveNative(HWND window, const RECT& screenRect) {
   const RECT old = native->rect;
   native->rect = screenRect;
   if (Width(old) != Width(screenRect) || Height(old) != Height(screenRect))
-    SDL_SetWindowSize(native->window, std::max(1, Width(screenRect)), std::max(1, Height(screenRect)));
+    SDL_SetWindowSize(native->window, std::max(1, Width(screenRect)),
+                      std::max(1, Height(screenRect)));
   if (old.left != screenRect.left || old.top != screenRect.top)
     SdlX11::Move(native->window, screenRect.left, screenRect.top);
 }
@@ -253,11 +265,17 @@ POINT SdlDisplay::CursorPos() const {
   return POINT{x, y};
 }
 
-void SdlDisplay::SetCursorPos(POINT point) { SDL_WarpMouseGlobal(point.x, point.y); }
+void SdlDisplay::SetCursorPos(POINT point) {
+  SDL_WarpMouseGlobal(point.x, point.y);
+}
 
-void SdlDisplay::SetCapture(bool captured) { SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE); }
+void SdlDisplay::SetCapture(bool captured) {
+  SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
 
-DWORD SdlDisplay::Now() const { return DWORD(SDL_GetTicks()); }
+DWORD SdlDisplay::Now() const {
+  return DWORD(SDL_GetTicks());
+}
 
 bool SdlDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   const Uint32 start = SDL_GetTicks();
@@ -279,7 +297,9 @@ bool SdlDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
 
 bool SdlDisplay::Translate(SDL_Event& sdl, DisplayEvent* event) {
   switch (sdl.type) {
-    case SDL_QUIT: event->kind = DisplayEvent::Kind::kQuit; return true;
+    case SDL_QUIT:
+      event->kind = DisplayEvent::Kind::kQuit;
+      return true;
     case SDL_WINDOWEVENT:
       if (sdl.window.event == SDL_WINDOWEVENT_CLOSE && FindById(sdl.window.windowID)) {
         event->kind = DisplayEvent::Kind::kQuit;
@@ -287,14 +307,18 @@ bool SdlDisplay::Translate(SDL_Event& sdl, DisplayEvent* event) {
       }
       OnWindowEvent(sdl.window);
       return false;
-    case SDL_SYSWMEVENT: return TranslatePointer(sdl.syswm.msg, event);
+    case SDL_SYSWMEVENT:
+      return TranslatePointer(sdl.syswm.msg, event);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return TranslateKey(sdl.key, event);
+    case SDL_KEYUP:
+      return TranslateKey(sdl.key, event);
     case SDL_DROPBEGIN:
     case SDL_DROPFILE:
     case SDL_DROPTEXT:
-    case SDL_DROPCOMPLETE: return TranslateDrop(sdl, event);
-    default: return false;
+    case SDL_DROPCOMPLETE:
+      return TranslateDrop(sdl, event);
+    default:
+      return false;
   }
 }
 
@@ -305,13 +329,16 @@ bool SdlDisplay::TranslatePointer(const SDL_SysWMmsg* message, DisplayEvent* eve
   const POINT point{input.x, input.y};
   if (input.kind == XPointerInput::Kind::kMove) {
     SDL_Event later;
-    if (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT) > 0 && IsPointerMove(later)) return false;
+    if (SDL_PeepEvents(&later, 1, SDL_PEEKEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT) > 0 &&
+        IsPointerMove(later))
+      return false;
     if (point.x == lastMotion_.x && point.y == lastMotion_.y) return false;
     event->kind = DisplayEvent::Kind::kMouseMove;
   } else {
     event->button = ButtonOf(input.button);
     if (!event->button) return false;
-    event->kind = input.kind == XPointerInput::Kind::kPress ? DisplayEvent::Kind::kButtonDown : DisplayEvent::Kind::kButtonUp;
+    event->kind = input.kind == XPointerInput::Kind::kPress ? DisplayEvent::Kind::kButtonDown
+                                                            : DisplayEvent::Kind::kButtonUp;
   }
   event->point = lastMotion_ = point;
   return true;
@@ -327,7 +354,8 @@ bool SdlDisplay::TranslateKey(const SDL_KeyboardEvent& key, DisplayEvent* event)
   }
   event->kind = DisplayEvent::Kind::kKeyDown;
   SDL_Event next;
-  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 && next.type == SDL_TEXTINPUT) {
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 &&
+      next.type == SDL_TEXTINPUT) {
     event->character = AsciiOfText(next.text.text);
     SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
   }
@@ -336,17 +364,21 @@ bool SdlDisplay::TranslateKey(const SDL_KeyboardEvent& key, DisplayEvent* event)
 
 bool SdlDisplay::TranslateDrop(SDL_Event& sdl, DisplayEvent* event) {
   switch (sdl.type) {
-    case SDL_DROPBEGIN: drop_ = PendingDrop{sdl.drop.windowID, {}}; return false;
+    case SDL_DROPBEGIN:
+      drop_ = PendingDrop{sdl.drop.windowID, {}};
+      return false;
     case SDL_DROPFILE:
       if (sdl.drop.file) drop_.files.emplace_back(sdl.drop.file);
       SDL_free(sdl.drop.file);
       return false;
     case SDL_DROPTEXT:
       if (sdl.drop.file)
-        for (std::string& path : LocalPathsOfUriList(sdl.drop.file)) drop_.files.push_back(std::move(path));
+        for (std::string& path : LocalPathsOfUriList(sdl.drop.file))
+          drop_.files.push_back(std::move(path));
       SDL_free(sdl.drop.file);
       return false;
-    default: break;
+    default:
+      break;
   }
   PendingDrop done = std::move(drop_);
   drop_ = PendingDrop{};
@@ -360,8 +392,11 @@ bool SdlDisplay::TranslateDrop(SDL_Event& sdl, DisplayEvent* event) {
 void SdlDisplay::OnWindowEvent(const SDL_WindowEvent& window) {
   switch (window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: PresentAll(FindById(window.windowID)); break;
-    default: break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      PresentAll(FindById(window.windowID));
+      break;
+    default:
+      break;
   }
 }
 

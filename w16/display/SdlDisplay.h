@@ -17,7 +17,7 @@
 namespace w16 {
 
 class SdlDisplay final : public DisplayBackend {
-public:
+ public:
   // Opens the display named by DISPLAY; nullptr, with the reason in *error, when there is
   // none to open.
   static std::unique_ptr<SdlDisplay> Open(std::string* error);
@@ -38,7 +38,7 @@ public:
   DWORD Now() const override;
   bool WaitEvent(DisplayEvent* event, int timeoutMs) override;
 
-private:
+ private:
   struct Native {
     SDL_Window* window = nullptr;
     const Surface* pixels = nullptr;

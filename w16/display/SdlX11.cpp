@@ -19,7 +19,9 @@ XHandle HandleOf(SDL_Window* window) {
   return XHandle{info.info.x11.display, info.info.x11.window};
 }
 
-int IgnoreError(::Display*, XErrorEvent*) { return 0; }
+int IgnoreError(::Display*, XErrorEvent*) {
+  return 0;
+}
 
 // Runs a request whose failure (the window not yet viewable, say) must not end the process,
 // as Xlib's default error handler would.
@@ -38,9 +40,10 @@ bool WindowManagerRuns(::Display* display) {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                        XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
-                     type == XA_WINDOW && count == 1;
+  const bool found =
+      XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                         &format, &count, &after, &data) == Success &&
+      type == XA_WINDOW && count == 1;
   if (data) XFree(data);
   return found;
 }
@@ -52,14 +55,17 @@ bool SdlX11::PointerInputOf(const SDL_SysWMmsg* message, XPointerInput* input) {
   const XEvent& event = message->msg.x11.event;
   switch (event.type) {
     case MotionNotify:
-      *input = XPointerInput{XPointerInput::Kind::kMove, event.xmotion.x_root, event.xmotion.y_root, 0};
+      *input =
+          XPointerInput{XPointerInput::Kind::kMove, event.xmotion.x_root, event.xmotion.y_root, 0};
       return true;
     case ButtonPress:
     case ButtonRelease:
-      *input = XPointerInput{event.type == ButtonPress ? XPointerInput::Kind::kPress : XPointerInput::Kind::kRelease,
-                             event.xbutton.x_root, event.xbutton.y_root, int(event.xbutton.button)};
+      *input = XPointerInput{
+          event.type == ButtonPress ? XPointerInput::Kind::kPress : XPointerInput::Kind::kRelease,
+          event.xbutton.x_root, event.xbutton.y_root, int(event.xbutton.button)};
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -83,15 +89,16 @@ bool SdlX11::Pointer(SDL_Window* window, int* x, int* y) {
   ::Window root = 0, child = 0;
   int windowX = 0, windowY = 0;
   unsigned int buttons = 0;
-  return XQueryPointer(handle.display, DefaultRootWindow(handle.display), &root, &child, x, y, &windowX,
-                       &windowY, &buttons);
+  return XQueryPointer(handle.display, DefaultRootWindow(handle.display), &root, &child, x, y,
+                       &windowX, &windowY, &buttons);
 }
 
 void SdlX11::Activate(SDL_Window* window) {
   XHandle x = HandleOf(window);
   if (!x.display) return;
   if (!WindowManagerRuns(x.display)) {
-    Tolerating(x.display, [&] { XSetInputFocus(x.display, x.window, RevertToParent, CurrentTime); });
+    Tolerating(x.display,
+               [&] { XSetInputFocus(x.display, x.window, RevertToParent, CurrentTime); });
     return;
   }
   XEvent event{};

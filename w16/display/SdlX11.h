@@ -17,7 +17,7 @@ struct XPointerInput {
 };
 
 class SdlX11 {
-public:
+ public:
   // The pointer event a window-system message carries; false for anything else.
   static bool PointerInputOf(const SDL_SysWMmsg* message, XPointerInput* input);
 
