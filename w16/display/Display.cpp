@@ -41,10 +41,8 @@ void Decide(Chosen& chosen) {
     return;
   }
   int width = 1024, height = 768;
-  if (const char* size = std::getenv("W16_SCREEN");
-      size && !ParseScreenSize(size, &width, &height)) {
-    chosen.error =
-        std::string("W16_SCREEN must be WIDTHxHEIGHT, such as 1024x768, not \"") + size + "\"";
+  if (const char* size = std::getenv("W16_SCREEN"); size && !ParseScreenSize(size, &width, &height)) {
+    chosen.error = std::string("W16_SCREEN must be WIDTHxHEIGHT, such as 1024x768, not \"") + size + "\"";
     return;
   }
   chosen.display = std::make_unique<HeadlessDisplay>(width, height);
@@ -70,8 +68,6 @@ void SetDisplay(std::unique_ptr<DisplayBackend> display) {
   chosen.error.clear();
 }
 
-HeadlessDisplay* Headless() {
-  return dynamic_cast<HeadlessDisplay*>(Display());
-}
+HeadlessDisplay* Headless() { return dynamic_cast<HeadlessDisplay*>(Display()); }
 
 }  // namespace w16
