@@ -73,14 +73,31 @@ pixel() {
   convert "$out/last.png" -format "%[fx:round(255*p{$1,$2}.r)],%[fx:round(255*p{$1,$2}.g)],%[fx:round(255*p{$1,$2}.b)]" info:
 }
 
-# The window's position and size on the server as "X Y W H".
+# A window's position and size on the server as "X Y W H".
+geometry_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                           /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# The geometry of the program's first window.
 geometry() {
   local id
   id=$(xdotool search --onlyvisible --class e2e_window | head -n 1)
-  [ -n "$id" ] || return 1
-  xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-                            /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+  [ -n "$id" ] && geometry_of "$id"
 }
+
+# The shown window of the program with the geometry "X Y W H".
+window_at() {
+  local id
+  for id in $(xdotool search --onlyvisible --class e2e_window); do
+    [ "$(geometry_of "$id")" = "$1" ] && echo "$id" && return 0
+  done
+  return 1
+}
+
+is_override_redirect() { xwininfo -all -id "$1" | grep -q 'Override Redirect State: yes'; }
+is_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+is_colour() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
@@ -162,6 +179,62 @@ run_suite() {  # SUITE-NAME
     grep -q "^move $((1150 - patchLeft)) $((950 - patchTop))\$" <<<"$after"
   check "a captured drag gets the release outside the window" "log: $(echo $after)" \
     grep -q "^up $((1150 - patchLeft)) $((950 - patchTop))\$" <<<"$after"
+
+  # A second window over the first; clicks activate and raise; topmost stays above.
+  local L=$((left + 60)) T=$((top + 40))
+  local ox=$((L + 200)) oy=$((T + 120)) yellow="255,255,0" blue="0,0,160"
+  xdotool key n
+  has_line '^other'
+  sleep 0.3
+  check "a new window shows above the others" "pixel $ox,$oy is $(pixel $ox $oy)" is_colour $ox $oy $yellow
+  xdotool key x
+  check "the keyboard follows the new active window" "no character in the log" has_line '^other-char x'
+  xdotool mousemove $((L + 10)) $((T + 230)) click 1
+  sleep 0.3
+  check "a click raises the window below" "pixel $ox,$oy is $(pixel $ox $oy)" is_colour $ox $oy $blue
+  xdotool key y
+  check "and gives it the keyboard" "no character in the log" has_line '^char y'
+  xdotool mousemove $((L + 335)) $((T + 190)) click 1
+  sleep 0.3
+  xdotool key t
+  has_line '^topmost 1'
+  sleep 0.3
+  check "a topmost window stays above the active one" "pixel $ox,$oy is $(pixel $ox $oy)" is_colour $ox $oy $blue
+  xdotool key q
+  check "making another window topmost leaves the keyboard alone" "no character in the log" has_line '^other-char q'
+  if [ -n "$wm" ]; then
+    local frameId
+    frameId=$(window_at "$L $T $((right - left)) $((bottom - top))")
+    check "the window manager keeps the topmost window above" "no _NET_WM_STATE_ABOVE" is_above "$frameId"
+    xdotool key t
+    has_line '^topmost 0'
+    sleep 0.3
+    check "and lets it go again" "_NET_WM_STATE_ABOVE still set" eval '! is_above "$frameId"'
+  else
+    xdotool key t
+    has_line '^topmost 0'
+  fi
+
+  # A menu-like popup: exact place, override-redirect, the keyboard stays with its opener.
+  xdotool mousemove $((L + 10)) $((T + 230)) click 1
+  sleep 0.2
+  xdotool key m
+  has_line '^popup [0-9]'
+  sleep 0.3
+  local popupId
+  popupId=$(window_at "$((L + 40)) $((T + 150)) 120 60")
+  check "a popup appears at its rectangle" "no window at $((L + 40)) $((T + 150)) 120x60" test -n "$popupId"
+  check "a popup is placed by the program, not the window manager" "not override-redirect" \
+    is_override_redirect "$popupId"
+  check "a popup shows above its opener" "pixel $(pixel $((L + 100)) $((T + 180)))" \
+    is_colour $((L + 100)) $((T + 180)) "200,0,200"
+  xdotool key z
+  check "the keyboard stays with the popup's opener" "no character in the log" has_line '^char z'
+  xdotool key Escape
+  has_line '^popup closed'
+  sleep 0.2
+  xdotool key w
+  check "the keyboard is still there after the popup closed" "no character in the log" has_line '^char w'
 
   # Idle: only the one-second timer runs.
   xdotool mousemove 5 5
