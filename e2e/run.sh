@@ -11,6 +11,7 @@ set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd) || exit 2
 app="$build/test-helpers/e2e_window"
+dropper="$build/test-helpers/e2e_xdnd_drop"
 out="$build/e2e"
 passed=0
 failed=0
@@ -202,9 +203,9 @@ run_suite() {  # SUITE-NAME
   check "a topmost window stays above the active one" "pixel $ox,$oy is $(pixel $ox $oy)" is_colour $ox $oy $blue
   xdotool key q
   check "making another window topmost leaves the keyboard alone" "no character in the log" has_line '^other-char q'
+  local frameId
+  frameId=$(window_at "$L $T $((right - left)) $((bottom - top))")
   if [ -n "$wm" ]; then
-    local frameId
-    frameId=$(window_at "$L $T $((right - left)) $((bottom - top))")
     check "the window manager keeps the topmost window above" "no _NET_WM_STATE_ABOVE" is_above "$frameId"
     xdotool key t
     has_line '^topmost 0'
@@ -235,6 +236,18 @@ run_suite() {  # SUITE-NAME
   sleep 0.2
   xdotool key w
   check "the keyboard is still there after the popup closed" "no character in the log" has_line '^char w'
+
+  # Files dropped from another program arrive where the pointer is, decoded; a URI that is
+  # not a local file is left out.
+  local dx=$((L + 60)) dy=$((T + 200))
+  local cx0=$(($(field "$client" 2) + 60)) cy0=$(($(field "$client" 3) + 40))
+  xdotool mousemove $dx $dy
+  "$dropper" "$frameId" $dx $dy "file:///tmp/My%20Notes.txt" "http://example.org/x" "file:///usr/bin/xterm"
+  local at="^drop $((dx - cx0)) $((dy - cy0))"
+  check "dropped files reach the window at the pointer" "log: $(grep '^drop' "$log" | tr '\n' ';')" \
+    eval 'has_line "$at /tmp/My Notes.txt\$" && has_line "$at /usr/bin/xterm\$"'
+  check "a dropped URI that is no local file is left out" "log: $(grep '^drop' "$log" | tr '\n' ';')" \
+    eval '! grep -q "example.org" "$log"'
 
   # Idle: only the one-second timer runs.
   xdotool mousemove 5 5

@@ -5,12 +5,14 @@
 // first window's topmost state. Every event is one line on stdout:
 //   ready L T R B | client X Y | patch L T R B | rect L T R B | down X Y | move X Y | up X Y
 //   | timer N | char C | other L T R B | other-char C | popup L T R B | popup closed
-//   | topmost 0/1
+//   | topmost 0/1 | drop X Y PATH (one line per file, X Y in the frame's client coordinates)
 // (rectangles and the frame's client origin in screen coordinates, points in the patch's
 // client coordinates).
 #include <w16/windows.h>
 
 #include <cstdio>
+
+#include "user/FileDropSink.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ LRESULT CALLBACK PatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 HWND CreateAt(const char* className, DWORD style, DWORD exStyle, int dx, int dy, int width,
-               int height) {
+              int height) {
   RECT rect;
   GetWindowRect(frame, &rect);
   return CreateWindowEx(exStyle, className, "other", style, rect.left + dx, rect.top + dy, width,
@@ -100,6 +102,11 @@ bool OnCommandKey(char key) {
     default:
       return false;
   }
+}
+
+void OnDrop(HWND, POINT point, const std::vector<std::string>& files) {
+  for (const std::string& file : files)
+    std::printf("drop %d %d %s\n", int(point.x), int(point.y), file.c_str());
 }
 
 LRESULT CALLBACK OtherProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -147,8 +154,10 @@ int main() {
       !Register("E2EOther", OtherProc, CreateSolidBrush(RGB(255, 255, 0))) ||
       !Register("E2EPopup", DefWindowProc, CreateSolidBrush(RGB(200, 0, 200))))
     return 2;
-  frame = CreateWindow("E2EFrame", "e2e window", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                            kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight, 0, 0, 0, nullptr);
+  w16::SetFileDropSink(OnDrop);
+  frame = CreateWindowEx(WS_EX_ACCEPTFILES, "E2EFrame", "e2e window",
+                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, kFrameLeft, kFrameTop,
+                         kFrameWidth, kFrameHeight, 0, 0, 0, nullptr);
   if (!frame) return 2;
   HWND patch = CreateWindow("E2EPatch", "", WS_CHILD | WS_VISIBLE, kPatchLeft, kPatchTop,
                             kPatchWidth, kPatchHeight, frame, 0, 0, nullptr);

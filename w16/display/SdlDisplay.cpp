@@ -85,6 +85,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
     *error = OpenError();
     return nullptr;
   }
+  SdlX11::SurviveErrors();
   const RECT screen = UnionOfDisplays();
   if (screen.right <= screen.left || screen.bottom <= screen.top) {
     *error = std::string("the display reports no screen (") + SDL_GetError() + ")";

@@ -3,6 +3,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 
+#include <cstdio>
+
 namespace w16 {
 
 namespace {
@@ -20,6 +22,14 @@ XHandle HandleOf(SDL_Window* window) {
 }
 
 int IgnoreError(::Display*, XErrorEvent*) {
+  return 0;
+}
+
+int LogError(::Display* display, XErrorEvent* error) {
+  char text[128] = "";
+  XGetErrorText(display, error->error_code, text, int(sizeof text));
+  std::fprintf(stderr, "w16: X request %d failed and was ignored: %s\n", int(error->request_code),
+               text);
   return 0;
 }
 
@@ -49,6 +59,10 @@ bool WindowManagerRuns(::Display* display) {
 }
 
 }  // namespace
+
+void SdlX11::SurviveErrors() {
+  XSetErrorHandler(LogError);
+}
 
 bool SdlX11::PointerInputOf(const SDL_SysWMmsg* message, XPointerInput* input) {
   if (!message || message->subsystem != SDL_SYSWM_X11) return false;

@@ -1,6 +1,6 @@
 // What the backend needs from X beyond SDL: stacking without activating, moving without
-// waiting for the move to show, and handing the keyboard to a window. Each call does nothing
-// for a window that is not on an X server.
+// waiting for the move to show, handing the keyboard to a window, and the pointer in desktop
+// coordinates. Each call does nothing for a window that is not on an X server.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +18,10 @@ struct XPointerInput {
 
 class SdlX11 {
  public:
+  // Makes a failed X request (a drag source that went away before its answer, say) a logged
+  // message instead of the end of the process, which is Xlib's default.
+  static void SurviveErrors();
+
   // The pointer event a window-system message carries; false for anything else.
   static bool PointerInputOf(const SDL_SysWMmsg* message, XPointerInput* input);
 
