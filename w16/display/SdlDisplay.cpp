@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "display/SdlKeyMap.h"
 #include "display/SdlUriList.h"
@@ -83,6 +84,13 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
   SetHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = OpenError();
+    return nullptr;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      !driver || std::strcmp(driver, "x11") != 0) {
+    *error = std::string("the real display needs X11, not SDL's \"") + (driver ? driver : "") +
+             "\" video driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SdlX11::SurviveErrors();
