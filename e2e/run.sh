@@ -24,6 +24,8 @@ for tool in Xvfb xdpyinfo xdotool xwininfo xwd convert; do
 done
 [ -x "$app" ] || { echo "e2e: build the test helpers first ($app is missing)"; exit 2; }
 rm -rf "$out" && mkdir -p "$out"
+# With a sanitizer build, leaks count, except the system libraries' own.
+export LSAN_OPTIONS="suppressions=$root/e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
