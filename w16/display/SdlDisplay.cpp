@@ -15,12 +15,13 @@ namespace w16 {
 namespace {
 
 void SetHints() {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER,
-              "x11");  // positions and stacking need X; SDL_VIDEODRIVER overrides
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // present from memory, no GL per window
+  // Positions, stacking and the pointer need X; SDL_VIDEODRIVER still overrides this.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Present from memory: no OpenGL context per window.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses a window counts
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");   // a launcher must not keep the screen awake
+  // A launcher that is always running must not keep the screen awake.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
 std::string OpenError() {
