@@ -1,3 +1,15 @@
+// Programs: starting them and asking whether one of a given name runs.
 #pragma once
 
 #include <w16/types.h>
+
+// Starts the program that the command line's first word names, with the rest of the line
+// as its arguments, and returns at once. Above 31 when the program started; otherwise why
+// not: 0 empty command line or no system resources, 2 file not found, 3 path not found,
+// 5 access denied (not executable), 8 not enough memory to start it, 11 not a program.
+// The show command (SW_SHOW, SW_SHOWMINIMIZED, ...) is how its first window should appear.
+UINT WinExec(LPCSTR cmdLine, UINT cmdShow);
+
+// Non-zero while a program of this name runs: a bare name (with or without .EXE, .COM or
+// .BAT, any case) or a DOS or Unix path of the program file.
+HMODULE GetModuleHandle(LPCSTR moduleName);

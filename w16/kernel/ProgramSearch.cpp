@@ -1,0 +1,104 @@
+#include "kernel/ProgramSearch.h"
+
+#include "kernel/DosPath.h"
+#include "kernel/ExecError.h"
+#include "kernel/ProgramName.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace w16 {
+
+namespace {
+
+enum class FileKind { kMissing, kNotExecutable, kProgram };
+
+FileKind KindOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return FileKind::kMissing;
+  return access(path.c_str(), X_OK) == 0 ? FileKind::kProgram : FileKind::kNotExecutable;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The word as given, then without its DOS program extension when it has one.
+std::vector<std::string> Spellings(std::string_view word) {
+  std::vector<std::string> spellings{std::string(word)};
+  const std::string_view bare = WithoutProgramExtension(word);
+  if (bare.size() != word.size()) spellings.emplace_back(bare);
+  return spellings;
+}
+
+std::vector<std::string> SearchDirectories() {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  std::vector<std::string> directories;
+  if (!error) directories.push_back(current.string());
+  directories.push_back(WindowsDirectory());
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "";
+  while (!rest.empty()) {
+    const size_t colon = rest.find(':');
+    const std::string_view entry = rest.substr(0, colon);
+    // An empty entry means the current directory, which is searched first anyway.
+    if (!entry.empty()) directories.push_back((current / entry).string());
+    rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+  }
+  return directories;
+}
+
+}  // namespace
+
+ProgramSearch::Result ProgramSearch::Find(std::string_view word) {
+  return HasDirectoryPart(word) ? FindPath(word) : FindBareName(word);
+}
+
+ProgramSearch::Result ProgramSearch::FindPath(std::string_view word) {
+  bool sawNotExecutable = false;
+  for (const std::string& spelling : Spellings(word)) {
+    const std::string path = UnixPathFromDos(spelling);
+    switch (KindOf(path)) {
+      case FileKind::kProgram:
+        return {path, 0};
+      case FileKind::kNotExecutable:
+        sawNotExecutable = true;
+        break;
+      case FileKind::kMissing:
+        break;
+    }
+  }
+  if (sawNotExecutable) return {{}, kExecAccessDenied};
+  // An unknown drive or a missing directory is a path not found.
+  const std::string path = UnixPathFromDos(word);
+  const std::string directory = std::filesystem::path(path).parent_path().string();
+  return {{}, !path.empty() && IsDirectory(directory) ? kExecFileNotFound : kExecPathNotFound};
+}
+
+ProgramSearch::Result ProgramSearch::FindBareName(std::string_view name) {
+  if (name == "." || name == "..") return {{}, kExecFileNotFound};
+  bool sawNotExecutable = false;
+  for (const std::string& directory : SearchDirectories()) {
+    for (const std::string& spelling : Spellings(name)) {
+      const std::string path = MatchPathIgnoringCase(directory, {spelling});
+      switch (KindOf(path)) {
+        case FileKind::kProgram:
+          return {path, 0};
+        case FileKind::kNotExecutable:
+          sawNotExecutable = true;
+          break;
+        case FileKind::kMissing:
+          break;
+      }
+    }
+  }
+  return {{}, sawNotExecutable ? kExecAccessDenied : kExecFileNotFound};
+}
+
+}  // namespace w16
