@@ -1,0 +1,66 @@
+// The GDI objects behind the handles: pens, brushes, fonts, bitmaps and device contexts.
+#pragma once
+
+#include <w16/gdi.h>
+
+#include "gdi/Surface.h"
+
+namespace w16 {
+
+class FontFace;
+
+enum class GdiKind { kPen, kBrush, kFont, kBitmap, kDC };
+
+class GdiObject {
+public:
+  explicit GdiObject(GdiKind kind) : kind_(kind) {}
+  virtual ~GdiObject() = default;
+
+  GdiKind Kind() const { return kind_; }
+
+  // Stock objects live for the whole process and can be neither deleted nor changed.
+  bool IsStock() const { return stock_; }
+  void MarkStock() { stock_ = true; }
+
+  // How many DCs have the object selected; such an object is not deleted.
+  int Selections() const { return selections_; }
+  void AddSelection() { ++selections_; }
+  void RemoveSelection() { --selections_; }
+
+private:
+  GdiKind kind_;
+  bool stock_ = false;
+  int selections_ = 0;
+};
+
+struct Pen : GdiObject {
+  Pen(int style, int width, COLORREF color)
+      : GdiObject(GdiKind::kPen), style(style), width(width), color(color) {}
+  int style;
+  int width;
+  COLORREF color;
+};
+
+struct Brush : GdiObject {
+  Brush(bool hollow, COLORREF color) : GdiObject(GdiKind::kBrush), hollow(hollow), color(color) {}
+  bool hollow;
+  COLORREF color;
+};
+
+struct Font : GdiObject {
+  Font(const LOGFONT& logFont, FontFace* face)
+      : GdiObject(GdiKind::kFont), logFont(logFont), face(face) {}
+  LOGFONT logFont;
+  FontFace* face;  // shared, owned by the font cache; nullptr when no font file was found
+};
+
+struct Bitmap : GdiObject {
+  Bitmap(int width, int height, bool monochrome)
+      : GdiObject(GdiKind::kBitmap),
+        surface(width, height, monochrome ? 0xFFFFFFFFu : 0xFF000000u),
+        monochrome(monochrome) {}
+  Surface surface;
+  bool monochrome;  // pixels are only ever black or white
+};
+
+}  // namespace w16

@@ -1,0 +1,74 @@
+// TextOut, ExtTextOut and the text measurements.
+#include <string_view>
+
+#include "gdi/GdiHandles.h"
+#include "gdi/Paint.h"
+#include "gdi/TextPainter.h"
+
+using namespace w16;
+
+BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
+                       UINT count, const int* dx) {
+  DeviceContext* context = FindDC(dc);
+  if (!context) return FALSE;
+  const TextPainter painter(*context);
+  const std::string_view run(text ? text : "", text ? count : 0);
+  DcAttributes& attributes = context->Attributes();
+
+  std::vector<int> offsets = painter.Offsets(run);
+  if (dx)
+    for (std::size_t i = 1; i < run.size(); ++i) offsets[i] = offsets[i - 1] + dx[i - 1];
+  const int width = run.empty() ? 0 : offsets.back() + (dx ? dx[run.size() - 1]
+                                                           : painter.Advance(run.back()));
+
+  const UINT align = attributes.textAlign;
+  if (align & TA_UPDATECP) {
+    x = attributes.position.x;
+    y = attributes.position.y;
+  }
+  int left = x;
+  if ((align & TA_CENTER) == TA_CENTER) left = x - width / 2;
+  else if (align & TA_RIGHT) left = x - width;
+  int top = y;
+  if ((align & TA_BASELINE) == TA_BASELINE) top = y - painter.Metrics().tmAscent;
+  else if (align & TA_BOTTOM) top = y - painter.Height();
+
+  const RECT* limit = rect && (options & ETO_CLIPPED) ? rect : nullptr;
+  if (rect && (options & ETO_OPAQUE)) painter.FillBackground(*rect, nullptr);
+  if (!run.empty()) {
+    if (attributes.bkMode == OPAQUE)
+      painter.FillBackground(RECT{left, top, left + width, top + painter.Height()}, limit);
+    painter.Draw(left, top, run, offsets, limit);
+  }
+  // Centred text leaves the current position where it was.
+  if ((align & TA_UPDATECP) && (align & TA_CENTER) != TA_CENTER)
+    attributes.position.x = (align & TA_RIGHT) ? x - width : x + width;
+  return TRUE;
+}
+
+BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
+  if (count < 0) return FALSE;
+  return ExtTextOut(dc, x, y, 0, nullptr, text, UINT(count), nullptr);
+}
+
+BOOL WINAPI GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size) {
+  DeviceContext* context = FindDC(dc);
+  if (!context || !size || count < 0 || (count > 0 && !text)) return FALSE;
+  const TextPainter painter(*context);
+  *size = SIZE{painter.Width(std::string_view(text ? text : "", std::size_t(count))),
+               painter.Height()};
+  return TRUE;
+}
+
+DWORD WINAPI GetTextExtent(HDC dc, LPCSTR text, int count) {
+  SIZE size{};
+  if (!GetTextExtentPoint(dc, text, count, &size)) return 0;
+  return DWORD(MAKELONG(size.cx, size.cy));
+}
+
+BOOL WINAPI GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
+  DeviceContext* context = FindDC(dc);
+  if (!context || !metrics) return FALSE;
+  *metrics = TextPainter(*context).Metrics();
+  return TRUE;
+}
