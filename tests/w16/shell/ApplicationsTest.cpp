@@ -1,0 +1,46 @@
+#include "shell/Applications.h"
+
+#include <gtest/gtest.h>
+
+#include "IconFixtures.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class ApplicationsTest : public testing::Test {
+ protected:
+  void Entry(const std::string& relative, const std::string& exec, const std::string& icon,
+             const std::string& extra = "") {
+    shell_test::WriteText(dir_ / relative, "[Desktop Entry]\nType=Application\nExec=" + exec +
+                                               "\nIcon=" + icon + "\n" + extra);
+  }
+  w16::Applications Apps() const { return w16::Applications({dir_ / "user", dir_ / "system"}); }
+
+  TempDir dir_;
+};
+
+TEST_F(ApplicationsTest, IdsIncludeSubdirectoriesAndEarlierDirectoriesWin) {
+  Entry("user/editor.desktop", "editor", "a");
+  Entry("system/editor.desktop", "editor", "b");
+  Entry("system/kde/viewer.desktop", "viewer", "c");
+  const auto apps = Apps();
+  EXPECT_EQ(apps.PathOfId("editor.desktop"), dir_ / "user/editor.desktop");
+  EXPECT_EQ(apps.PathOfId("kde-viewer.desktop"), dir_ / "system/kde/viewer.desktop");
+  EXPECT_FALSE(apps.PathOfId("viewer.desktop"));
+}
+
+TEST_F(ApplicationsTest, FindsTheEntryThatRunsAnExecutable) {
+  const std::string program = dir_ / "bin/editor";
+  shell_test::WriteText(program, "#!/bin/sh\n");
+  Entry("system/a-by-name.desktop", "editor %F", "by-name");
+  Entry("system/b-by-path.desktop", "\"" + program + "\" %F", "by-path");
+  Entry("system/c-hidden.desktop", program, "hidden", "Hidden=true\n");
+  Entry("user/d-no-icon.desktop", program, "");
+  const auto apps = Apps();
+  ASSERT_TRUE(apps.EntryRunning(program));
+  EXPECT_EQ(apps.EntryRunning(program)->icon, "by-path");
+  EXPECT_EQ(apps.EntryRunning("/elsewhere/editor")->icon, "by-name");
+  EXPECT_FALSE(apps.EntryRunning("/usr/bin/unrelated"));
+}
+
+}  // namespace

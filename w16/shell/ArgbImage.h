@@ -1,0 +1,22 @@
+// A decoded picture: 0xAARRGGBB pixels (straight alpha), row-major, top row first.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace w16 {
+
+struct ArgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// Icons are this many pixels square.
+inline constexpr int kIconSize = 32;
+
+// The picture resampled to width x height by averaging the source area under each target
+// pixel (weighted by alpha, so transparent pixels do not darken the edges).
+ArgbImage ScaleArgbImage(const ArgbImage& source, int width, int height);
+
+}  // namespace w16

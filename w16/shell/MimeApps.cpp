@@ -1,0 +1,85 @@
+#include "shell/MimeApps.h"
+
+#include <strings.h>
+
+#include "shell/FileBytes.h"
+#include "shell/XdgDirs.h"
+
+namespace w16 {
+
+namespace {
+
+constexpr std::size_t kMaxListBytes = 4 * 1024 * 1024;
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The ids listed for the type in one group of a key file ("type=a.desktop;b.desktop;").
+void AppendListed(std::string_view text, std::string_view group, std::string_view type,
+                  std::vector<std::string>& ids) {
+  bool inGroup = false;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = Trim(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.empty() || line.front() == '#') continue;
+    if (line.front() == '[') {
+      inGroup = line.substr(1, line.size() - 2) == group && line.back() == ']';
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (!inGroup || equals == std::string_view::npos ||
+        !EqualNoCase(Trim(line.substr(0, equals)), type)) {
+      continue;
+    }
+    std::string_view list = Trim(line.substr(equals + 1));
+    while (!list.empty()) {
+      const std::size_t semicolon = list.find(';');
+      const std::string_view id = Trim(list.substr(0, semicolon));
+      if (!id.empty()) ids.emplace_back(id);
+      list.remove_prefix(semicolon == std::string_view::npos ? list.size() : semicolon + 1);
+    }
+  }
+}
+
+}  // namespace
+
+MimeApps::MimeApps(std::vector<std::string> listFiles, std::vector<std::string> cacheFiles)
+    : listFiles_(std::move(listFiles)), cacheFiles_(std::move(cacheFiles)) {}
+
+MimeApps MimeApps::FromEnvironment() {
+  std::vector<std::string> lists{XdgConfigHome() + "/mimeapps.list"};
+  for (const std::string& dir : XdgConfigDirs()) lists.push_back(dir + "/mimeapps.list");
+  std::vector<std::string> caches;
+  for (const std::string& dir : XdgDataSearchPath()) {
+    lists.push_back(dir + "/applications/mimeapps.list");
+    caches.push_back(dir + "/applications/mimeinfo.cache");
+  }
+  return MimeApps(std::move(lists), std::move(caches));
+}
+
+std::vector<std::string> MimeApps::ApplicationsFor(std::string_view mimeType) const {
+  std::vector<std::string> ids;
+  if (mimeType.empty()) return ids;
+  std::vector<std::string> lists;
+  for (const std::string& file : listFiles_) {
+    if (auto text = ReadFileText(file, kMaxListBytes)) lists.push_back(std::move(*text));
+  }
+  for (const std::string& text : lists) AppendListed(text, "Default Applications", mimeType, ids);
+  for (const std::string& text : lists) AppendListed(text, "Added Associations", mimeType, ids);
+  for (const std::string& file : cacheFiles_) {
+    if (auto text = ReadFileText(file, kMaxListBytes))
+      AppendListed(*text, "MIME Cache", mimeType, ids);
+  }
+  return ids;
+}
+
+}  // namespace w16
