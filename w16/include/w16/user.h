@@ -1,4 +1,13 @@
-// USER: declarations the program uses.
+// USER: windows, messages, input, painting, menus, dialogs' constants and system metrics.
 #pragma once
 
 #include <w16/types.h>
+#include <w16/user/messages.h>
+#include <w16/user/window.h>
+#include <w16/user/queue.h>
+#include <w16/user/input.h>
+#include <w16/user/paint.h>
+#include <w16/user/metrics.h>
+#include <w16/user/menu.h>
+#include <w16/user/controls.h>
+#include <w16/user/rect.h>

@@ -1,0 +1,41 @@
+// Windows for USER tests: a plain window class, a message pump and pixel helpers.
+#pragma once
+
+#include <w16/windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "display/HeadlessDisplay.h"
+#include "gdi/Surface.h"
+
+namespace testkit {
+
+// Handlers by message for the windows of the "TestWindow" class; messages without one go to
+// DefWindowProc. Cleared when the test ends (each test runs in its own process anyway).
+using Handler = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
+std::map<UINT, Handler>& Handlers();
+
+// Registers "TestWindow" (white background, CS_DBLCLKS) and "PlainWindow" (no double
+// clicks, light grey background), both running the handlers above.
+void RegisterTestClasses();
+
+HWND MakeTopLevel(int x, int y, int width, int height, DWORD style = WS_POPUP | WS_BORDER,
+                  LPCSTR className = "TestWindow", HWND owner = 0);
+HWND MakeChild(HWND parent, int id, int x, int y, int width, int height,
+               DWORD style = WS_CHILD | WS_VISIBLE, LPCSTR className = "TestWindow");
+
+// Takes and dispatches every message that is ready.
+void Pump();
+
+w16::HeadlessDisplay& Display();
+
+// The 0xAARRGGBB pixel of a COLORREF.
+uint32_t Argb(COLORREF color);
+// The window's own surface as the display holds it.
+w16::Surface Shot(HWND topLevel);
+// True when every pixel of rect (surface coordinates) has the colour.
+bool AllOf(const w16::Surface& surface, const RECT& rect, uint32_t color);
+
+}  // namespace testkit

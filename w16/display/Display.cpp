@@ -1,0 +1,67 @@
+// Chooses the display at the first use: W16_DISPLAY=headless gives the headless display,
+// its size from W16_SCREEN=WIDTHxHEIGHT (1024x768 by default).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "display/HeadlessDisplay.h"
+
+namespace w16 {
+
+namespace {
+
+struct Chosen {
+  bool decided = false;
+  std::unique_ptr<DisplayBackend> display;
+  std::string error;
+};
+
+Chosen& TheDisplay() {
+  static Chosen chosen;
+  return chosen;
+}
+
+bool ParseScreenSize(const char* text, int* width, int* height) {
+  char tail = 0;
+  return std::sscanf(text, "%dx%d%c", width, height, &tail) == 2 && *width > 0 && *height > 0 &&
+         *width <= 16384 && *height <= 16384;
+}
+
+void Decide(Chosen& chosen) {
+  chosen.decided = true;
+  const char* kind = std::getenv("W16_DISPLAY");
+  if (!kind || std::strcmp(kind, "headless") != 0) {
+    chosen.error = "no display is available: only the headless display (W16_DISPLAY=headless) is built";
+    return;
+  }
+  int width = 1024, height = 768;
+  if (const char* size = std::getenv("W16_SCREEN"); size && !ParseScreenSize(size, &width, &height)) {
+    chosen.error = std::string("W16_SCREEN must be WIDTHxHEIGHT, such as 1024x768, not \"") + size + "\"";
+    return;
+  }
+  chosen.display = std::make_unique<HeadlessDisplay>(width, height);
+}
+
+}  // namespace
+
+DisplayBackend* Display() {
+  Chosen& chosen = TheDisplay();
+  if (!chosen.decided) Decide(chosen);
+  return chosen.display.get();
+}
+
+std::string DisplayError() {
+  Display();
+  return TheDisplay().error;
+}
+
+void SetDisplay(std::unique_ptr<DisplayBackend> display) {
+  Chosen& chosen = TheDisplay();
+  chosen.decided = true;
+  chosen.display = std::move(display);
+  chosen.error.clear();
+}
+
+HeadlessDisplay* Headless() { return dynamic_cast<HeadlessDisplay*>(Display()); }
+
+}  // namespace w16

@@ -1,0 +1,64 @@
+// The one interface between USER and a display: native top-level surfaces, the screen,
+// the cursor, mouse capture, the clock and an event source with a timeout.
+#pragma once
+
+#include <w16/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gdi/Surface.h"
+
+namespace w16 {
+
+struct DisplayEvent {
+  enum class Kind { kMouseMove, kButtonDown, kButtonUp, kKeyDown, kKeyUp, kDropFiles, kQuit, kExpose };
+  Kind kind = Kind::kMouseMove;
+  POINT point{};   // screen coordinates (mouse events, drops)
+  int button = 0;  // VK_LBUTTON, VK_RBUTTON or VK_MBUTTON
+  int virtualKey = 0;
+  char character = 0;  // the character a key down types, 0 for none
+  std::vector<std::string> files;  // Unix paths of a drop
+  HWND window = 0;                 // the native window an expose event is about
+  DWORD time = 0;                  // the display clock when the event happened
+};
+
+class DisplayBackend {
+public:
+  virtual ~DisplayBackend() = default;
+
+  virtual RECT ScreenRect() const = 0;
+
+  // Native top-level surfaces, named by the HWND they show. The pixels stay owned by USER
+  // and must live until DestroyNative.
+  virtual void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect) = 0;
+  virtual void DestroyNative(HWND window) = 0;
+  virtual void ShowNative(HWND window, bool visible) = 0;
+  virtual void MoveNative(HWND window, const RECT& screenRect) = 0;
+  // The visible stacking of all native windows, the topmost first.
+  virtual void SetStacking(const std::vector<HWND>& topFirst) = 0;
+  // The surface changed inside dirty (window coordinates): show it.
+  virtual void Present(HWND window, const RECT& dirty) = 0;
+
+  virtual void SetCursor(HCURSOR cursor) = 0;
+  virtual POINT CursorPos() const = 0;
+  virtual void SetCursorPos(POINT point) = 0;
+  virtual void SetCapture(bool captured) = 0;
+
+  // Milliseconds of the display's clock.
+  virtual DWORD Now() const = 0;
+
+  // The next event, waiting at most timeoutMs (negative: no limit). False on timeout.
+  virtual bool WaitEvent(DisplayEvent* event, int timeoutMs) = 0;
+};
+
+// The display chosen at start (W16_DISPLAY); nullptr when none is available, and then
+// DisplayError() says why.
+DisplayBackend* Display();
+std::string DisplayError();
+
+// Replaces the display for the rest of the process (tests); takes ownership.
+void SetDisplay(std::unique_ptr<DisplayBackend> display);
+
+}  // namespace w16

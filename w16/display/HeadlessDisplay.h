@@ -1,0 +1,102 @@
+// A display without a screen: the top-level windows composited on a virtual screen, input
+// injected by tests, and a virtual clock.
+//
+// Waiting: a wait with a time limit (a timer is pending, or PeekMessage's short wait) returns
+// at once and moves the virtual clock on by the limit, so timers fire without real sleeping.
+// A wait without a limit (GetMessage with no input and no timer) first asks the idle handler,
+// if one is set, to inject something; with no handler it blocks for real until another
+// thread injects an event, using no processor time. A handler that has nothing to inject
+// means the test would wait forever: the process stops with a message saying so.
+#pragma once
+
+#include <w16/user.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "display/DisplayBackend.h"
+
+namespace w16 {
+
+class HeadlessDisplay final : public DisplayBackend {
+public:
+  HeadlessDisplay(int width, int height);
+
+  RECT ScreenRect() const override { return RECT{0, 0, width_, height_}; }
+  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect) override;
+  void DestroyNative(HWND window) override;
+  void ShowNative(HWND window, bool visible) override;
+  void MoveNative(HWND window, const RECT& screenRect) override;
+  void SetStacking(const std::vector<HWND>& topFirst) override { stacking_ = topFirst; }
+  void Present(HWND window, const RECT& dirty) override;
+  void SetCursor(HCURSOR cursor) override { cursor_ = cursor; }
+  POINT CursorPos() const override;
+  void SetCursorPos(POINT point) override;
+  void SetCapture(bool captured) override { captured_ = captured; }
+  DWORD Now() const override;
+  bool WaitEvent(DisplayEvent* event, int timeoutMs) override;
+
+  // Input, as the user would give it; safe to call from any thread.
+  void MoveMouse(int x, int y);
+  void PressButton(int button = VK_LBUTTON);
+  void ReleaseButton(int button = VK_LBUTTON);
+  void Click(int x, int y, int button = VK_LBUTTON);  // move there, press, release
+  void KeyDown(int virtualKey, char character = 0);
+  void KeyUp(int virtualKey);
+  void TypeKey(int virtualKey, char character = 0);  // down and up
+  void DropFiles(POINT at, std::vector<std::string> files);
+  void Quit();
+  void AdvanceClock(DWORD milliseconds);
+
+  // Called when a wait without a time limit finds no event; returns whether it injected one.
+  void SetIdleHandler(std::function<bool()> handler) { idleHandler_ = std::move(handler); }
+
+  // What the user would see.
+  Surface Screenshot() const;
+  Surface WindowShot(HWND window) const;  // the window's native surface, children included
+  bool IsShown(HWND window) const;
+  RECT NativeRect(HWND window) const;
+  const std::vector<HWND>& Stacking() const { return stacking_; }
+  HCURSOR Cursor() const { return cursor_; }
+  bool Captured() const { return captured_; }
+  int Presents() const { return presents_; }
+
+  // How often the event source was asked for an event: a loop that polls shows up here.
+  long WaitCalls() const;
+
+private:
+  struct Native {
+    const Surface* pixels = nullptr;
+    RECT rect{};
+    bool visible = false;
+  };
+
+  void Inject(DisplayEvent event);
+
+  int width_;
+  int height_;
+  std::map<HWND, Native> natives_;
+  std::vector<HWND> stacking_;
+  HCURSOR cursor_ = 0;
+  bool captured_ = false;
+  int presents_ = 0;
+  std::function<bool()> idleHandler_;
+
+  mutable std::mutex mutex_;  // guards what other threads may touch: below
+  std::condition_variable arrived_;
+  std::deque<DisplayEvent> events_;
+  POINT cursorPos_{};
+  POINT injectedPos_{};  // where the injected events leave the mouse
+  DWORD clock_ = 1;
+  long waitCalls_ = 0;
+};
+
+// The display in use when it is the headless one, else nullptr.
+HeadlessDisplay* Headless();
+
+}  // namespace w16
