@@ -1,10 +1,13 @@
 // Writes a private profile over and over, for the tests that kill a writer.
 //
 //   profile_writer FILE loop   rewrites [Data] of FILE with generation 1, 2, 3, ... and
-//                              flushes each one, until it is killed
+//                              flushes each one, writing a '.' to stdout after each
+//                              flush, until it is killed
 //   profile_writer FILE exit   writes [Data] last=exit and returns from main without a
 //                              flush, so only the flush at exit can save it
 #include <w16/windows.h>
+
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -32,5 +35,8 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[2], "exit") == 0) {
     return WritePrivateProfileString("Data", "last", "exit", file) ? 0 : 1;
   }
-  for (unsigned long generation = 1;; ++generation) WriteGeneration(file, generation);
+  for (unsigned long generation = 1;; ++generation) {
+    WriteGeneration(file, generation);
+    if (write(STDOUT_FILENO, ".", 1) != 1) return 1;
+  }
 }

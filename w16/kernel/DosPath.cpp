@@ -120,6 +120,8 @@ std::string DosPathFromUnix(std::string_view unixPath) {
   const std::string absolute = NormalizeUnixPath(!unixPath.empty() && unixPath[0] == '/'
                                                      ? std::string(unixPath)
                                                      : Join(CurrentUnixDirectory(), unixPath));
+  // A backslash in a name would split it in two on the way back.
+  if (absolute.find('\\') != std::string::npos) return absolute;
   const std::optional<DrivePath> path = DriveTable::Current().Present(absolute);
   return path ? DosText(*path) : absolute;
 }

@@ -20,8 +20,8 @@ std::string WindowsDirectory();
 std::string UnixPathFromDos(std::string_view path);
 
 // A Unix path in DOS form through the drive table (/usr/bin/xterm -> C:\usr\bin\xterm).
-// A path that no drive holds comes back as an absolute Unix path, which UnixPathFromDos
-// takes as it stands.
+// A path that no drive holds, or whose names hold a backslash, comes back as an absolute
+// Unix path, which UnixPathFromDos takes as it stands.
 std::string DosPathFromUnix(std::string_view unixPath);
 
 // The Unix path below the directory `base` named by `components`, each component matched

@@ -17,8 +17,6 @@ namespace w16 {
 struct DrivePath {
   char drive = 'C';
   std::vector<std::string> components;
-
-  bool operator==(const DrivePath&) const = default;
 };
 
 // "C:\USR\BIN" for drive C and the components USR, BIN.

@@ -4,10 +4,11 @@
 #include "kernel/DosPath.h"
 #include "kernel/ProfileCache.h"
 
-#include <algorithm>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,8 +25,7 @@ std::string ProfilePath(LPCSTR fileName) {
 
 // Copies text cut to the buffer and answers the number of characters copied.
 int CopyCut(std::string_view text, LPSTR buffer, int nSize) {
-  const size_t count = std::min(text.size(), size_t(nSize - 1));
-  std::memcpy(buffer, text.data(), count);
+  const size_t count = text.copy(buffer, size_t(nSize) - 1);
   buffer[count] = '\0';
   return int(count);
 }

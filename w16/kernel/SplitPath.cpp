@@ -1,8 +1,6 @@
 // _splitpath of the 16-bit C run time.
 #include <w16/kernel/crt.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -10,9 +8,7 @@ namespace {
 // Copies a part of the path cut to its buffer; a NULL buffer takes nothing.
 void CopyPart(std::string_view part, LPSTR buffer, size_t size) {
   if (buffer == nullptr) return;
-  const size_t count = std::min(part.size(), size - 1);
-  std::memcpy(buffer, part.data(), count);
-  buffer[count] = '\0';
+  buffer[part.copy(buffer, size - 1)] = '\0';
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+enum { kEnumConstant = 301 };
+
 template <typename... Arguments>
 std::string Format(LPCSTR format, const Arguments&... arguments) {
   char buffer[2048];
@@ -51,6 +53,7 @@ TEST(WsprintfTest, FormatsTheConversionsThatWindowsKnows) {
       {Format("%x %X %04x", 255, 0xBEEF, 0xA), "ff BEEF 000a"},
       {Format("%lx", DWORD(0xDEADBEEF)), "deadbeef"},
       {Format("%c%c", 'O', 'K'), "OK"},
+      {Format("%d", kEnumConstant), "301"},
       // Flags, width and precision.
       {Format("%-5s|%5s|", "ab", "cd"), "ab   |   cd|"},
       {Format("%.2s|%-4.3s|", "abcdef", "abcdef"), "ab|abc |"},

@@ -103,6 +103,7 @@ TEST_F(DosPathTest, PresentsUnixPathsInDosForm) {
       {Tree("Docs/Report.TXT"), "D:\\Docs\\Report.TXT"},
       {Tree() + "//Docs/./New/..", "D:\\Docs"},
       {windows + "/PELMORA.INI", "C:\\WINDOWS\\PELMORA.INI"},
+      {"/tmp/odd\\name", "/tmp/odd\\name"},
   };
   for (const auto& c : cases) EXPECT_EQ(DosPathFromUnix(c.unix), c.dos) << c.unix;
 }

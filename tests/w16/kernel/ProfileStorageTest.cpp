@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 #include "w16/kernel/HelperProcess.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -33,48 +34,80 @@ mode_t ModeOf(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
+// Reads the writer's flush reports until `count` more have come; false when it ended.
+bool WaitForFlushes(int reports, int count) {
+  for (char dot; count > 0; --count) {
+    if (read(reports, &dot, 1) != 1) return false;
+  }
+  return true;
+}
+
+// A profile writer that has replaced the file at least once, and the pipe on which it
+// reports each further replacement.
+struct Writer {
+  pid_t pid;
+  int reports;
+};
+
+Writer StartWriter(const std::string& file) {
+  int pipeEnds[2];
+  EXPECT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+  const pid_t pid = StartHelper("profile_writer", {file, "loop"}, pipeEnds[1]);
+  close(pipeEnds[1]);
+  EXPECT_TRUE(WaitForFlushes(pipeEnds[0], 1));
+  return {pid, pipeEnds[0]};
+}
+
+void KillWriter(const Writer& writer) {
+  kill(writer.pid, SIGKILL);
+  EXPECT_EQ(WaitForHelper(writer.pid), -1);
+  close(writer.reports);
+}
+
 // A writer killed at any moment leaves the complete old file or the complete new one:
 // every one of the 100 keys of [Data] belongs to the generation that "last" names, and
-// the section the writer never touches is still there. A temporary file left beside the
-// profile shows a kill in the middle of a replacement.
+// the section the writer never touches is still there. Each writer is killed at a random
+// moment within its next two replacements (however long they take on this machine); a
+// temporary file left beside the profile shows a kill in the middle of one.
 TEST(ProfileStorageTest, KillingAWriterAtAnyMomentLeavesACompleteFile) {
   TempDir dir;
   const std::string file = dir / "KILLED.INI";
   std::ofstream(file) << "[Keep]\nstays=yes\n\n[Data]\nlast=0\n";
+
+  const Writer first = StartWriter(file);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WaitForFlushes(first.reports, 4));
+  const auto period = (std::chrono::steady_clock::now() - start) / 4;
+  KillWriter(first);
+
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> delayUs(0, 30000);
-  std::string lastSeen = "0";
-  int newVersions = 0;
-  int killedMidWrite = 0;
+  std::uniform_int_distribution<long long> delay(0, 2 * period.count());
+  int killedWhileWriting = 0;
   for (int round = 0; round < 200; ++round) {
-    const pid_t writer = StartHelper("profile_writer", {file, "loop"});
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-    kill(writer, SIGKILL);
-    ASSERT_EQ(WaitForHelper(writer), -1);
+    const Writer writer = StartWriter(file);
+    std::this_thread::sleep_for(std::chrono::steady_clock::duration(delay(random)));
+    KillWriter(writer);
 
     const ProfileFile profile = ProfileFile::Parse(ReadText(file));
     ASSERT_EQ(profile.Value("Keep", "stays"), "yes") << "round " << round;
     const std::optional<std::string> last = profile.Value("Data", "last");
     ASSERT_TRUE(last) << "round " << round;
     const std::vector<std::string> keys = profile.Keys("Data");
-    if (*last != "0") {
-      ASSERT_EQ(keys.size(), 101u) << "round " << round;
-      for (const std::string& key : keys) {
-        const std::string value = *profile.Value("Data", key);
-        ASSERT_TRUE(key == "last" || value.substr(0, last->size() + 1) == *last + ":")
-            << "round " << round << ": " << key << "=" << value << " in generation " << *last;
+    ASSERT_EQ(keys.size(), 101u) << "round " << round;
+    for (const std::string& key : keys) {
+      const std::string value = *profile.Value("Data", key);
+      ASSERT_TRUE(key == "last" || value.substr(0, last->size() + 1) == *last + ":")
+          << "round " << round << ": " << key << "=" << value << " in generation " << *last;
+    }
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      if (entry.path().filename().string().rfind(".KILLED.INI.tmp-", 0) == 0) {
+        ++killedWhileWriting;
+        fs::remove(entry.path());
       }
     }
-    for (const auto& entry : fs::directory_iterator(dir.Path()))
-      killedMidWrite += entry.path().filename().string().rfind(".KILLED.INI.tmp-", 0) == 0;
-    newVersions += *last != lastSeen;
-    lastSeen = *last;
   }
-  // The kills did land both between and inside the writer's replacements.
-  RecordProperty("NewVersions", newVersions);
-  RecordProperty("KilledWhileWriting", killedMidWrite);
-  EXPECT_GT(newVersions, 0);
-  EXPECT_GT(killedMidWrite, 0);
+  RecordProperty("KilledWhileWriting", killedWhileWriting);
+  EXPECT_GT(killedWhileWriting, 0);
 }
 
 TEST(ProfileStorageTest, ReplacingKeepsPermissionsAndFollowsLinks) {

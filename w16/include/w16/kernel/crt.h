@@ -46,6 +46,9 @@ class FormatArgument {
         bits_(sizeof(T) * 8),
         signed_(std::is_signed_v<T>),
         raw_(static_cast<uint64_t>(value)) {}
+  template <typename T>
+  requires std::is_enum_v<T> FormatArgument(T value)
+      : FormatArgument(static_cast<std::underlying_type_t<T>>(value)) {}
   FormatArgument(LPCSTR text) : kind_(kText), text_(text) {}
 
   Kind kind() const { return kind_; }
