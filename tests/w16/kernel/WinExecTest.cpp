@@ -106,6 +106,9 @@ TEST_F(WinExecTest, EndedProgramLeavesNoZombie) {
 TEST_F(WinExecTest, DocumentWithBlanksInItsNameIsOneArgument) {
   std::ofstream(Work() / "My Letter.txt") << "Dear";
   EXPECT_EQ(ArgumentsGiven("My Letter.txt"), std::vector<std::string>{"My Letter.txt"});
+  // Named in other case (a command line typed upper-cased), it is passed as the file found.
+  EXPECT_EQ(ArgumentsGiven("MY LETTER.TXT"),
+            std::vector<std::string>{(Work() / "My Letter.txt").string()});
   // A name that is no file is split as usual.
   EXPECT_EQ(ArgumentsGiven("My Lost Letter.txt"),
             (std::vector<std::string>{"My", "Lost", "Letter.txt"}));
