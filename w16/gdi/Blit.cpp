@@ -37,10 +37,12 @@ struct SourceConversion {
 
   uint32_t operator()(uint32_t pixel) const {
     switch (kind) {
-      case kFromMonochrome: return (pixel & 0x00FFFFFFu) ? white : black;
+      case kFromMonochrome:
+        return (pixel & 0x00FFFFFFu) ? white : black;
       case kToMonochrome:
         return (pixel & 0x00FFFFFFu) == sourceBackground ? 0xFFFFFFFFu : 0xFF000000u;
-      case kNone: break;
+      case kNone:
+        break;
     }
     return pixel;
   }
@@ -76,8 +78,8 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC source, in
   const POINT destAt{x + to->Origin().x, y + to->Origin().y};
   // Only pixels that exist in the source are transferred.
   const RECT sourceBounds{0, 0, sourceSurface.Width(), sourceSurface.Height()};
-  const RECT sourceRect =
-      Intersect(RECT{sourceAt.x, sourceAt.y, sourceAt.x + width, sourceAt.y + height}, sourceBounds);
+  const RECT sourceRect = Intersect(
+      RECT{sourceAt.x, sourceAt.y, sourceAt.x + width, sourceAt.y + height}, sourceBounds);
   const POINT shift{destAt.x - sourceAt.x, destAt.y - sourceAt.y};
   const RECT destRect = Moved(sourceRect, shift);
   if (IsEmpty(destRect)) return TRUE;

@@ -84,23 +84,38 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
   constexpr int kDpi = 96;
   const Surface& target = context->Target();
   switch (index) {
-    case DRIVERVERSION: return 0x0300;
-    case TECHNOLOGY: return DT_RASDISPLAY;
-    case HORZRES: return target.Width();
-    case VERTRES: return target.Height();
-    case HORZSIZE: return target.Width() * 254 / (kDpi * 10);
-    case VERTSIZE: return target.Height() * 254 / (kDpi * 10);
-    case BITSPIXEL: return context->IsMonochrome() ? 1 : 32;
-    case PLANES: return 1;
-    case NUMCOLORS: return context->IsMonochrome() ? 2 : -1;
+    case DRIVERVERSION:
+      return 0x0300;
+    case TECHNOLOGY:
+      return DT_RASDISPLAY;
+    case HORZRES:
+      return target.Width();
+    case VERTRES:
+      return target.Height();
+    case HORZSIZE:
+      return target.Width() * 254 / (kDpi * 10);
+    case VERTSIZE:
+      return target.Height() * 254 / (kDpi * 10);
+    case BITSPIXEL:
+      return context->IsMonochrome() ? 1 : 32;
+    case PLANES:
+      return 1;
+    case NUMCOLORS:
+      return context->IsMonochrome() ? 2 : -1;
     case LOGPIXELSX:
-    case LOGPIXELSY: return kDpi;
+    case LOGPIXELSY:
+      return kDpi;
     case ASPECTX:
-    case ASPECTY: return 36;
-    case ASPECTXY: return 51;
-    case RASTERCAPS: return RC_BITBLT;
-    case SIZEPALETTE: return 0;
-    default: return 0;
+    case ASPECTY:
+      return 36;
+    case ASPECTXY:
+      return 51;
+    case RASTERCAPS:
+      return RC_BITBLT;
+    case SIZEPALETTE:
+      return 0;
+    default:
+      return 0;
   }
 }
 

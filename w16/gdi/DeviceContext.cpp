@@ -5,7 +5,9 @@
 namespace w16 {
 namespace {
 
-GdiObject* ObjectOf(HANDLE handle) { return handle ? GdiTable().Find(handle) : nullptr; }
+GdiObject* ObjectOf(HANDLE handle) {
+  return handle ? GdiTable().Find(handle) : nullptr;
+}
 
 DcAttributes DefaultAttributes(bool memory) {
   DcAttributes attributes;
@@ -28,7 +30,10 @@ DeviceContext::DeviceContext(Surface* surface, POINT origin, const Region& clip)
 }
 
 DeviceContext::DeviceContext()
-    : GdiObject(GdiKind::kDC), surface_(nullptr), origin_{0, 0}, attributes_(DefaultAttributes(true)) {
+    : GdiObject(GdiKind::kDC),
+      surface_(nullptr),
+      origin_{0, 0},
+      attributes_(DefaultAttributes(true)) {
   Adopt(attributes_);
 }
 
@@ -51,9 +56,15 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
   if (!object) return 0;
   HANDLE* slot = nullptr;
   switch (object->Kind()) {
-    case GdiKind::kPen: slot = &attributes_.pen; break;
-    case GdiKind::kBrush: slot = &attributes_.brush; break;
-    case GdiKind::kFont: slot = &attributes_.font; break;
+    case GdiKind::kPen:
+      slot = &attributes_.pen;
+      break;
+    case GdiKind::kBrush:
+      slot = &attributes_.brush;
+      break;
+    case GdiKind::kFont:
+      slot = &attributes_.font;
+      break;
     case GdiKind::kBitmap:
       if (!IsMemory()) return 0;
       if (attributes_.bitmap == handle) return handle;
@@ -62,7 +73,8 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
       slot = &attributes_.bitmap;
       clip_.reset();
       break;
-    case GdiKind::kDC: return 0;
+    case GdiKind::kDC:
+      return 0;
   }
   const HGDIOBJ previous = *slot;
   object->AddSelection();
@@ -72,9 +84,11 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
 }
 
 const Region& DeviceContext::Clip() const {
-  if (!clip_) {
-    const Surface& target = Target();
-    Region clip(RECT{0, 0, target.Width(), target.Height()});
+  const Surface& target = Target();
+  if (!clip_ || clipWidth_ != target.Width() || clipHeight_ != target.Height()) {
+    clipWidth_ = target.Width();
+    clipHeight_ = target.Height();
+    Region clip(RECT{0, 0, clipWidth_, clipHeight_});
     if (!IsMemory()) clip.Intersect(systemClip_);
     if (attributes_.appClip) clip.Intersect(*attributes_.appClip);
     clip_ = std::move(clip);
@@ -125,6 +139,8 @@ void DeviceContext::Release(DcAttributes& attributes) {
     if (GdiObject* object = ObjectOf(h)) object->RemoveSelection();
 }
 
-DeviceContext* FindDC(HDC dc) { return FindGdi<DeviceContext>(dc, GdiKind::kDC); }
+DeviceContext* FindDC(HDC dc) {
+  return FindGdi<DeviceContext>(dc, GdiKind::kDC);
+}
 
 }  // namespace w16

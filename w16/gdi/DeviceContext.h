@@ -26,7 +26,7 @@ struct DcAttributes {
 };
 
 class DeviceContext : public GdiObject {
-public:
+ public:
   // A DC on a window's surface (USER's) or a memory DC drawing into its selected bitmap.
   DeviceContext(Surface* surface, POINT origin, const Region& clip);
   DeviceContext();
@@ -54,7 +54,7 @@ public:
   // Converts between the program's colours and the target's pixels.
   uint32_t PixelOf(COLORREF color) const;
 
-private:
+ private:
   void Adopt(DcAttributes& attributes);
   void Release(DcAttributes& attributes);
 
@@ -63,7 +63,9 @@ private:
   Region systemClip_;
   DcAttributes attributes_;
   std::vector<DcAttributes> saved_;
-  mutable std::optional<Region> clip_;  // cache of Clip()
+  // Cache of Clip(), for the target size it was made for: USER may resize a surface.
+  mutable std::optional<Region> clip_;
+  mutable int clipWidth_ = 0, clipHeight_ = 0;
 };
 
 DeviceContext* FindDC(HDC dc);

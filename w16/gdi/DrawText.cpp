@@ -22,7 +22,7 @@ struct TextLine {
 };
 
 class TextLayout {
-public:
+ public:
   TextLayout(const TextPainter& painter, UINT format) : painter_(painter), format_(format) {}
 
   std::vector<TextLine> Lines(std::string_view text, int maxWidth) const {
@@ -47,7 +47,7 @@ public:
     return lines;
   }
 
-private:
+ private:
   // Breaks a paragraph at blanks so each line fits maxWidth; a word wider than maxWidth
   // stands alone on its line.
   void Wrap(std::string_view paragraph, int maxWidth, std::vector<TextLine>& lines) const {
@@ -113,9 +113,8 @@ int WINAPI DrawText(HDC dc, LPCSTR text, int count, RECT* rect, UINT format) {
   const TextPainter painter(*context);
   const std::vector<TextLine> lines =
       TextLayout(painter, format).Lines(source, rect->right - rect->left);
-  const int lineHeight = painter.Height() + ((format & DT_EXTERNALLEADING)
-                                                 ? painter.Metrics().tmExternalLeading
-                                                 : 0);
+  const int lineHeight =
+      painter.Height() + ((format & DT_EXTERNALLEADING) ? painter.Metrics().tmExternalLeading : 0);
   const int height = lineHeight * int(lines.size());
 
   if (format & DT_CALCRECT) {
@@ -126,23 +125,27 @@ int WINAPI DrawText(HDC dc, LPCSTR text, int count, RECT* rect, UINT format) {
 
   int y = rect->top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = (rect->top + rect->bottom - height) / 2;
-    else if (format & DT_BOTTOM) y = rect->bottom - height;
+    if (format & DT_VCENTER)
+      y = (rect->top + rect->bottom - height) / 2;
+    else if (format & DT_BOTTOM)
+      y = rect->bottom - height;
   }
   const RECT* limit = (format & DT_NOCLIP) ? nullptr : rect;
   const bool opaque = context->Attributes().bkMode == OPAQUE;
   for (const TextLine& line : lines) {
     int x = rect->left;
-    if (format & DT_CENTER) x = (rect->left + rect->right - line.width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - line.width;
+    if (format & DT_CENTER)
+      x = (rect->left + rect->right - line.width) / 2;
+    else if (format & DT_RIGHT)
+      x = rect->right - line.width;
     if (opaque && line.width > 0)
       painter.FillBackground(RECT{x, y, x + line.width, y + painter.Height()}, limit);
     painter.Draw(x, y, line.text, line.offsets, limit);
     for (std::size_t i = 0; i < line.text.size(); ++i) {
       if (!line.underlined[i]) continue;
       const int start = x + line.offsets[i];
-      painter.Underline(start, start + painter.Advance(static_cast<unsigned char>(line.text[i])),
-                        y, limit);
+      painter.Underline(start, start + painter.Advance(static_cast<unsigned char>(line.text[i])), y,
+                        limit);
     }
     y += lineHeight;
   }

@@ -15,20 +15,19 @@ namespace {
 
 // Where Linux distributions put the X11 bitmap fonts and DejaVu.
 constexpr const char* kBitmapDirs[] = {
-    "/usr/share/fonts/X11/100dpi", "/usr/share/fonts/X11/75dpi",
-    "/usr/share/X11/fonts/100dpi", "/usr/share/X11/fonts/75dpi",
+    "/usr/share/fonts/X11/100dpi",     "/usr/share/fonts/X11/75dpi",
+    "/usr/share/X11/fonts/100dpi",     "/usr/share/X11/fonts/75dpi",
     "/usr/X11R6/lib/X11/fonts/100dpi", "/usr/X11R6/lib/X11/fonts/75dpi"};
 constexpr const char* kScalableDirs[] = {
-    "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
-    "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu-sans-fonts",
-    "/usr/local/share/fonts"};
+    "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+    "/usr/share/fonts/dejavu-sans-fonts", "/usr/local/share/fonts"};
 constexpr const char* kPointSizes[] = {"08", "10", "12", "14", "18", "24"};
 
 // The default size when a LOGFONT gives none: an 8-point font on a 96-dpi screen.
 constexpr int kDefaultPixelSize = 11;
 
 bool FileExists(const std::string& path) {
-  struct stat info{};
+  struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -41,13 +40,12 @@ const char* BitmapPrefix(Style style) {
 
 const char* ScalableName(Style style) {
   static constexpr const char* kNames[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
-                                           "DejaVuSans-Oblique.ttf",
-                                           "DejaVuSans-BoldOblique.ttf"};
+                                           "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
   return kNames[style];
 }
 
 class FontCatalog {
-public:
+ public:
   FontFace* Match(const LOGFONT& font) {
     const Style style = StyleOf(font);
     FontFace* best = BestBitmap(style, font.lfHeight);
@@ -60,7 +58,7 @@ public:
     return Match(regular);
   }
 
-private:
+ private:
   static Style StyleOf(const LOGFONT& font) {
     std::string name(font.lfFaceName);
     std::transform(name.begin(), name.end(), name.begin(),
@@ -98,7 +96,8 @@ private:
     if (!scanned_[style]) {
       scanned_[style] = true;
       for (const char* dir : kBitmapDirs)
-        for (const char* size : kPointSizes) Add(style, std::string(dir) + "/" + BitmapPrefix(style) + size);
+        for (const char* size : kPointSizes)
+          Add(style, std::string(dir) + "/" + BitmapPrefix(style) + size);
     }
     return bitmaps_[style];
   }

@@ -32,7 +32,7 @@ struct FontMetrics {
 };
 
 class FontFace {
-public:
+ public:
   // Opens the file: a bitmap font at its own size, or a scalable one at pixelSize.
   // nullptr when FreeType cannot read it.
   static std::unique_ptr<FontFace> Open(const std::string& path, int pixelSize);
@@ -46,7 +46,7 @@ public:
   const Glyph& GlyphOf(unsigned char c);
   int Advance(unsigned char c) { return GlyphOf(c).advance; }
 
-private:
+ private:
   FontFace() = default;
   Glyph Render(unsigned char c) const;
 

@@ -17,10 +17,18 @@ T* FindGdi(HANDLE handle, GdiKind kind) {
   return object && object->Kind() == kind ? static_cast<T*>(object) : nullptr;
 }
 
-inline Pen* FindPen(HANDLE h) { return FindGdi<Pen>(h, GdiKind::kPen); }
-inline Brush* FindBrush(HANDLE h) { return FindGdi<Brush>(h, GdiKind::kBrush); }
-inline Font* FindFont(HANDLE h) { return FindGdi<Font>(h, GdiKind::kFont); }
-inline Bitmap* FindBitmap(HANDLE h) { return FindGdi<Bitmap>(h, GdiKind::kBitmap); }
+inline Pen* FindPen(HANDLE h) {
+  return FindGdi<Pen>(h, GdiKind::kPen);
+}
+inline Brush* FindBrush(HANDLE h) {
+  return FindGdi<Brush>(h, GdiKind::kBrush);
+}
+inline Font* FindFont(HANDLE h) {
+  return FindGdi<Font>(h, GdiKind::kFont);
+}
+inline Bitmap* FindBitmap(HANDLE h) {
+  return FindGdi<Bitmap>(h, GdiKind::kBitmap);
+}
 
 // The handle of the stock 1 × 1 monochrome bitmap that a new memory DC holds.
 HBITMAP StockBitmap();

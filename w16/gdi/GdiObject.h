@@ -12,7 +12,7 @@ class FontFace;
 enum class GdiKind { kPen, kBrush, kFont, kBitmap, kDC };
 
 class GdiObject {
-public:
+ public:
   explicit GdiObject(GdiKind kind) : kind_(kind) {}
   virtual ~GdiObject() = default;
 
@@ -27,7 +27,7 @@ public:
   void AddSelection() { ++selections_; }
   void RemoveSelection() { --selections_; }
 
-private:
+ private:
   GdiKind kind_;
   bool stock_ = false;
   int selections_ = 0;

@@ -47,13 +47,17 @@ uint32_t Blend(uint32_t over, uint32_t under) {
 
 }  // namespace
 
-HICON CreateIconFromArgb(const uint32_t* pixels) { return Add(pixels, false, POINT{0, 0}); }
+HICON CreateIconFromArgb(const uint32_t* pixels) {
+  return Add(pixels, false, POINT{0, 0});
+}
 
 HCURSOR CreateCursorFromArgb(const uint32_t* pixels, POINT hotSpot) {
   return Add(pixels, true, hotSpot);
 }
 
-const IconImage* IconImageOf(HICON icon) { return Table().Find(icon); }
+const IconImage* IconImageOf(HICON icon) {
+  return Table().Find(icon);
+}
 
 HICON AddSharedIcon(const IconImage& image) {
   auto copy = std::make_unique<IconImage>(image);
@@ -71,8 +75,12 @@ std::size_t LiveIconCount() {
 
 using namespace w16;
 
-BOOL WINAPI DestroyIcon(HICON icon) { return Destroy(icon, false); }
-BOOL WINAPI DestroyCursor(HCURSOR cursor) { return Destroy(cursor, true); }
+BOOL WINAPI DestroyIcon(HICON icon) {
+  return Destroy(icon, false);
+}
+BOOL WINAPI DestroyCursor(HCURSOR cursor) {
+  return Destroy(cursor, true);
+}
 
 BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon) {
   DeviceContext* context = FindDC(dc);

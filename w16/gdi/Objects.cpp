@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "gdi/DeviceContext.h"
@@ -13,6 +14,10 @@ namespace w16 {
 namespace {
 
 constexpr int kStockCount = SYSTEM_FIXED_FONT + 1;
+
+// The largest bitmap made: room for an 8K screen, refusing sizes that could only be
+// mistakes before they take gigabytes.
+constexpr long long kMaxBitmapPixels = 64ll * 1024 * 1024;
 
 LOGFONT MakeLogFont(int height, int weight, const char* face) {
   LOGFONT font{};
@@ -67,7 +72,9 @@ HandleTable<GdiObject>& GdiTable() {
   return *table;
 }
 
-HBITMAP StockBitmap() { return Stock().bitmap; }
+HBITMAP StockBitmap() {
+  return Stock().bitmap;
+}
 
 }  // namespace w16
 
@@ -90,8 +97,14 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
 HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
                             const void* bits) {
   if (width <= 0 || height <= 0 || planes != 1 || width > 0x7FFF || height > 0x7FFF) return 0;
+  if ((long long)width * height > kMaxBitmapPixels) return 0;
   if (bitsPerPixel != 1 && bitsPerPixel != 32) return 0;
-  auto bitmap = std::make_unique<Bitmap>(width, height, bitsPerPixel == 1);
+  std::unique_ptr<Bitmap> bitmap;
+  try {
+    bitmap = std::make_unique<Bitmap>(width, height, bitsPerPixel == 1);
+  } catch (const std::bad_alloc&) {
+    return 0;  // out of memory is a failed creation, as in Windows
+  }
   if (bits) {
     if (bitsPerPixel == 1) {
       // Rows of bits, most significant bit first, each row padded to a 16-bit word.
@@ -129,11 +142,10 @@ HFONT WINAPI CreateFontIndirect(const LOGFONT* font) {
 
 HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, int weight,
                         BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet,
-                        BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                        BYTE pitchAndFamily, LPCSTR faceName) {
-  LOGFONT font{height,   width,        escapement,    orientation, weight,
-               italic,   underline,    strikeOut,     charSet,     outPrecision,
-               clipPrecision, quality, pitchAndFamily, {}};
+                        BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
+                        LPCSTR faceName) {
+  LOGFONT font{height,    width,   escapement,   orientation,   weight,  italic,         underline,
+               strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily, {}};
   if (faceName) std::strncpy(font.lfFaceName, faceName, LF_FACESIZE - 1);
   return CreateFontIndirect(&font);
 }
@@ -168,8 +180,8 @@ int WINAPI GetObject(HGDIOBJ object, int size, void* buffer) {
       const auto& bitmap = static_cast<const Bitmap&>(*found);
       const int bits = bitmap.monochrome ? 1 : 32;
       const int width = bitmap.surface.Width();
-      BITMAP info{0, width, bitmap.surface.Height(), (width * bits + 15) / 16 * 2, 1, BYTE(bits),
-                  nullptr};
+      BITMAP info{0,          width,  bitmap.surface.Height(), (width * bits + 15) / 16 * 2, 1,
+                  BYTE(bits), nullptr};
       return copyOut(info);
     }
     case GdiKind::kPen: {
@@ -180,8 +192,10 @@ int WINAPI GetObject(HGDIOBJ object, int size, void* buffer) {
       const auto& brush = static_cast<const Brush&>(*found);
       return copyOut(LOGBRUSH{UINT(brush.hollow ? BS_NULL : BS_SOLID), brush.color, 0});
     }
-    case GdiKind::kFont: return copyOut(static_cast<const Font&>(*found).logFont);
-    case GdiKind::kDC: return 0;
+    case GdiKind::kFont:
+      return copyOut(static_cast<const Font&>(*found).logFont);
+    case GdiKind::kDC:
+      return 0;
   }
   return 0;
 }

@@ -12,7 +12,9 @@ inline RECT Intersect(const RECT& a, const RECT& b) {
   return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
               std::min(a.bottom, b.bottom)};
 }
-inline bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+inline bool IsEmpty(const RECT& r) {
+  return r.right <= r.left || r.bottom <= r.top;
+}
 inline RECT Moved(const RECT& r, POINT by) {
   return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
 }
@@ -33,8 +35,7 @@ void ForEachClipped(const DeviceContext& dc, const RECT& device, F&& visit) {
 }
 
 // Combines a solid pattern colour with the pixels of a logical rectangle.
-inline void PaintRect(const DeviceContext& dc, const RECT& logical, RasterOp op,
-                      uint32_t pattern) {
+inline void PaintRect(const DeviceContext& dc, const RECT& logical, RasterOp op, uint32_t pattern) {
   Surface& target = dc.Target();
   const uint32_t solid = op.Apply(pattern, 0, 0);
   const bool readsDest = solid != op.Apply(pattern, 0, ~0u);

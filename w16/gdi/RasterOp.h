@@ -10,7 +10,7 @@
 namespace w16 {
 
 class RasterOp {
-public:
+ public:
   explicit constexpr RasterOp(uint8_t index) : index_(index) {}
   static constexpr RasterOp FromRop3(uint32_t rop) { return RasterOp(uint8_t(rop >> 16)); }
   // R2_BLACK (1) to R2_WHITE (16): mode − 1 is the table over P = 0b1100, D = 0b1010.
@@ -32,21 +32,41 @@ public:
   uint32_t Apply(uint32_t p, uint32_t s, uint32_t d) const {
     uint32_t out;
     switch (index_) {
-      case 0x00: out = 0; break;
-      case 0xFF: out = ~0u; break;
-      case 0xCC: out = s; break;
-      case 0xF0: out = p; break;
-      case 0x55: out = ~d; break;
-      case 0x5A: out = p ^ d; break;
-      case 0x66: out = s ^ d; break;
-      case 0x88: out = s & d; break;
-      case 0xEE: out = s | d; break;
-      default: out = Generic(p, s, d); break;
+      case 0x00:
+        out = 0;
+        break;
+      case 0xFF:
+        out = ~0u;
+        break;
+      case 0xCC:
+        out = s;
+        break;
+      case 0xF0:
+        out = p;
+        break;
+      case 0x55:
+        out = ~d;
+        break;
+      case 0x5A:
+        out = p ^ d;
+        break;
+      case 0x66:
+        out = s ^ d;
+        break;
+      case 0x88:
+        out = s & d;
+        break;
+      case 0xEE:
+        out = s | d;
+        break;
+      default:
+        out = Generic(p, s, d);
+        break;
     }
     return out | 0xFF000000u;
   }
 
-private:
+ private:
   uint32_t Generic(uint32_t p, uint32_t s, uint32_t d) const {
     uint32_t out = 0;
     for (int i = 0; i < 8; ++i) {

@@ -5,14 +5,18 @@
 namespace w16 {
 namespace {
 
-bool IsEmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool IsEmptyRect(const RECT& r) {
+  return r.right <= r.left || r.bottom <= r.top;
+}
 
 RECT Intersection(const RECT& a, const RECT& b) {
   return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
               std::min(a.bottom, b.bottom)};
 }
 
-bool Overlap(const RECT& a, const RECT& b) { return !IsEmptyRect(Intersection(a, b)); }
+bool Overlap(const RECT& a, const RECT& b) {
+  return !IsEmptyRect(Intersection(a, b));
+}
 
 // Appends the parts of piece that lie outside cut: at most four rectangles.
 void AppendDifference(const RECT& piece, const RECT& cut, std::vector<RECT>& out) {
@@ -142,8 +146,7 @@ bool Region::Contains(POINT point) const {
 }
 
 bool Region::Intersects(const RECT& rect) const {
-  return std::any_of(rects_.begin(), rects_.end(),
-                     [&](const RECT& r) { return Overlap(r, rect); });
+  return std::any_of(rects_.begin(), rects_.end(), [&](const RECT& r) { return Overlap(r, rect); });
 }
 
 }  // namespace w16

@@ -10,7 +10,7 @@ namespace w16 {
 namespace {
 
 struct Entry {
-  const char* text = nullptr;        // XPM source text, or
+  const char* text = nullptr;          // XPM source text, or
   const char* const* lines = nullptr;  // its strings
   std::size_t lineCount = 0;
   HICON shared = 0;
@@ -20,7 +20,8 @@ struct Entry {
 std::string KeyOf(ResourceType type, LPCSTR name) {
   std::string key = std::to_string(int(type)) + ":";
   if (IS_INTRESOURCE(name)) return key + "#" + std::to_string(unsigned(uintptr_t(name)));
-  for (const char* c = name; *c; ++c) key.push_back(char(std::toupper(static_cast<unsigned char>(*c))));
+  for (const char* c = name; *c; ++c)
+    key.push_back(char(std::toupper(static_cast<unsigned char>(*c))));
   return key;
 }
 
@@ -42,8 +43,7 @@ void RegisterResource(ResourceType type, LPCSTR name, const char* xpm) {
   Registry()[KeyOf(type, name)] = Entry{xpm, nullptr, 0, 0};
 }
 
-void RegisterResource(ResourceType type, LPCSTR name, const char* const* lines,
-                      std::size_t count) {
+void RegisterResource(ResourceType type, LPCSTR name, const char* const* lines, std::size_t count) {
   if (!name || !lines) return;
   Registry()[KeyOf(type, name)] = Entry{nullptr, lines, count, 0};
 }

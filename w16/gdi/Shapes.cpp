@@ -28,7 +28,9 @@ bool BrushPixel(const DeviceContext& dc, HBRUSH handle, uint32_t* pixel) {
   return true;
 }
 
-RasterOp PenOp(const DeviceContext& dc) { return RasterOp::FromRop2(dc.Attributes().rop2); }
+RasterOp PenOp(const DeviceContext& dc) {
+  return RasterOp::FromRop2(dc.Attributes().rop2);
+}
 
 // Bresenham's line from (x0, y0) towards (x1, y1), the end point excluded.
 void DrawLine(const DeviceContext& dc, int x0, int y0, int x1, int y1, uint32_t color) {
@@ -55,7 +57,8 @@ void FrameWith(const DeviceContext& dc, const RECT& r, RasterOp op, uint32_t col
   PaintRect(dc, {r.left, r.top, r.right, r.top + 1}, op, color);
   if (r.bottom - r.top > 1) PaintRect(dc, {r.left, r.bottom - 1, r.right, r.bottom}, op, color);
   PaintRect(dc, {r.left, r.top + 1, r.left + 1, r.bottom - 1}, op, color);
-  if (r.right - r.left > 1) PaintRect(dc, {r.right - 1, r.top + 1, r.right, r.bottom - 1}, op, color);
+  if (r.right - r.left > 1)
+    PaintRect(dc, {r.right - 1, r.top + 1, r.right, r.bottom - 1}, op, color);
 }
 
 }  // namespace

@@ -609,33 +609,47 @@ static const char* applicationicon[] = {
     "                                "};
 )";
 
+struct StockImage {
+  WORD id;
+  const char* xpm;
+};
+
+// By the numbers of IDI_* and IDC_*, which are resource numbers and not constants here.
+constexpr StockImage kIcons[] = {
+    {32512, kApplicationIcon},  // IDI_APPLICATION
+    {32513, kHandIcon},         // IDI_HAND
+    {32514, kQuestionIcon},     // IDI_QUESTION
+    {32515, kExclamationIcon},  // IDI_EXCLAMATION
+    {32516, kAsteriskIcon},     // IDI_ASTERISK
+};
+
+constexpr StockImage kCursors[] = {
+    {32512, kArrowCursor},     // IDC_ARROW
+    {32513, kIBeamCursor},     // IDC_IBEAM
+    {32514, kWaitCursor},      // IDC_WAIT
+    {32515, kCrossCursor},     // IDC_CROSS
+    {32516, kUpArrowCursor},   // IDC_UPARROW
+    {32640, kSizeCursor},      // IDC_SIZE
+    {32642, kSizeNWSECursor},  // IDC_SIZENWSE
+    {32643, kSizeNESWCursor},  // IDC_SIZENESW
+    {32644, kSizeWECursor},    // IDC_SIZEWE
+    {32645, kSizeNSCursor},    // IDC_SIZENS
+};
+
+template <std::size_t N>
+const char* Find(const StockImage (&images)[N], WORD id) {
+  for (const StockImage& image : images)
+    if (image.id == id) return image.xpm;
+  return nullptr;
+}
+
 }  // namespace
 
 const char* StockIconXpm(WORD id) {
-  switch (id) {
-    case 32512: return kApplicationIcon;  // IDI_APPLICATION
-    case 32513: return kHandIcon;  // IDI_HAND
-    case 32514: return kQuestionIcon;  // IDI_QUESTION
-    case 32515: return kExclamationIcon;  // IDI_EXCLAMATION
-    case 32516: return kAsteriskIcon;  // IDI_ASTERISK
-    default: return nullptr;
-  }
+  return Find(kIcons, id);
 }
-
 const char* StockCursorXpm(WORD id) {
-  switch (id) {
-    case 32512: return kArrowCursor;  // IDC_ARROW
-    case 32513: return kIBeamCursor;  // IDC_IBEAM
-    case 32514: return kWaitCursor;  // IDC_WAIT
-    case 32515: return kCrossCursor;  // IDC_CROSS
-    case 32516: return kUpArrowCursor;  // IDC_UPARROW
-    case 32640: return kSizeCursor;  // IDC_SIZE
-    case 32642: return kSizeNWSECursor;  // IDC_SIZENWSE
-    case 32643: return kSizeNESWCursor;  // IDC_SIZENESW
-    case 32644: return kSizeWECursor;  // IDC_SIZEWE
-    case 32645: return kSizeNSCursor;  // IDC_SIZENS
-    default: return nullptr;
-  }
+  return Find(kCursors, id);
 }
 
 }  // namespace w16

@@ -18,8 +18,8 @@ BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPC
   std::vector<int> offsets = painter.Offsets(run);
   if (dx)
     for (std::size_t i = 1; i < run.size(); ++i) offsets[i] = offsets[i - 1] + dx[i - 1];
-  const int width = run.empty() ? 0 : offsets.back() + (dx ? dx[run.size() - 1]
-                                                           : painter.Advance(run.back()));
+  const int width =
+      run.empty() ? 0 : offsets.back() + (dx ? dx[run.size() - 1] : painter.Advance(run.back()));
 
   const UINT align = attributes.textAlign;
   if (align & TA_UPDATECP) {
@@ -27,11 +27,15 @@ BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPC
     y = attributes.position.y;
   }
   int left = x;
-  if ((align & TA_CENTER) == TA_CENTER) left = x - width / 2;
-  else if (align & TA_RIGHT) left = x - width;
+  if ((align & TA_CENTER) == TA_CENTER)
+    left = x - width / 2;
+  else if (align & TA_RIGHT)
+    left = x - width;
   int top = y;
-  if ((align & TA_BASELINE) == TA_BASELINE) top = y - painter.Metrics().tmAscent;
-  else if (align & TA_BOTTOM) top = y - painter.Height();
+  if ((align & TA_BASELINE) == TA_BASELINE)
+    top = y - painter.Metrics().tmAscent;
+  else if (align & TA_BOTTOM)
+    top = y - painter.Height();
 
   const RECT* limit = rect && (options & ETO_CLIPPED) ? rect : nullptr;
   if (rect && (options & ETO_OPAQUE)) painter.FillBackground(*rect, nullptr);
@@ -55,8 +59,8 @@ BOOL WINAPI GetTextExtentPoint(HDC dc, LPCSTR text, int count, SIZE* size) {
   DeviceContext* context = FindDC(dc);
   if (!context || !size || count < 0 || (count > 0 && !text)) return FALSE;
   const TextPainter painter(*context);
-  *size = SIZE{painter.Width(std::string_view(text ? text : "", std::size_t(count))),
-               painter.Height()};
+  *size =
+      SIZE{painter.Width(std::string_view(text ? text : "", std::size_t(count))), painter.Height()};
   return TRUE;
 }
 

@@ -10,7 +10,7 @@
 namespace w16 {
 
 class TextPainter {
-public:
+ public:
   explicit TextPainter(const DeviceContext& dc);
 
   const TEXTMETRIC& Metrics() const { return metrics_; }
@@ -33,7 +33,7 @@ public:
   // The start of every character when each advances by its own width.
   std::vector<int> Offsets(std::string_view text) const;
 
-private:
+ private:
   void FillLine(int x, int right, int row, const RECT* limit) const;
 
   const DeviceContext& dc_;

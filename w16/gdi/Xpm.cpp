@@ -81,10 +81,10 @@ std::optional<uint32_t> NamedColor(std::string name) {
   for (char c : name)
     if (c != ' ') key.push_back(char(std::tolower(static_cast<unsigned char>(c))));
   static const std::unordered_map<std::string, uint32_t> kNames = {
-      {"none", 0x00000000u},     {"black", 0xFF000000u},   {"white", 0xFFFFFFFFu},
-      {"red", 0xFFFF0000u},      {"green", 0xFF00FF00u},   {"blue", 0xFF0000FFu},
-      {"yellow", 0xFFFFFF00u},   {"cyan", 0xFF00FFFFu},    {"magenta", 0xFFFF00FFu},
-      {"gray", 0xFFBEBEBEu},     {"grey", 0xFFBEBEBEu},    {"darkgray", 0xFFA9A9A9u},
+      {"none", 0x00000000u},     {"black", 0xFF000000u},     {"white", 0xFFFFFFFFu},
+      {"red", 0xFFFF0000u},      {"green", 0xFF00FF00u},     {"blue", 0xFF0000FFu},
+      {"yellow", 0xFFFFFF00u},   {"cyan", 0xFF00FFFFu},      {"magenta", 0xFFFF00FFu},
+      {"gray", 0xFFBEBEBEu},     {"grey", 0xFFBEBEBEu},      {"darkgray", 0xFFA9A9A9u},
       {"darkgrey", 0xFFA9A9A9u}, {"lightgray", 0xFFD3D3D3u}, {"lightgrey", 0xFFD3D3D3u}};
   const auto it = kNames.find(key);
   if (it == kNames.end()) return std::nullopt;
@@ -138,7 +138,8 @@ std::optional<XpmImage> ParseXpmStrings(const std::vector<std::string_view>& str
   const auto width = Number(values[0]), height = Number(values[1]);
   const auto colors = Number(values[2]), cpp = Number(values[3]);
   if (!width || !height || !colors || !cpp) return std::nullopt;
-  if (*width < 1 || *width > kXpmMaxSide || *height < 1 || *height > kXpmMaxSide) return std::nullopt;
+  if (*width < 1 || *width > kXpmMaxSide || *height < 1 || *height > kXpmMaxSide)
+    return std::nullopt;
   if (*colors < 1 || *colors > kXpmMaxColors) return std::nullopt;
   if (*cpp < 1 || *cpp > kXpmMaxCharsPerPixel) return std::nullopt;
   if (strings.size() < std::size_t(1 + *colors + *height)) return std::nullopt;

@@ -5,7 +5,7 @@ namespace {
 
 // A memory DC holding a new bitmap filled with one colour; frees both at the end.
 class MemoryBitmap {
-public:
+ public:
   MemoryBitmap(int width, int height, COLORREF fill, int bits = 32)
       : dc_(CreateCompatibleDC(0)), bitmap_(CreateBitmap(width, height, 1, bits, nullptr)) {
     old_ = SelectObject(dc_, bitmap_);
@@ -22,7 +22,7 @@ public:
   HDC dc() const { return dc_; }
   const w16::Surface& surface() const { return *w16::SurfaceOfBitmap(bitmap_); }
 
-private:
+ private:
   HDC dc_;
   HBITMAP bitmap_;
   HGDIOBJ old_;
@@ -59,6 +59,10 @@ struct RopCase {
   uint32_t expected;  // source 0x00FF00F0 (argb low 24 bits), destination 0x0000FF0F
 };
 
+void PrintTo(const RopCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BitBltRop : public ::testing::TestWithParam<RopCase> {};
 
 TEST_P(BitBltRop, CombinesSourceDestinationAndBrush) {
@@ -74,17 +78,13 @@ TEST_P(BitBltRop, CombinesSourceDestinationAndBrush) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rops, BitBltRop,
-    ::testing::Values(RopCase{"SRCCOPY", SRCCOPY, 0xFF00F0}, RopCase{"SRCAND", SRCAND, 0x000000},
-                      RopCase{"SRCPAINT", SRCPAINT, 0xFFFFFF},
-                      RopCase{"SRCINVERT", SRCINVERT, 0xFFFFFF},
-                      RopCase{"NOTSRCCOPY", NOTSRCCOPY, 0x00FF0F},
-                      RopCase{"SRCERASE", SRCERASE, 0xFF00F0},
-                      RopCase{"MERGECOPY", MERGECOPY, 0x0F0000},
-                      RopCase{"DSTINVERT", DSTINVERT, 0xFF00F0},
-                      RopCase{"PATCOPY", PATCOPY, 0x0F0F0F},
-                      RopCase{"PATINVERT", PATINVERT, 0x0FF000},
-                      RopCase{"BLACKNESS", BLACKNESS, 0x000000},
-                      RopCase{"WHITENESS", WHITENESS, 0xFFFFFF}),
+    ::testing::Values(
+        RopCase{"SRCCOPY", SRCCOPY, 0xFF00F0}, RopCase{"SRCAND", SRCAND, 0x000000},
+        RopCase{"SRCPAINT", SRCPAINT, 0xFFFFFF}, RopCase{"SRCINVERT", SRCINVERT, 0xFFFFFF},
+        RopCase{"NOTSRCCOPY", NOTSRCCOPY, 0x00FF0F}, RopCase{"SRCERASE", SRCERASE, 0xFF00F0},
+        RopCase{"MERGECOPY", MERGECOPY, 0x0F0000}, RopCase{"DSTINVERT", DSTINVERT, 0xFF00F0},
+        RopCase{"PATCOPY", PATCOPY, 0x0F0F0F}, RopCase{"PATINVERT", PATINVERT, 0x0FF000},
+        RopCase{"BLACKNESS", BLACKNESS, 0x000000}, RopCase{"WHITENESS", WHITENESS, 0xFFFFFF}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BitBlt, MonochromeSourceTakesTheDestinationsTextAndBackgroundColours) {

@@ -1,9 +1,9 @@
 // Icons and cursors: resources by name and number, stock images, DrawIcon's blending.
 #include <array>
 
+#include "PixelCanvas.h"
 #include "gdi/GdiObjectCount.h"
 #include "gdi/Icons.h"
-#include "PixelCanvas.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ std::string SquareXpm(const char* values = "32 32 2 1") {
 const std::string kSquare = SquareXpm();
 const std::string kSquareCursor = SquareXpm("32 32 2 1 7 9");
 const std::string kSmall = R"("2 2 1 1", "r c #FF0000", "rr", "rr")";
-const char* const kFaceLines[] = {"3 2 3 1", "w c #FFFFFF", "g c #C0C0C0", "k c #000000",
-                                  "wgk", "kgw"};
+const char* const kFaceLines[] = {"3 2 3 1",     "w c #FFFFFF", "g c #C0C0C0",
+                                  "k c #000000", "wgk",         "kgw"};
 
 class Resources : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     w16::RegisterResource(w16::ResourceType::kIcon, "SQUARE", kSquare.c_str());
     w16::RegisterResource(w16::ResourceType::kIcon, MAKEINTRESOURCE(7), kSquare.c_str());
@@ -86,8 +86,8 @@ TEST(StockIcons, EveryStandardIconAndCursorLoads) {
     EXPECT_EQ(LoadIcon(0, id), icon);
     EXPECT_FALSE(DestroyIcon(icon));
   }
-  for (LPCSTR id : {IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW, IDC_SIZE,
-                    IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS}) {
+  for (LPCSTR id : {IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW, IDC_SIZE, IDC_SIZENWSE,
+                    IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS}) {
     const HCURSOR cursor = LoadCursor(0, id);
     ASSERT_NE(cursor, 0);
     EXPECT_TRUE(w16::IconImageOf(cursor)->cursor);

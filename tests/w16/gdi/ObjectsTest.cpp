@@ -1,6 +1,6 @@
 // Stock objects, selection, deletion, object descriptions, saved DC states and leak counts.
-#include "gdi/GdiObjectCount.h"
 #include "PixelCanvas.h"
+#include "gdi/GdiObjectCount.h"
 
 namespace {
 
@@ -79,6 +79,15 @@ TEST(MemoryDC, StartsWithAOneByOneMonochromeBitmap) {
   EXPECT_FALSE(DeleteDC(memory));
   EXPECT_FALSE(DeleteDC(canvas.dc()));  // a window DC is USER's to free
   EXPECT_FALSE(DeleteObject(canvas.dc()));
+}
+
+TEST(Bitmaps, ImpossibleSizesAreRefused) {
+  PixelCanvas canvas(4, 4);
+  EXPECT_EQ(CreateCompatibleBitmap(canvas.dc(), 0, 10), 0);
+  EXPECT_EQ(CreateCompatibleBitmap(canvas.dc(), 10, -1), 0);
+  EXPECT_EQ(CreateCompatibleBitmap(canvas.dc(), 0x7FFF, 0x7FFF), 0);
+  EXPECT_EQ(CreateBitmap(4, 4, 1, 8, nullptr), 0);  // only 1 and 32 bits per pixel
+  EXPECT_EQ(CreateCompatibleBitmap(0, 4, 4), 0);
 }
 
 TEST(MemoryDC, DrawsInMonochromeAsBlackOrWhite) {

@@ -21,7 +21,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u, kRed = 0xFFFF0000
                    kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kGrey = 0xFFC0C0C0u;
 
 class PixelCanvas {
-public:
+ public:
   PixelCanvas(int width, int height, POINT origin = {0, 0})
       : surface_(width, height, kWhite),
         dc_(w16::CreateSurfaceDC(&surface_, origin, w16::Region(RECT{0, 0, width, height}))) {}
@@ -38,7 +38,8 @@ public:
 
   // True when exactly the pixels of rect have the colour.
   bool IsExactly(uint32_t color, const RECT& rect) const {
-    return Bounds(color) == rect && Count(color) == (rect.right - rect.left) * (rect.bottom - rect.top);
+    return Bounds(color) == rect &&
+           Count(color) == (rect.right - rect.left) * (rect.bottom - rect.top);
   }
 
   static int Count(const w16::Surface& s, uint32_t color) {
@@ -61,7 +62,7 @@ public:
     return r.right == 0 ? RECT{0, 0, 0, 0} : r;
   }
 
-private:
+ private:
   w16::Surface surface_;
   HDC dc_;
 };

@@ -21,7 +21,9 @@ std::set<std::pair<int, int>> Pixels(const Region& region) {
   return pixels;
 }
 
-std::set<std::pair<int, int>> Pixels(const RECT& r) { return Pixels(Region(r)); }
+std::set<std::pair<int, int>> Pixels(const RECT& r) {
+  return Pixels(Region(r));
+}
 
 enum class Op { kUnion, kSubtract, kIntersect };
 
@@ -31,6 +33,10 @@ struct AlgebraCase {
   Op op;
   RECT b;
 };
+
+void PrintTo(const AlgebraCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RegionAlgebra : public ::testing::TestWithParam<AlgebraCase> {};
 
@@ -64,19 +70,18 @@ TEST_P(RegionAlgebra, MatchesTheSetOfPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegionAlgebra,
-    ::testing::Values(
-        AlgebraCase{"UnionDisjoint", {0, 0, 4, 4}, Op::kUnion, {10, 10, 12, 12}},
-        AlgebraCase{"UnionOverlap", {0, 0, 6, 6}, Op::kUnion, {3, 3, 9, 9}},
-        AlgebraCase{"UnionContained", {0, 0, 10, 10}, Op::kUnion, {2, 2, 4, 4}},
-        AlgebraCase{"UnionEmpty", {0, 0, 4, 4}, Op::kUnion, {5, 5, 5, 9}},
-        AlgebraCase{"SubtractHole", {0, 0, 10, 10}, Op::kSubtract, {3, 3, 6, 6}},
-        AlgebraCase{"SubtractCorner", {0, 0, 10, 10}, Op::kSubtract, {5, 5, 15, 15}},
-        AlgebraCase{"SubtractAll", {2, 2, 4, 4}, Op::kSubtract, {0, 0, 10, 10}},
-        AlgebraCase{"SubtractDisjoint", {0, 0, 3, 3}, Op::kSubtract, {3, 0, 6, 3}},
-        AlgebraCase{"SubtractBand", {0, 0, 10, 10}, Op::kSubtract, {-1, 4, 11, 6}},
-        AlgebraCase{"IntersectOverlap", {0, 0, 6, 6}, Op::kIntersect, {3, 3, 9, 9}},
-        AlgebraCase{"IntersectTouching", {0, 0, 3, 3}, Op::kIntersect, {3, 0, 6, 3}},
-        AlgebraCase{"IntersectInside", {0, 0, 10, 10}, Op::kIntersect, {2, 3, 4, 5}}),
+    ::testing::Values(AlgebraCase{"UnionDisjoint", {0, 0, 4, 4}, Op::kUnion, {10, 10, 12, 12}},
+                      AlgebraCase{"UnionOverlap", {0, 0, 6, 6}, Op::kUnion, {3, 3, 9, 9}},
+                      AlgebraCase{"UnionContained", {0, 0, 10, 10}, Op::kUnion, {2, 2, 4, 4}},
+                      AlgebraCase{"UnionEmpty", {0, 0, 4, 4}, Op::kUnion, {5, 5, 5, 9}},
+                      AlgebraCase{"SubtractHole", {0, 0, 10, 10}, Op::kSubtract, {3, 3, 6, 6}},
+                      AlgebraCase{"SubtractCorner", {0, 0, 10, 10}, Op::kSubtract, {5, 5, 15, 15}},
+                      AlgebraCase{"SubtractAll", {2, 2, 4, 4}, Op::kSubtract, {0, 0, 10, 10}},
+                      AlgebraCase{"SubtractDisjoint", {0, 0, 3, 3}, Op::kSubtract, {3, 0, 6, 3}},
+                      AlgebraCase{"SubtractBand", {0, 0, 10, 10}, Op::kSubtract, {-1, 4, 11, 6}},
+                      AlgebraCase{"IntersectOverlap", {0, 0, 6, 6}, Op::kIntersect, {3, 3, 9, 9}},
+                      AlgebraCase{"IntersectTouching", {0, 0, 3, 3}, Op::kIntersect, {3, 0, 6, 3}},
+                      AlgebraCase{"IntersectInside", {0, 0, 10, 10}, Op::kIntersect, {2, 3, 4, 5}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Region, CombinesRegionsAndAnswersQueries) {

@@ -21,6 +21,10 @@ struct LineCase {
   std::vector<std::pair<int, int>> pixels;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class LineTo_ : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineTo_, DrawsEveryPointButTheLast) {
@@ -169,6 +173,15 @@ TEST(Origin, LogicalCoordinatesStartAtTheDcOrigin) {
   EXPECT_EQ(box, (RECT{-4, -3, 16, 17}));
 }
 
+TEST(Origin, DrawingFollowsASurfaceResizedUnderTheDc) {
+  PixelCanvas canvas(20, 20);
+  const RECT all{0, 0, 20, 20};
+  FillRect(canvas.dc(), &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+  canvas.surface().Resize(5, 3, kWhite);
+  FillRect(canvas.dc(), &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+  EXPECT_TRUE(canvas.IsExactly(kBlack, RECT{0, 0, 5, 3}));
+}
+
 // Every primitive keeps inside the DC's clip, whether USER's visible region or the
 // program's own IntersectClipRect.
 using Primitive = void (*)(HDC);
@@ -176,6 +189,10 @@ struct ClipCase {
   const char* name;
   Primitive draw;
 };
+
+void PrintTo(const ClipCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class Clipping : public ::testing::TestWithParam<ClipCase> {};
 
@@ -203,57 +220,59 @@ TEST_P(Clipping, NoPixelOutsideTheClipChanges) {
 const RECT kAll{-5, -5, 25, 25};
 INSTANTIATE_TEST_SUITE_P(
     Primitives, Clipping,
-    ::testing::Values(
-        ClipCase{"FillRect",
-                 [](HDC dc) { FillRect(dc, &kAll, HBRUSH(GetStockObject(BLACK_BRUSH))); }},
-        ClipCase{"PatBlt", [](HDC dc) { PatBlt(dc, -5, -5, 30, 30, PATCOPY); }},
-        ClipCase{"InvertRect", [](HDC dc) { InvertRect(dc, &kAll); }},
-        ClipCase{"FrameRect",
-                 [](HDC dc) {
-                   for (int i = 0; i < 12; ++i) {
-                     const RECT r{i, i, 20 - i, 20 - i};
-                     FrameRect(dc, &r, HBRUSH(GetStockObject(BLACK_BRUSH)));
-                   }
-                 }},
-        ClipCase{"Rectangle", [](HDC dc) { Rectangle(dc, -5, -5, 25, 25); }},
-        ClipCase{"Lines",
-                 [](HDC dc) {
-                   for (int y = -2; y < 22; ++y) {
-                     MoveTo(dc, -5, y);
-                     LineTo(dc, 25, y + 3);
-                   }
-                 }},
-        ClipCase{"SetPixel",
-                 [](HDC dc) {
-                   for (int y = 0; y < 20; ++y)
-                     for (int x = 0; x < 20; ++x) SetPixel(dc, x, y, 0);
-                 }},
-        ClipCase{"DrawFocusRect",
-                 [](HDC dc) {
-                   for (int i = 0; i < 10; ++i) {
-                     const RECT r{i, i, 20 - i, 20 - i};
-                     DrawFocusRect(dc, &r);
-                   }
-                 }},
-        ClipCase{"ExtTextOutOpaque",
-                 [](HDC dc) {
-                   SetBkColor(dc, 0);
-                   ExtTextOut(dc, 0, 0, ETO_OPAQUE, &kAll, nullptr, 0, nullptr);
-                 }},
-        ClipCase{"TextOut",
-                 [](HDC dc) {
-                   for (int y = -8; y < 20; y += 6) TextOut(dc, -3, y, "WWWWWWWWWW", 10);
-                 }},
-        ClipCase{"BitBlt",
-                 [](HDC dc) {
-                   HDC memory = CreateCompatibleDC(dc);
-                   HBITMAP bitmap = CreateCompatibleBitmap(dc, 30, 30);  // black
-                   HGDIOBJ old = SelectObject(memory, bitmap);
-                   BitBlt(dc, -5, -5, 30, 30, memory, 0, 0, SRCCOPY);
-                   SelectObject(memory, old);
-                   DeleteObject(bitmap);
-                   DeleteDC(memory);
-                 }}),
+    ::testing::Values(ClipCase{"FillRect",
+                               [](HDC dc) {
+                                 FillRect(dc, &kAll, HBRUSH(GetStockObject(BLACK_BRUSH)));
+                               }},
+                      ClipCase{"PatBlt", [](HDC dc) { PatBlt(dc, -5, -5, 30, 30, PATCOPY); }},
+                      ClipCase{"InvertRect", [](HDC dc) { InvertRect(dc, &kAll); }},
+                      ClipCase{"FrameRect",
+                               [](HDC dc) {
+                                 for (int i = 0; i < 12; ++i) {
+                                   const RECT r{i, i, 20 - i, 20 - i};
+                                   FrameRect(dc, &r, HBRUSH(GetStockObject(BLACK_BRUSH)));
+                                 }
+                               }},
+                      ClipCase{"Rectangle", [](HDC dc) { Rectangle(dc, -5, -5, 25, 25); }},
+                      ClipCase{"Lines",
+                               [](HDC dc) {
+                                 for (int y = -2; y < 22; ++y) {
+                                   MoveTo(dc, -5, y);
+                                   LineTo(dc, 25, y + 3);
+                                 }
+                               }},
+                      ClipCase{"SetPixel",
+                               [](HDC dc) {
+                                 for (int y = 0; y < 20; ++y)
+                                   for (int x = 0; x < 20; ++x) SetPixel(dc, x, y, 0);
+                               }},
+                      ClipCase{"DrawFocusRect",
+                               [](HDC dc) {
+                                 for (int i = 0; i < 10; ++i) {
+                                   const RECT r{i, i, 20 - i, 20 - i};
+                                   DrawFocusRect(dc, &r);
+                                 }
+                               }},
+                      ClipCase{"ExtTextOutOpaque",
+                               [](HDC dc) {
+                                 SetBkColor(dc, 0);
+                                 ExtTextOut(dc, 0, 0, ETO_OPAQUE, &kAll, nullptr, 0, nullptr);
+                               }},
+                      ClipCase{"TextOut",
+                               [](HDC dc) {
+                                 for (int y = -8; y < 20; y += 6)
+                                   TextOut(dc, -3, y, "WWWWWWWWWW", 10);
+                               }},
+                      ClipCase{"BitBlt",
+                               [](HDC dc) {
+                                 HDC memory = CreateCompatibleDC(dc);
+                                 HBITMAP bitmap = CreateCompatibleBitmap(dc, 30, 30);  // black
+                                 HGDIOBJ old = SelectObject(memory, bitmap);
+                                 BitBlt(dc, -5, -5, 30, 30, memory, 0, 0, SRCCOPY);
+                                 SelectObject(memory, old);
+                                 DeleteObject(bitmap);
+                                 DeleteDC(memory);
+                               }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 // A canvas with the dialog font selected, black text on a red opaque background, so the
 // cell of drawn text shows as red and black pixels.
 class TextCanvas : public PixelCanvas {
-public:
+ public:
   TextCanvas(int width, int height) : PixelCanvas(width, height) {
     font_ = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
     old_ = SelectObject(dc(), font_);
@@ -32,7 +32,7 @@ public:
                 std::max(r.bottom, b.bottom)};
   }
 
-private:
+ private:
   HFONT font_;
   HGDIOBJ old_;
   TEXTMETRIC tm_{};
@@ -123,6 +123,10 @@ struct PlacementCase {
   int (*left)(int w);
   int (*top)(int h);
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DrawTextPlacement : public ::testing::TestWithParam<PlacementCase> {};
 

@@ -45,37 +45,43 @@ struct MalformedCase {
   const char* text;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class XpmMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(XpmMalformed, IsRefused) { EXPECT_FALSE(ParseXpm(GetParam().text)); }
+TEST_P(XpmMalformed, IsRefused) {
+  EXPECT_FALSE(ParseXpm(GetParam().text));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XpmMalformed,
-    ::testing::Values(
-        MalformedCase{"Empty", ""},
-        MalformedCase{"NoStrings", "static char* x[] = {};"},
-        MalformedCase{"ShortValues", R"("1 1 1")"},
-        MalformedCase{"NonNumeric", R"("a 1 1 1", ". c #000", ".")"},
-        MalformedCase{"ZeroWidth", R"("0 1 1 1", ". c #000", "")"},
-        MalformedCase{"HugeSide", R"("100000 1 1 1", ". c #000", ".")"},
-        MalformedCase{"HugeCharsPerPixel", R"("1 1 1 9", ".........  c #000", ".........")"},
-        MalformedCase{"TooManyColours", R"("1 1 100000 1", ". c #000", ".")"},
-        MalformedCase{"MissingRows", R"("1 2 1 1", ". c #000", ".")"},
-        MalformedCase{"MissingColours", R"("1 1 2 1", ". c #000", ".")"},
-        MalformedCase{"ShortRow", R"("2 1 1 1", ". c #000", ".")"},
-        MalformedCase{"LongRow", R"("1 1 1 1", ". c #000", "..")"},
-        MalformedCase{"UnknownPixel", R"("1 1 1 1", ". c #000", "x")"},
-        MalformedCase{"BadHex", R"("1 1 1 1", ". c #12345", ".")"},
-        MalformedCase{"BadHexDigit", R"("1 1 1 1", ". c #GG0000", ".")"},
-        MalformedCase{"UnknownColourName", R"("1 1 1 1", ". c chartreuse", ".")"},
-        MalformedCase{"NoColourValue", R"("1 1 1 1", ". c", ".")"},
-        MalformedCase{"UnknownKey", R"("1 1 1 1", ". q #000", ".")"},
-        MalformedCase{"OnlySymbolic", R"("1 1 1 1", ". s name", ".")"},
-        MalformedCase{"HotSpotOutside", R"("1 1 1 1 1 0", ". c #000", ".")"},
-        MalformedCase{"NegativeHotSpot", R"("1 1 1 1 0 -1", ". c #000", ".")"},
-        MalformedCase{"UnterminatedString", "\"1 1 1 1\", \". c #000\", \"."},
-        MalformedCase{"UnterminatedComment", R"("1 1 1 1", /* ". c #000", ".")"},
-        MalformedCase{"TrailingBackslash", "\"1 1 1 1\\"}),
+    ::testing::Values(MalformedCase{"Empty", ""},
+                      MalformedCase{"NoStrings", "static char* x[] = {};"},
+                      MalformedCase{"ShortValues", R"("1 1 1")"},
+                      MalformedCase{"NonNumeric", R"("a 1 1 1", ". c #000", ".")"},
+                      MalformedCase{"ZeroWidth", R"("0 1 1 1", ". c #000", "")"},
+                      MalformedCase{"HugeSide", R"("100000 1 1 1", ". c #000", ".")"},
+                      MalformedCase{"HugeCharsPerPixel",
+                                    R"("1 1 1 9", ".........  c #000", ".........")"},
+                      MalformedCase{"TooManyColours", R"("1 1 100000 1", ". c #000", ".")"},
+                      MalformedCase{"MissingRows", R"("1 2 1 1", ". c #000", ".")"},
+                      MalformedCase{"MissingColours", R"("1 1 2 1", ". c #000", ".")"},
+                      MalformedCase{"ShortRow", R"("2 1 1 1", ". c #000", ".")"},
+                      MalformedCase{"LongRow", R"("1 1 1 1", ". c #000", "..")"},
+                      MalformedCase{"UnknownPixel", R"("1 1 1 1", ". c #000", "x")"},
+                      MalformedCase{"BadHex", R"("1 1 1 1", ". c #12345", ".")"},
+                      MalformedCase{"BadHexDigit", R"("1 1 1 1", ". c #GG0000", ".")"},
+                      MalformedCase{"UnknownColourName", R"("1 1 1 1", ". c chartreuse", ".")"},
+                      MalformedCase{"NoColourValue", R"("1 1 1 1", ". c", ".")"},
+                      MalformedCase{"UnknownKey", R"("1 1 1 1", ". q #000", ".")"},
+                      MalformedCase{"OnlySymbolic", R"("1 1 1 1", ". s name", ".")"},
+                      MalformedCase{"HotSpotOutside", R"("1 1 1 1 1 0", ". c #000", ".")"},
+                      MalformedCase{"NegativeHotSpot", R"("1 1 1 1 0 -1", ". c #000", ".")"},
+                      MalformedCase{"UnterminatedString", "\"1 1 1 1\", \". c #000\", \"."},
+                      MalformedCase{"UnterminatedComment", R"("1 1 1 1", /* ". c #000", ".")"},
+                      MalformedCase{"TrailingBackslash", "\"1 1 1 1\\"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

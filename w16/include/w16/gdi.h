@@ -1,20 +1,20 @@
 // GDI: device contexts, drawing objects, drawing and text as the program calls them.
 #pragma once
 
-#include <w16/types.h>
 #include <w16/resource.h>
+#include <w16/types.h>
 
 // ---- Raster operations of BitBlt and PatBlt (P = pattern, S = source, D = destination).
-#define SRCCOPY 0x00CC0020L    // S
-#define SRCPAINT 0x00EE0086L   // S | D
-#define SRCAND 0x008800C6L     // S & D
-#define SRCINVERT 0x00660046L  // S ^ D
-#define SRCERASE 0x00440328L   // S & ~D
-#define NOTSRCCOPY 0x00330008L // ~S
+#define SRCCOPY 0x00CC0020L     // S
+#define SRCPAINT 0x00EE0086L    // S | D
+#define SRCAND 0x008800C6L      // S & D
+#define SRCINVERT 0x00660046L   // S ^ D
+#define SRCERASE 0x00440328L    // S & ~D
+#define NOTSRCCOPY 0x00330008L  // ~S
 #define NOTSRCERASE 0x001100A6L
-#define MERGECOPY 0x00C000CAL  // P & S
-#define MERGEPAINT 0x00BB0226L // ~S | D
-#define PATCOPY 0x00F00021L    // P
+#define MERGECOPY 0x00C000CAL   // P & S
+#define MERGEPAINT 0x00BB0226L  // ~S | D
+#define PATCOPY 0x00F00021L     // P
 #define PATPAINT 0x00FB0A09L
 #define PATINVERT 0x005A0049L  // P ^ D
 #define DSTINVERT 0x00550009L  // ~D
@@ -247,8 +247,8 @@ HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixe
                             const void* bits);
 HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, int weight,
                         BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet,
-                        BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                        BYTE pitchAndFamily, LPCSTR faceName);
+                        BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
+                        LPCSTR faceName);
 HFONT WINAPI CreateFontIndirect(const LOGFONT* font);
 
 // ---- Attributes.
@@ -282,7 +282,8 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF WINAPI GetPixel(HDC dc, int x, int y);  // CLR_INVALID outside the clip or surface
 #define CLR_INVALID 0xFFFFFFFFu
 
-// ---- Text. Strings are Windows-1252 bytes; count −1 means "up to the terminating null".
+// ---- Text. Strings are Windows-1252 bytes. DrawText takes count -1 for a null-terminated
+// string; the others take the exact count.
 BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count);
 BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
                        UINT count, const int* dx);

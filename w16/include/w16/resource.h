@@ -43,8 +43,7 @@ enum class ResourceType { kBitmap, kIcon, kCursor };
 // stands); either must stay alive, as literals do. A later registration of the same
 // name replaces the earlier one.
 void RegisterResource(ResourceType type, LPCSTR name, const char* xpm);
-void RegisterResource(ResourceType type, LPCSTR name, const char* const* lines,
-                      std::size_t count);
+void RegisterResource(ResourceType type, LPCSTR name, const char* const* lines, std::size_t count);
 template <std::size_t N>
 void RegisterResource(ResourceType type, LPCSTR name, const char* const (&lines)[N]) {
   RegisterResource(type, name, lines, N);
@@ -56,8 +55,8 @@ void RegisterResource(ResourceType type, LPCSTR name, const char* const (&lines)
 //   W16_RESOURCE(kBitmap, "BTNUP", btnup_xpm);
 // The file must be linked into the program itself: a static library drops object files
 // that nothing refers to, registrations and all.
-#define W16_RESOURCE(type, name, xpm)                                              \
-  static const bool w16_resource_##xpm = [] {                                      \
-    ::w16::RegisterResource(::w16::ResourceType::type, name, xpm);                  \
-    return true;                                                                   \
+#define W16_RESOURCE(type, name, xpm)                              \
+  static const bool w16_resource_##xpm = [] {                      \
+    ::w16::RegisterResource(::w16::ResourceType::type, name, xpm); \
+    return true;                                                   \
   }()
