@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "gdi/Icons.h"
+
 namespace w16 {
 
 struct ArgbImage {
@@ -11,9 +13,6 @@ struct ArgbImage {
   int height = 0;
   std::vector<uint32_t> pixels;
 };
-
-// Icons are this many pixels square.
-inline constexpr int kIconSize = 32;
 
 // The picture resampled to width x height by averaging the source area under each target
 // pixel (weighted by alpha, so transparent pixels do not darken the edges).

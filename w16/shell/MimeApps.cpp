@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "shell/FileBytes.h"
 #include "shell/XdgDirs.h"
 
@@ -74,10 +76,25 @@ std::vector<std::string> MimeApps::ApplicationsFor(std::string_view mimeType) co
     if (auto text = ReadFileText(file, kMaxListBytes)) lists.push_back(std::move(*text));
   }
   for (const std::string& text : lists) AppendListed(text, "Default Applications", mimeType, ids);
-  for (const std::string& text : lists) AppendListed(text, "Added Associations", mimeType, ids);
+  // A list's removed associations hide the added ones of that list and of the lists after
+  // it, and the caches; they leave the defaults alone.
+  std::vector<std::string> removed;
+  auto appendUnlessRemoved = [&](const std::vector<std::string>& found) {
+    for (const std::string& id : found) {
+      if (std::find(removed.begin(), removed.end(), id) == removed.end()) ids.push_back(id);
+    }
+  };
+  for (const std::string& text : lists) {
+    AppendListed(text, "Removed Associations", mimeType, removed);
+    std::vector<std::string> added;
+    AppendListed(text, "Added Associations", mimeType, added);
+    appendUnlessRemoved(added);
+  }
   for (const std::string& file : cacheFiles_) {
+    std::vector<std::string> cached;
     if (auto text = ReadFileText(file, kMaxListBytes))
-      AppendListed(*text, "MIME Cache", mimeType, ids);
+      AppendListed(*text, "MIME Cache", mimeType, cached);
+    appendUnlessRemoved(cached);
   }
   return ids;
 }

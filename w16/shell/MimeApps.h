@@ -18,7 +18,8 @@ class MimeApps {
   static MimeApps FromEnvironment();
 
   // Desktop file ids for the type, best first: [Default Applications] of every list, then
-  // [Added Associations] of every list, then the caches.
+  // [Added Associations] of every list, then the caches, less those that a list's
+  // [Removed Associations] takes away.
   std::vector<std::string> ApplicationsFor(std::string_view mimeType) const;
 
  private:

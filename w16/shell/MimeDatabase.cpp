@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "shell/FileBytes.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::size_t kMaxGlobsBytes = 4 * 1024 * 1024;
 constexpr int kDefaultWeight = 50;
+constexpr std::size_t kMaxAncestors = 16;
 
 std::vector<std::string_view> Split(std::string_view line, char separator) {
   std::vector<std::string_view> fields;
@@ -44,6 +46,7 @@ MimeDatabase::MimeDatabase(const std::vector<std::string>& mimeDirs) {
     } else if (auto old = ReadFileText(dir + "/globs", kMaxGlobsBytes)) {
       AddGlobs(*old);
     }
+    if (auto text = ReadFileText(dir + "/subclasses", kMaxGlobsBytes)) AddSubclasses(*text);
   }
 }
 
@@ -72,6 +75,30 @@ void MimeDatabase::AddGlobs(std::string_view text) {
     globs_.push_back({kDefaultWeight, std::string(line.substr(0, colon)),
                       std::string(line.substr(colon + 1)), false});
   });
+}
+
+// Lines "type parent".
+void MimeDatabase::AddSubclasses(std::string_view text) {
+  ForEachLine(text, [this](std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == 0 || blank == std::string_view::npos || blank + 1 == line.size()) return;
+    parents_.emplace_back(line.substr(0, blank), line.substr(blank + 1));
+  });
+}
+
+std::vector<std::string> MimeDatabase::TypeAndAncestors(const std::string& type) const {
+  std::vector<std::string> types{type};
+  for (std::size_t i = 0; i < types.size() && types.size() < kMaxAncestors; ++i) {
+    std::vector<std::string> parents;
+    for (const auto& [child, parent] : parents_) {
+      if (child == types[i]) parents.push_back(parent);
+    }
+    if (types[i].starts_with("text/")) parents.push_back("text/plain");
+    for (const std::string& parent : parents) {
+      if (std::find(types.begin(), types.end(), parent) == types.end()) types.push_back(parent);
+    }
+  }
+  return types;
 }
 
 std::string MimeDatabase::TypeOfName(std::string_view fileName) const {

@@ -43,8 +43,8 @@ std::optional<std::string> FindInDirectory(const std::string& dir, const std::st
   return match;
 }
 
-std::vector<std::string> SearchDirectories() {
-  std::vector<std::string> dirs{WindowsDirectory()};
+std::vector<std::string> PathDirectories() {
+  std::vector<std::string> dirs;
   const char* path = std::getenv("PATH");
   std::string_view list = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
   while (!list.empty()) {
@@ -68,10 +68,24 @@ std::optional<std::string> FindProgram(std::string_view program) {
     }
     return std::nullopt;
   }
-  for (const std::string& dir : SearchDirectories()) {
+  std::vector<std::string> dirs = PathDirectories();
+  dirs.insert(dirs.begin(), WindowsDirectory());
+  for (const std::string& dir : dirs) {
     for (const std::string& name : {std::string(program), stripped}) {
       if (auto found = FindInDirectory(dir, name)) return found;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FindExecProgram(const std::string& program) {
+  if (program.empty()) return std::nullopt;
+  if (program.find('/') != std::string::npos) {
+    if (program.front() == '/' && IsExecutableFile(program)) return program;
+    return std::nullopt;
+  }
+  for (const std::string& dir : PathDirectories()) {
+    if (IsExecutableFile(dir + "/" + program)) return dir + "/" + program;
   }
   return std::nullopt;
 }

@@ -28,4 +28,20 @@ TEST(MimeApps, DefaultsOfEveryListComeBeforeAddedAssociationsAndTheCache) {
   EXPECT_TRUE(apps.ApplicationsFor("").empty());
 }
 
+TEST(MimeApps, RemovedAssociationsHideAddedAndCachedOnesButNotDefaults) {
+  TempDir dir;
+  shell_test::WriteText(dir / "user.list",
+                        "[Removed Associations]\ntext/plain=gone.desktop;default.desktop;\n"
+                        "[Added Associations]\ntext/plain=gone.desktop;kept.desktop;\n");
+  shell_test::WriteText(dir / "system.list",
+                        "[Default Applications]\ntext/plain=default.desktop\n"
+                        "[Added Associations]\ntext/plain=gone.desktop;other.desktop\n");
+  shell_test::WriteText(dir / "mimeinfo.cache",
+                        "[MIME Cache]\ntext/plain=gone.desktop;cached.desktop;\n");
+  const w16::MimeApps apps({dir / "user.list", dir / "system.list"}, {dir / "mimeinfo.cache"});
+  EXPECT_EQ(apps.ApplicationsFor("text/plain"),
+            (std::vector<std::string>{"default.desktop", "kept.desktop", "other.desktop",
+                                      "cached.desktop"}));
+}
+
 }  // namespace

@@ -46,4 +46,23 @@ TEST(MimeDatabase, MissingOrGarbledFilesGiveNoType) {
   EXPECT_EQ(db.TypeOfName("a.png"), "");
 }
 
+TEST(MimeDatabase, AncestorsComeNearestFirstAndEveryTextTypeIsPlainText) {
+  TempDir dir;
+  shell_test::WriteText(dir / "user/subclasses",
+                        "text/x-c++src text/x-csrc\napplication/x-loop application/x-loop\n");
+  shell_test::WriteText(dir / "system/subclasses",
+                        "text/x-csrc text/plain\napplication/x-a application/x-b\n"
+                        "application/x-b application/x-a\n");
+  const w16::MimeDatabase db({dir / "user", dir / "system"});
+  EXPECT_EQ(db.TypeAndAncestors("text/x-c++src"),
+            (std::vector<std::string>{"text/x-c++src", "text/x-csrc", "text/plain"}));
+  EXPECT_EQ(db.TypeAndAncestors("text/x-other"),
+            (std::vector<std::string>{"text/x-other", "text/plain"}));
+  EXPECT_EQ(db.TypeAndAncestors("text/plain"), std::vector<std::string>{"text/plain"});
+  EXPECT_EQ(db.TypeAndAncestors("application/x-a"),
+            (std::vector<std::string>{"application/x-a", "application/x-b"}));
+  EXPECT_EQ(db.TypeAndAncestors("application/x-loop"),
+            std::vector<std::string>{"application/x-loop"});
+}
+
 }  // namespace

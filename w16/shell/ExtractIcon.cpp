@@ -1,0 +1,26 @@
+// ExtractIcon: the icons of a file as new icon handles.
+#include <w16/shell.h>
+
+#include <algorithm>
+
+#include "gdi/Icons.h"
+#include "kernel/DosPath.h"
+#include "shell/IconFile.h"
+#include "shell/IconLibrary.h"
+
+namespace {
+
+constexpr UINT kCountIndex = 0xFFFF;  // -1 as a 16-bit index
+
+}  // namespace
+
+HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR file, UINT index) {
+  if (file == nullptr || *file == '\0') return 0;
+  std::vector<w16::ArgbImage> fileIcons;
+  const bool library = w16::NamesIconLibrary(file);
+  if (!library) fileIcons = w16::IconsOfFile(w16::UnixPathFromDos(file));
+  const std::vector<w16::ArgbImage>& icons = library ? w16::IconLibraryIcons() : fileIcons;
+  if (index == kCountIndex) return HICON(std::min<std::size_t>(icons.size(), kCountIndex - 1));
+  if (index >= icons.size()) return 0;
+  return w16::CreateIconFromArgb(icons[index].pixels.data());
+}

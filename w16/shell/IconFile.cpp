@@ -1,0 +1,97 @@
+#include "shell/IconFile.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <optional>
+
+#include "gdi/Xpm.h"
+#include "shell/Applications.h"
+#include "shell/DesktopEntry.h"
+#include "shell/FileBytes.h"
+#include "shell/IcoDecoder.h"
+#include "shell/IconTheme.h"
+#include "shell/PngDecoder.h"
+
+namespace w16 {
+
+namespace {
+
+constexpr std::size_t kMaxIconFileBytes = 4 * 1024 * 1024;
+constexpr std::size_t kHeadBytes = 16;
+
+bool StartsWith(const std::vector<uint8_t>& bytes, const char* prefix) {
+  const std::size_t n = std::strlen(prefix);
+  return bytes.size() >= n && std::memcmp(bytes.data(), prefix, n) == 0;
+}
+
+// XPM files begin with their magic comment.
+bool LooksLikeXpm(const std::vector<uint8_t>& bytes) {
+  return StartsWith(bytes, "/* XPM */");
+}
+
+std::optional<ArgbImage> DecodeXpm(const std::vector<uint8_t>& bytes) {
+  auto xpm = ParseXpm(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!xpm) return std::nullopt;
+  return ArgbImage{xpm->width, xpm->height, std::move(xpm->pixels)};
+}
+
+bool HasDesktopExtension(const std::string& path) {
+  constexpr std::string_view kExtension = ".desktop";
+  return path.size() > kExtension.size() &&
+         strcasecmp(path.c_str() + path.size() - kExtension.size(), kExtension.data()) == 0;
+}
+
+// A picture file (icon file, PNG or XPM) scaled to the icon size; nothing for any other file.
+std::optional<ArgbImage> DecodePictureFile(const std::string& path) {
+  const auto bytes = ReadFileBytes(path, kMaxIconFileBytes);
+  if (!bytes) return std::nullopt;
+  std::optional<ArgbImage> image;
+  if (LooksLikeIco(*bytes)) {
+    image = DecodeIco(*bytes);
+  } else if (LooksLikePng(*bytes)) {
+    image = DecodePng(*bytes);
+  } else if (LooksLikeXpm(*bytes)) {
+    image = DecodeXpm(*bytes);
+  }
+  if (!image) return std::nullopt;
+  return ScaleArgbImage(*image, kIconSize, kIconSize);
+}
+
+// The picture an Icon key names: an absolute file, or the best decodable theme icon.
+std::optional<ArgbImage> DecodeNamedIcon(const std::string& icon) {
+  if (icon.empty()) return std::nullopt;
+  if (icon.front() == '/') return DecodePictureFile(icon);
+  for (const std::string& file : IconTheme::FromEnvironment().Candidates(icon)) {
+    if (auto image = DecodePictureFile(file)) return image;
+  }
+  return std::nullopt;
+}
+
+std::vector<ArgbImage> AsList(std::optional<ArgbImage> image) {
+  std::vector<ArgbImage> icons;
+  if (image) icons.push_back(std::move(*image));
+  return icons;
+}
+
+}  // namespace
+
+std::vector<ArgbImage> IconsOfFile(const std::string& unixPath) {
+  if (!IsRegularFile(unixPath)) return {};
+  if (HasDesktopExtension(unixPath)) {
+    const auto entry = ReadDesktopEntry(unixPath);
+    return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
+  }
+  const std::vector<uint8_t> head = ReadFileHead(unixPath, kHeadBytes);
+  if (StartsWith(head, "MZ")) return {};
+  if (LooksLikeIco(head) || LooksLikePng(head) || LooksLikeXpm(head)) {
+    return AsList(DecodePictureFile(unixPath));
+  }
+  if (IsExecutableFile(unixPath)) {
+    const auto entry = Applications::FromEnvironment().EntryRunning(unixPath);
+    return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
+  }
+  return {};
+}
+
+}  // namespace w16
