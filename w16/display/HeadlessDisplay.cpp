@@ -44,9 +44,9 @@ void HeadlessDisplay::AdvanceClock(DWORD milliseconds) {
   clock_ += milliseconds;
 }
 
-long HeadlessDisplay::WaitCalls() const {
+long HeadlessDisplay::Waits() const {
   std::lock_guard lock(mutex_);
-  return waitCalls_;
+  return waits_;
 }
 
 void HeadlessDisplay::Inject(DisplayEvent event) {
@@ -124,7 +124,7 @@ void HeadlessDisplay::Quit() {
 
 bool HeadlessDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   std::unique_lock lock(mutex_);
-  ++waitCalls_;
+  if (timeoutMs != 0) ++waits_;
   if (events_.empty() && timeoutMs < 0 && idleHandler_) {
     lock.unlock();
     const bool injected = idleHandler_();

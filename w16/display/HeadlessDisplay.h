@@ -66,8 +66,9 @@ public:
   bool Captured() const { return captured_; }
   int Presents() const { return presents_; }
 
-  // How often the event source was asked for an event: a loop that polls shows up here.
-  long WaitCalls() const;
+  // How often the message loop waited for an event (waits with a time limit or without
+  // one; not the quick checks for ready events): a loop that polls shows up here.
+  long Waits() const;
 
 private:
   struct Native {
@@ -93,7 +94,7 @@ private:
   POINT cursorPos_{};
   POINT injectedPos_{};  // where the injected events leave the mouse
   DWORD clock_ = 1;
-  long waitCalls_ = 0;
+  long waits_ = 0;
 };
 
 // The display in use when it is the headless one, else nullptr.

@@ -62,9 +62,12 @@ void ActivateWindow(HWND hwnd, WORD how) {
     ChangeFocus(0);
     return;
   }
-  if (WindowOf(state.focus) && !InTree(state.focus, gaining)) ChangeFocus(0);
   Send(gaining, WM_NCACTIVATE, TRUE, 0);
+  if (!(gaining = WindowOf(hwnd))) return;
   Send(gaining, WM_ACTIVATE, how, MAKELPARAM(WindowOf(old) ? old : 0, gaining->Iconic()));
+  // The focus may not stay in a window that is no longer active.
+  if (!(gaining = WindowOf(hwnd))) return;
+  if (WindowOf(state.focus) && !InTree(state.focus, gaining)) ChangeFocus(0);
 }
 
 void ActivateNext(Window* leaving) {

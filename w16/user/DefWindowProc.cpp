@@ -109,6 +109,7 @@ LRESULT OnNcLButtonDown(Window* window, WPARAM hit, LPARAM lParam) {
 }
 
 LRESULT OnNcLButtonDblClk(Window* window, WPARAM hit, LPARAM lParam) {
+  if (hit == HTREDUCE || hit == HTZOOM) return OnNcLButtonDown(window, hit, lParam);
   if (hit == HTSYSMENU && (window->style & WS_SYSMENU)) {
     Send(window, WM_SYSCOMMAND, SC_CLOSE, lParam);
   } else if (hit == HTCAPTION && window->Iconic()) {

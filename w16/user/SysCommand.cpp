@@ -14,11 +14,10 @@ namespace {
 // Moves the window itself with the mouse (not an outline) until the button goes up, Enter
 // is pressed, or, when the move started from the keyboard, the button goes down. Escape
 // puts it back where it was.
-void MoveLoop(Window* window, bool byMouse) {
+void MoveLoop(Window* window, bool byMouse, POINT start) {
   const HWND hwnd = window->hwnd;
   const POINT origin{window->rect.left, window->rect.top};
-  POINT start;
-  GetCursorPos(&start);
+  if (!byMouse) GetCursorPos(&start);
   SetCapture(hwnd);
   MSG msg;
   for (bool moving = true; moving;) {
@@ -116,7 +115,7 @@ bool TrackCaptionBox(Window* window, int hit) {
 void DefaultSysCommand(Window* window, UINT command, LPARAM lParam) {
   switch (command & 0xFFF0) {
     case SC_MOVE:
-      if (!window->Zoomed()) MoveLoop(window, (command & 0x000F) == HTCAPTION);
+      if (!window->Zoomed()) MoveLoop(window, (command & 0x000F) == HTCAPTION, MAKEPOINT(lParam));
       break;
     case SC_CLOSE: Send(window, WM_CLOSE); break;
     case SC_MINIMIZE: ShowWindow(window->hwnd, SW_MINIMIZE); break;

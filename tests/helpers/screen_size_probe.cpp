@@ -1,0 +1,9 @@
+// Prints the screen size the platform sees, or fails as a program does without a display.
+#include <w16/windows.h>
+
+#include <cstdio>
+
+int main() {
+  std::printf("%dx%d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  return 0;
+}
