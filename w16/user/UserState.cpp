@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "user/ButtonControl.h"
 #include "user/Rects.h"
 
 namespace w16 {
@@ -39,6 +40,7 @@ UserState& User() {
   static UserState* state = [] {
     auto* made = new UserState;
     CreateDesktop(*made);
+    RegisterButtonClass();
     return made;
   }();
   return *state;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ControlsTestSupport.h"
-#include "user/ButtonControl.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ struct DrawItem {
 class ButtonControlTest : public testing::Test {
 protected:
   void SetUp() override {
-    w16::RegisterButtonClass();
     owner_.handler = [this](const controls_test::Received& r) -> std::optional<LRESULT> {
       if (r.message == WM_COMMAND) {
         commands_.push_back(HIWORD(r.lParam));
@@ -285,6 +283,7 @@ TEST_F(ButtonControlTest, AnswersWmGetDlgCodeByKind) {
       {BS_OWNERDRAW, DLGC_BUTTON},
   };
   for (const auto& [style, code] : cases) {
+    button_ = 0;
     const HWND hwnd = Make(style);
     EXPECT_EQ(SendMessage(hwnd, WM_GETDLGCODE, 0, 0), code) << style;
     DestroyWindow(hwnd);

@@ -2,26 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <unordered_map>
 
-#include "display/DisplayBackend.h"
-#include "user/MessageQueue.h"
+#include "display/HeadlessDisplay.h"
 
 namespace controls_test {
 
 namespace {
 
-// The time stamps of injected input: presses a second apart never pair into double clicks.
-DWORD clock = 1000;
-
-void Queue(w16::DisplayEvent::Kind kind, POINT point, int button, int virtualKey, DWORD time) {
-  w16::DisplayEvent event;
-  event.kind = kind;
-  event.point = point;
-  event.button = button;
-  event.virtualKey = virtualKey;
-  event.time = time;
-  w16::QueueInputEvent(event);
+w16::HeadlessDisplay& Display() {
+  w16::HeadlessDisplay* display = w16::Headless();
+  if (!display) {
+    ADD_FAILURE() << "the tests need the headless display";
+    std::abort();
+  }
+  return *display;
 }
 
 std::unordered_map<HWND, ScriptedOwner*>& Owners() {
@@ -33,36 +29,34 @@ constexpr char kOwnerClass[] = "ControlsTestOwner";
 
 }  // namespace
 
-void MouseMove(POINT screen) { Queue(w16::DisplayEvent::Kind::kMouseMove, screen, 0, 0, clock); }
+void MouseMove(POINT screen) { Display().MoveMouse(screen.x, screen.y); }
 
+// Every press comes a second after the one before, too late to pair into a double click.
 void MouseDown(POINT screen, int button) {
-  clock += 1000;
-  Queue(w16::DisplayEvent::Kind::kButtonDown, screen, button, 0, clock);
+  Display().AdvanceClock(1000);
+  MouseMove(screen);
+  Display().PressButton(button);
 }
 
 void MouseUp(POINT screen, int button) {
-  Queue(w16::DisplayEvent::Kind::kButtonUp, screen, button, 0, clock + 10);
+  MouseMove(screen);
+  Display().ReleaseButton(button);
 }
 
 void Click(POINT screen, int button) {
-  MouseMove(screen);
   MouseDown(screen, button);
   MouseUp(screen, button);
 }
 
 void DoubleClick(POINT screen) {
   Click(screen);
-  Queue(w16::DisplayEvent::Kind::kButtonDown, screen, VK_LBUTTON, 0, clock + 20);
-  Queue(w16::DisplayEvent::Kind::kButtonUp, screen, VK_LBUTTON, 0, clock + 30);
+  Display().PressButton(VK_LBUTTON);
+  Display().ReleaseButton(VK_LBUTTON);
 }
 
-void KeyDown(int virtualKey) { Queue(w16::DisplayEvent::Kind::kKeyDown, {}, 0, virtualKey, clock); }
-void KeyUp(int virtualKey) { Queue(w16::DisplayEvent::Kind::kKeyUp, {}, 0, virtualKey, clock); }
-
-void Key(int virtualKey) {
-  KeyDown(virtualKey);
-  KeyUp(virtualKey);
-}
+void KeyDown(int virtualKey) { Display().KeyDown(virtualKey); }
+void KeyUp(int virtualKey) { Display().KeyUp(virtualKey); }
+void Key(int virtualKey) { Display().TypeKey(virtualKey); }
 
 void Pump() {
   MSG msg;
@@ -125,6 +119,9 @@ std::vector<Received> ScriptedOwner::LogOf(UINT message) const {
 void ScriptedOwner::OnEnterIdle(HWND loopWindow) {
   if (next_ < steps_.size()) {
     steps_[next_++](loopWindow);
+    // Something for the loop to take, so that it comes back idle for the next step even
+    // when this one gave it no input.
+    PostMessage(hwnd_, WM_NULL, 0, 0);
     return;
   }
   ADD_FAILURE() << "the modal loop still runs after the last step of the script";

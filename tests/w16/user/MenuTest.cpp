@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ControlsTestSupport.h"
+
 namespace {
 
 constexpr UINT kMissing = UINT(-1);
@@ -104,7 +106,7 @@ TEST_F(MenuTest, CheckAndEnableReturnThePreviousStateOrMinusOne) {
       {CheckMenuItem, 20, MF_BYCOMMAND | MF_CHECKED, MF_UNCHECKED, MF_CHECKED},
       {CheckMenuItem, 99, MF_BYCOMMAND | MF_CHECKED, -1, kMissing},
       {CheckMenuItem, 7, MF_BYPOSITION | MF_CHECKED, -1, kMissing},
-      {EnableMenuItem, 12, MF_BYCOMMAND | MF_ENABLED, MF_GRAYED, MF_CHECKED},
+      {EnableMenuItem, 12, MF_BYCOMMAND | MF_ENABLED, MF_GRAYED, 0},
       {EnableMenuItem, 10, MF_BYCOMMAND | MF_GRAYED, MF_ENABLED, MF_CHECKED | MF_GRAYED},
       {EnableMenuItem, 0, MF_BYPOSITION | MF_DISABLED, MF_GRAYED, MF_CHECKED | MF_DISABLED},
       {EnableMenuItem, 99, MF_BYCOMMAND | MF_GRAYED, -1, kMissing},
@@ -163,13 +165,8 @@ TEST_F(MenuTest, MnemonicsAndTabsDoNotConfuseLookups) {
 
 class SystemMenuTest : public testing::Test {
 protected:
-  void SetUp() override {
-    hwnd_ = CreateWindow("STATIC", "Owner", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, 0, 0, 0,
-                         nullptr);
-    ASSERT_NE(hwnd_, 0);
-  }
-  void TearDown() override { DestroyWindow(hwnd_); }
-  HWND hwnd_ = 0;
+  controls_test::ScriptedOwner window_;
+  HWND hwnd_ = window_.Hwnd();
 };
 
 TEST_F(SystemMenuTest, IsTheStandardMenuMadeOnceForEachWindow) {
@@ -203,8 +200,8 @@ TEST_F(SystemMenuTest, KeepsChangesUntilReverted) {
 }
 
 TEST_F(SystemMenuTest, EachWindowHasItsOwnAndNoneForAWindowThatIsNot) {
-  const HWND other =
-      CreateWindow("STATIC", "Other", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, 0, 0, 0, nullptr);
+  controls_test::ScriptedOwner otherWindow;
+  const HWND other = otherWindow.Hwnd();
   const HMENU mine = GetSystemMenu(hwnd_, FALSE);
   const HMENU theirs = GetSystemMenu(other, FALSE);
   EXPECT_NE(mine, theirs);

@@ -46,7 +46,7 @@ TEST(MessageBoxTest, AnswersByKeyboardAndMouse) {
       {"Alt+N", MB_YESNO,
        {[](HWND) { KeyDown(VK_MENU); Key('N'); KeyUp(VK_MENU); }}, IDNO},
       {"Esc does nothing without a Cancel button", MB_YESNO,
-       {[](HWND) { Key(VK_ESCAPE); }, [](HWND) { Key('n'); }}, IDNO},
+       {[](HWND) { Key(VK_ESCAPE); }, [](HWND) { Key('N'); }}, IDNO},
       {"WM_CLOSE does nothing without a Cancel button", MB_YESNO,
        {[](HWND box) { PostMessage(box, WM_CLOSE, 0, 0); }, [](HWND) { Key('Y'); }}, IDYES},
       {"WM_CLOSE is Cancel", MB_RETRYCANCEL, {[](HWND box) { PostMessage(box, WM_CLOSE, 0, 0); }},
@@ -158,7 +158,9 @@ TEST(MessageBoxTest, HasTheButtonsOfItsTypeCentredUnderTheText) {
         POINT bottomRight{rect.right, rect.bottom};
         ScreenToClient(box, &topLeft);
         ScreenToClient(box, &bottomRight);
-        if (top >= 0) EXPECT_EQ(topLeft.y, top);
+        if (top >= 0) {
+          EXPECT_EQ(topLeft.y, top);
+        }
         top = topLeft.y;
         left = std::min(left, int(topLeft.x));
         right = std::max(right, int(bottomRight.x));
@@ -203,8 +205,12 @@ TEST(MessageBoxTest, ShowsTheIconOfItsTypeOnTheWindowColour) {
     int differing = 0;
     owner.Script({[&](HWND box) {
       const HDC dc = GetDC(box);
-      // The icon stands in the top left part of the client area, before the text.
-      for (int y = 0; y < 60; ++y) {
+      // The icon stands at the left, above the buttons.
+      RECT button;
+      GetWindowRect(GetDlgItem(box, IDOK), &button);
+      POINT buttonTop{button.left, button.top};
+      ScreenToClient(box, &buttonTop);
+      for (int y = 0; y < buttonTop.y; ++y) {
         for (int x = 0; x < 50; ++x) differing += GetPixel(dc, x, y) != window;
       }
       ReleaseDC(box, dc);

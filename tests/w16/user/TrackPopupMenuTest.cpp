@@ -305,7 +305,7 @@ TEST(TrackPopupMenuTest, DrawsFrameCheckMarkSeparatorGreyedTextAndHighlight) {
         // The check mark lies in the left column of the checked item only.
         const auto checkColumn = [&](int index) {
           RECT r = ItemRect(p, index);
-          r.right = r.left + (r.bottom - r.top);
+          r.right = r.left + 10;  // the check mark column, left of any text
           return r;
         };
         EXPECT_GT(pixels.Count(checkColumn(2), text), 4);
