@@ -91,16 +91,18 @@ consteval ResponseEntry RespondToCommandId(UINT id) {
           &response_detail::Invoke<Handler>};
 }
 
-#define DECLARE_RESPONSES(ThisClass)            \
-  static const ResponseTable& Responses();      \
-  const ResponseTable& GetResponseTable() const override { return ThisClass::Responses(); }
+#define DECLARE_RESPONSES(ThisClass)                       \
+  static const ResponseTable& Responses();                 \
+  const ResponseTable& GetResponseTable() const override { \
+    return ThisClass::Responses();                         \
+  }
 
-#define DEFINE_RESPONSES(ThisClass, BaseClass, ...)                           \
-  const ResponseTable& ThisClass::Responses() {                               \
-    using Self = ThisClass;                                                   \
-    static constexpr ResponseEntry kEntries[] = {__VA_ARGS__};                \
-    static constexpr ResponseTable kTable{&BaseClass::Responses, kEntries};  \
-    return kTable;                                                            \
+#define DEFINE_RESPONSES(ThisClass, BaseClass, ...)                         \
+  const ResponseTable& ThisClass::Responses() {                             \
+    using Self = ThisClass;                                                 \
+    static constexpr ResponseEntry kEntries[] = {__VA_ARGS__};              \
+    static constexpr ResponseTable kTable{&BaseClass::Responses, kEntries}; \
+    return kTable;                                                          \
   }
 
 #define ON_MESSAGE(message, handler) RespondToMessage<&Self::handler>(message)

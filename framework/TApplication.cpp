@@ -11,8 +11,8 @@ TApplication* theApplication = nullptr;
 
 }  // namespace
 
-TApplication::TApplication(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance,
-                           LPCSTR cmdLine, int cmdShow)
+TApplication::TApplication(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance, LPCSTR cmdLine,
+                           int cmdShow)
     : Name(name ? name : ""),
       hInstance(instance),
       hPrevInstance(prevInstance),
@@ -26,7 +26,9 @@ TApplication::~TApplication() {
   if (theApplication == this) theApplication = nullptr;
 }
 
-TApplication* TApplication::Current() { return theApplication; }
+TApplication* TApplication::Current() {
+  return theApplication;
+}
 
 void TApplication::Run() {
   InitInstance();
@@ -37,7 +39,9 @@ void TApplication::Run() {
   }
 }
 
-void TApplication::InitMainWindow() { MainWindow = new TWindow(nullptr, Name.c_str()); }
+void TApplication::InitMainWindow() {
+  MainWindow = new TWindow(nullptr, Name.c_str());
+}
 
 void TApplication::InitInstance() {
   InitMainWindow();
@@ -48,7 +52,9 @@ void TApplication::InitInstance() {
   }
 }
 
-BOOL TApplication::CanClose() { return MainWindow ? MainWindow->CanClose() : TRUE; }
+BOOL TApplication::CanClose() {
+  return MainWindow ? MainWindow->CanClose() : TRUE;
+}
 
 int TApplication::ExecDialog(TDialog* dialog) {
   int result = dialog->Execute();

@@ -6,4 +6,6 @@ TButton::TButton(TWindowsObject* parent, int id, LPCSTR text, int x, int y, int 
   Attr.Style |= isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
 
-LPCSTR TButton::GetClassName() { return "BUTTON"; }
+LPCSTR TButton::GetClassName() {
+  return "BUTTON";
+}

@@ -10,7 +10,9 @@ TControl::TControl(TWindowsObject* parent, int id, LPCSTR title, int x, int y, i
   Attr.H = h;
 }
 
-BOOL TControl::Register() { return TRUE; }
+BOOL TControl::Register() {
+  return TRUE;
+}
 
 void TControl::WMDrawItem(TMessage& msg) {
   DRAWITEMSTRUCT& drawInfo = *reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam);

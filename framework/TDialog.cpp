@@ -1,9 +1,7 @@
 #include "framework/TDialog.h"
 
-DEFINE_RESPONSES(TDialog, TWindowsObject,
-                 ON_MESSAGE(WM_INITDIALOG, WMInitDialog),
-                 ON_MESSAGE(WM_CLOSE, WMClose),
-                 ON_CHILD_ID(IDOK, Ok),
+DEFINE_RESPONSES(TDialog, TWindowsObject, ON_MESSAGE(WM_INITDIALOG, WMInitDialog),
+                 ON_MESSAGE(WM_CLOSE, WMClose), ON_CHILD_ID(IDOK, Ok),
                  ON_CHILD_ID(IDCANCEL, Cancel));
 
 TDialog::TDialog(TWindowsObject* parent, LPCSTR resourceName)
@@ -52,15 +50,21 @@ BOOL TDialog::Create() {
   return HWindow && Status == 0;
 }
 
-LPCSTR TDialog::GetClassName() { return "FrameworkDialog"; }
+LPCSTR TDialog::GetClassName() {
+  return "FrameworkDialog";
+}
 
-void TDialog::CloseWindow() { CloseWindow(IDCANCEL); }
+void TDialog::CloseWindow() {
+  CloseWindow(IDCANCEL);
+}
 
 void TDialog::CloseWindow(int retValue) {
   if (CanClose()) ShutDownWindow(retValue);
 }
 
-void TDialog::ShutDownWindow() { ShutDownWindow(IDCANCEL); }
+void TDialog::ShutDownWindow() {
+  ShutDownWindow(IDCANCEL);
+}
 
 void TDialog::ShutDownWindow(int retValue) {
   if (IsModal) {
@@ -76,8 +80,14 @@ void TDialog::WMInitDialog(TMessage& msg) {
   msg.Result = TRUE;
 }
 
-void TDialog::WMClose(TMessage&) { ShutDownWindow(IDCANCEL); }
+void TDialog::WMClose(TMessage&) {
+  ShutDownWindow(IDCANCEL);
+}
 
-void TDialog::Ok(TMessage&) { CloseWindow(IDOK); }
+void TDialog::Ok(TMessage&) {
+  CloseWindow(IDOK);
+}
 
-void TDialog::Cancel(TMessage&) { ShutDownWindow(IDCANCEL); }
+void TDialog::Cancel(TMessage&) {
+  ShutDownWindow(IDCANCEL);
+}

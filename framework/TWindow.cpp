@@ -22,4 +22,6 @@ BOOL TWindow::Create() {
   return Status == 0;
 }
 
-LPCSTR TWindow::GetClassName() { return "FrameworkWindow"; }
+LPCSTR TWindow::GetClassName() {
+  return "FrameworkWindow";
+}

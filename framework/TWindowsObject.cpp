@@ -23,17 +23,17 @@ TWindowsObject* objectBeingCreated = nullptr;
 const ResponseTable& TWindowsObject::Responses() {
   using Self = TWindowsObject;
   static constexpr ResponseEntry kEntries[] = {
-      ON_MESSAGE(WM_COMMAND, WMCommand),
-      ON_MESSAGE(WM_CLOSE, WMClose),
-      ON_MESSAGE(WM_DESTROY, WMDestroy),
-      ON_MESSAGE(WM_QUERYENDSESSION, WMQueryEndSession),
+      ON_MESSAGE(WM_COMMAND, WMCommand),   ON_MESSAGE(WM_CLOSE, WMClose),
+      ON_MESSAGE(WM_DESTROY, WMDestroy),   ON_MESSAGE(WM_QUERYENDSESSION, WMQueryEndSession),
       ON_MESSAGE(WM_DRAWITEM, WMDrawItem),
   };
   static constexpr ResponseTable kTable{nullptr, kEntries};
   return kTable;
 }
 
-const ResponseTable& TWindowsObject::GetResponseTable() const { return Responses(); }
+const ResponseTable& TWindowsObject::GetResponseTable() const {
+  return Responses();
+}
 
 TWindowsObject::TWindowsObject(TWindowsObject* parent) : Parent(parent) {
   if (Parent) Parent->AddChild(this);
@@ -51,7 +51,8 @@ TWindowsObject::~TWindowsObject() {
   }
   while (!children_.empty()) delete children_.back();
   if (Parent) Parent->RemoveChild(this);
-  if (TApplication* application = GetApplication(); application && application->MainWindow == this) {
+  if (TApplication* application = GetApplication();
+      application && application->MainWindow == this) {
     application->MainWindow = nullptr;
   }
 }
@@ -91,9 +92,8 @@ BOOL TWindowsObject::CreateChildren() {
 }
 
 BOOL TWindowsObject::CanClose() {
-  return std::ranges::all_of(children_, [](TWindowsObject* child) {
-    return !child->HWindow || child->CanClose();
-  });
+  return std::ranges::all_of(
+      children_, [](TWindowsObject* child) { return !child->HWindow || child->CanClose(); });
 }
 
 void TWindowsObject::CloseWindow() {
@@ -102,7 +102,9 @@ void TWindowsObject::CloseWindow() {
   if (willClose) ShutDownWindow();
 }
 
-void TWindowsObject::ShutDownWindow() { Destroy(); }
+void TWindowsObject::ShutDownWindow() {
+  Destroy();
+}
 
 void TWindowsObject::Destroy() {
   if (HWindow) DestroyWindow(HWindow);
@@ -118,9 +120,8 @@ void TWindowsObject::SetCaption(LPCSTR title) {
 }
 
 TWindowsObject* TWindowsObject::ChildWithId(int id) const {
-  auto found = std::ranges::find_if(children_, [id](TWindowsObject* child) {
-    return child->GetId() == id;
-  });
+  auto found =
+      std::ranges::find_if(children_, [id](TWindowsObject* child) { return child->GetId() == id; });
   return found == children_.end() ? nullptr : *found;
 }
 
@@ -130,7 +131,9 @@ void TWindowsObject::DefWndProc(TMessage& msg) {
 
 void TWindowsObject::DrawItem(DRAWITEMSTRUCT&) {}
 
-TApplication* TWindowsObject::GetApplication() const { return TApplication::Current(); }
+TApplication* TWindowsObject::GetApplication() const {
+  return TApplication::Current();
+}
 
 BOOL TWindowsObject::IsMainWindow() const {
   TApplication* application = GetApplication();
@@ -159,7 +162,9 @@ void TWindowsObject::Route(TMessage& msg, ResponseKind kind) {
   }
 }
 
-void TWindowsObject::WMClose(TMessage&) { CloseWindow(); }
+void TWindowsObject::WMClose(TMessage&) {
+  CloseWindow();
+}
 
 void TWindowsObject::WMDestroy(TMessage& msg) {
   if (IsMainWindow()) PostQuitMessage(0);
@@ -185,8 +190,8 @@ void TWindowsObject::WMDrawItem(TMessage& msg) {
   DefWndProc(msg);
 }
 
-BOOL TWindowsObject::CreateAttached(DWORD exStyle, DWORD style, int x, int y, int width,
-                                    int height, HWND parent, HMENU menuOrId, LPVOID param) {
+BOOL TWindowsObject::CreateAttached(DWORD exStyle, DWORD style, int x, int y, int width, int height,
+                                    HWND parent, HMENU menuOrId, LPVOID param) {
   if (!Register()) return FALSE;
   TWindowsObject* outerCreation = std::exchange(objectBeingCreated, this);
   HWND hwnd = CreateWindowEx(exStyle, GetClassName(), Title.c_str(), style, x, y, width, height,
@@ -197,8 +202,7 @@ BOOL TWindowsObject::CreateAttached(DWORD exStyle, DWORD style, int x, int y, in
   return TRUE;
 }
 
-LRESULT CALLBACK TWindowsObject::StdWndProc(HWND hwnd, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
+LRESULT CALLBACK TWindowsObject::StdWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   TWindowsObject* object = GetObjectPtr(hwnd);
   if (!object && objectBeingCreated) {
     object = std::exchange(objectBeingCreated, nullptr);
@@ -242,6 +246,10 @@ void TWindowsObject::Detach() {
   subclassed_ = FALSE;
 }
 
-void TWindowsObject::AddChild(TWindowsObject* child) { children_.push_back(child); }
+void TWindowsObject::AddChild(TWindowsObject* child) {
+  children_.push_back(child);
+}
 
-void TWindowsObject::RemoveChild(TWindowsObject* child) { std::erase(children_, child); }
+void TWindowsObject::RemoveChild(TWindowsObject* child) {
+  std::erase(children_, child);
+}

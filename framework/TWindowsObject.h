@@ -91,8 +91,8 @@ class TWindowsObject {
   // creation hook when the class procedure is the framework's (so the creation's own messages
   // reach the object), else by subclassing once the window exists (the class procedure then
   // becomes the default processing). FALSE when no window was created.
-  BOOL CreateAttached(DWORD exStyle, DWORD style, int x, int y, int width, int height,
-                      HWND parent, HMENU menuOrId, LPVOID param);
+  BOOL CreateAttached(DWORD exStyle, DWORD style, int x, int y, int width, int height, HWND parent,
+                      HMENU menuOrId, LPVOID param);
   HINSTANCE InstanceHandle() const;
 
   static LRESULT CALLBACK StdWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -23,19 +23,32 @@ inline std::vector<Event>& Events() {
 
 inline std::string MessageName(UINT message) {
   switch (message) {
-    case WM_NCCREATE: return "WM_NCCREATE";
-    case WM_CREATE: return "WM_CREATE";
-    case WM_DESTROY: return "WM_DESTROY";
-    case WM_NCDESTROY: return "WM_NCDESTROY";
-    case WM_MOVE: return "WM_MOVE";
-    case WM_SIZE: return "WM_SIZE";
-    case WM_CLOSE: return "WM_CLOSE";
-    case WM_TIMER: return "WM_TIMER";
-    case WM_COMMAND: return "WM_COMMAND";
-    case WM_DRAWITEM: return "WM_DRAWITEM";
-    case WM_INITDIALOG: return "WM_INITDIALOG";
-    case WM_LBUTTONDOWN: return "WM_LBUTTONDOWN";
-    case WM_LBUTTONUP: return "WM_LBUTTONUP";
+    case WM_NCCREATE:
+      return "WM_NCCREATE";
+    case WM_CREATE:
+      return "WM_CREATE";
+    case WM_DESTROY:
+      return "WM_DESTROY";
+    case WM_NCDESTROY:
+      return "WM_NCDESTROY";
+    case WM_MOVE:
+      return "WM_MOVE";
+    case WM_SIZE:
+      return "WM_SIZE";
+    case WM_CLOSE:
+      return "WM_CLOSE";
+    case WM_TIMER:
+      return "WM_TIMER";
+    case WM_COMMAND:
+      return "WM_COMMAND";
+    case WM_DRAWITEM:
+      return "WM_DRAWITEM";
+    case WM_INITDIALOG:
+      return "WM_INITDIALOG";
+    case WM_LBUTTONDOWN:
+      return "WM_LBUTTONDOWN";
+    case WM_LBUTTONUP:
+      return "WM_LBUTTONUP";
     default: {
       char number[16];
       std::snprintf(number, sizeof number, "0x%04X", message);
@@ -44,7 +57,9 @@ inline std::string MessageName(UINT message) {
   }
 }
 
-inline void Record(const std::string& text) { Events().push_back({text, 0}); }
+inline void Record(const std::string& text) {
+  Events().push_back({text, 0});
+}
 
 inline void Record(const std::string& who, UINT message) {
   Events().push_back({who + " " + MessageName(message), message});
@@ -66,8 +81,7 @@ inline std::vector<std::string> Log(std::initializer_list<UINT> messages) {
 inline constexpr UINT kClassAnswerMessage = WM_USER + 50;
 inline constexpr LRESULT kClassAnswer = 77;
 
-inline LRESULT CALLBACK RecordingClassProc(HWND hwnd, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
+inline LRESULT CALLBACK RecordingClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Record("class", message);
   if (message == kClassAnswerMessage) return kClassAnswer;
   return DefWindowProc(hwnd, message, wParam, lParam);

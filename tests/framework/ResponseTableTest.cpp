@@ -31,11 +31,8 @@ class TBaseProbe : public TWindow {
   DECLARE_RESPONSES(TBaseProbe);
 };
 
-DEFINE_RESPONSES(TBaseProbe, TWindow,
-                 ON_MESSAGE(WM_TIMER, WMTimer),
-                 ON_MESSAGE(WM_SIZE, WMSize),
-                 ON_CHILD_ID(10, ChildTen),
-                 ON_COMMAND_ID(10, CommandTen),
+DEFINE_RESPONSES(TBaseProbe, TWindow, ON_MESSAGE(WM_TIMER, WMTimer), ON_MESSAGE(WM_SIZE, WMSize),
+                 ON_CHILD_ID(10, ChildTen), ON_COMMAND_ID(10, CommandTen),
                  ON_COMMAND_ID(20, CommandTwenty));
 
 class TDerivedProbe : public TBaseProbe {
@@ -54,10 +51,8 @@ class TDerivedProbe : public TBaseProbe {
   DECLARE_RESPONSES(TDerivedProbe);
 };
 
-DEFINE_RESPONSES(TDerivedProbe, TBaseProbe,
-                 ON_MESSAGE(WM_TIMER, WMTimer),
-                 ON_MESSAGE(WM_MOVE, WMMove),
-                 ON_COMMAND_ID(20, CommandTwenty));
+DEFINE_RESPONSES(TDerivedProbe, TBaseProbe, ON_MESSAGE(WM_TIMER, WMTimer),
+                 ON_MESSAGE(WM_MOVE, WMMove), ON_COMMAND_ID(20, CommandTwenty));
 
 // Overrides WM_COMMAND and keeps the routing by calling the base handler first.
 class TCommandOverride : public TDerivedProbe {
@@ -100,19 +95,28 @@ const DispatchCase kDispatchCases[] = {
     {"BaseEntryInherited", WM_SIZE, 0, MAKELPARAM(10, 10), {"base WMSize"}},
     {"HandlerPassesOn", WM_MOVE, 0, 0, {"derived WMMove", "class WM_MOVE"}},
     {"NoEntryIsDefault", probe::kClassAnswerMessage, 0, 0, {"class 0x0432"}},
-    {"ControlNotificationToChildId", WM_COMMAND, 10, MAKELPARAM(kSomeControl, BN_DOUBLECLICKED),
+    {"ControlNotificationToChildId",
+     WM_COMMAND,
+     10,
+     MAKELPARAM(kSomeControl, BN_DOUBLECLICKED),
      {"base child 10, code 5"}},
     {"MenuToCommandId", WM_COMMAND, 10, 0, {"base command 10"}},
     {"AcceleratorToCommandId", WM_COMMAND, 10, MAKELPARAM(0, 1), {"base command 10"}},
     {"DerivedCommandHidesBase", WM_COMMAND, 20, 0, {"derived command 20"}},
-    {"ChildIdWithoutEntryIsDefault", WM_COMMAND, 20, MAKELPARAM(kSomeControl, BN_CLICKED),
+    {"ChildIdWithoutEntryIsDefault",
+     WM_COMMAND,
+     20,
+     MAKELPARAM(kSomeControl, BN_CLICKED),
      {"class WM_COMMAND"}},
     {"CommandIdWithoutEntryIsDefault", WM_COMMAND, 30, 0, {"class WM_COMMAND"}},
     {"SystemCommandIdIsDefault", WM_COMMAND, SC_CLOSE, 0, {"class WM_COMMAND"}},
 };
 
-class DispatchTest : public ResponseTableTest,
-                     public testing::WithParamInterface<DispatchCase> {};
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DispatchTest : public ResponseTableTest, public testing::WithParamInterface<DispatchCase> {};
 
 TEST_P(DispatchTest, ReachesTheRightCode) {
   const DispatchCase& c = GetParam();

@@ -51,9 +51,7 @@ class TMainProbe : public TWindow {
   std::function<void(TMainProbe&)> onSetup_;
 };
 
-DEFINE_RESPONSES(TMainProbe, TWindow,
-                 ON_MESSAGE(WM_USER, WMUser),
-                 ON_MESSAGE(WM_CREATE, WMCreate));
+DEFINE_RESPONSES(TMainProbe, TWindow, ON_MESSAGE(WM_USER, WMUser), ON_MESSAGE(WM_CREATE, WMCreate));
 
 class TProbeApp : public TApplication {
  public:
@@ -86,6 +84,10 @@ const ExitCase kExitCases[] = {
     {"QuitCodeBecomesStatus", WM_USER, 7, 7},
     {"NegativeQuitCode", WM_USER, static_cast<WPARAM>(-3), -3},
 };
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ExitTest : public TApplicationTest, public testing::WithParamInterface<ExitCase> {};
 
@@ -123,7 +125,8 @@ TEST_P(ShowTest, MainWindowIsShownWithTheShowCommand) {
   TProbeApp app(
       [] {
         // Posted now, handled once the application has shown the window.
-        return new TMainProbe([](TMainProbe& window) { PostMessage(window.HWindow, WM_USER, 0, 0); });
+        return new TMainProbe(
+            [](TMainProbe& window) { PostMessage(window.HWindow, WM_USER, 0, 0); });
       },
       cmdShow);
   app.Run();
@@ -216,6 +219,10 @@ const FailureCase kFailureCases[] = {
      }},
     {"NoMainWindowObject", [] { return nullptr; }},
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FailureTest : public TApplicationTest, public testing::WithParamInterface<FailureCase> {};
 

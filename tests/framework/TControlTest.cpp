@@ -92,6 +92,10 @@ const DrawCase kDrawCases[] = {
     {"PlainSelectGoesToTheParent", true, ODA_SELECT, {"parent DrawItem for 102"}},
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DrawTest : public TControlTest, public testing::WithParamInterface<DrawCase> {};
 
 TEST_P(DrawTest, ItemActionPicksTheHook) {

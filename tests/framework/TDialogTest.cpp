@@ -23,8 +23,7 @@ class TProbeDialog : public TDialog {
   ~TProbeDialog() override { probe::Record("dialog deleted"); }
 
   void SetupWindow() override {
-    HWND owner = Parent ? Parent->HWindow : 0;
-    probe::Record("setup, owner enabled " + std::to_string(IsWindowEnabled(owner)));
+    probe::Record("setup");
     TDialog::SetupWindow();
     if (onSetup_) onSetup_(*this);
   }
@@ -38,6 +37,10 @@ class TProbeDialog : public TDialog {
  protected:
   // WM_USER: the dialog's window is destroyed from outside the dialog.
   void WMUser(TMessage&) { DestroyWindow(HWindow); }
+  // WM_USER + 1: records whether the owner takes input.
+  void WMUserOne(TMessage&) {
+    probe::Record("owner enabled " + std::to_string(IsWindowEnabled(Parent->HWindow)));
+  }
 
   DECLARE_RESPONSES(TProbeDialog);
 
@@ -45,7 +48,8 @@ class TProbeDialog : public TDialog {
   std::function<void(TProbeDialog&)> onSetup_;
 };
 
-DEFINE_RESPONSES(TProbeDialog, TDialog, ON_MESSAGE(WM_USER, WMUser));
+DEFINE_RESPONSES(TProbeDialog, TDialog, ON_MESSAGE(WM_USER, WMUser),
+                 ON_MESSAGE(WM_USER + 1, WMUserOne));
 
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam = 0) {
   PostMessage(hwnd, message, wParam, lParam);
@@ -62,7 +66,7 @@ const EndCase kEndCases[] = {
     {"OkAsksCanClose",
      [](TProbeDialog& d) { Post(d.HWindow, WM_COMMAND, IDOK, MAKELPARAM(kSomeControl, 0)); },
      IDOK,
-     {"setup, owner enabled 0", "CanClose", "dialog deleted"}},
+     {"setup", "CanClose", "dialog deleted"}},
     {"RefusedOkKeepsRunning",
      [](TProbeDialog& d) {
        d.agreeToClose = false;
@@ -70,32 +74,37 @@ const EndCase kEndCases[] = {
        Post(d.HWindow, WM_COMMAND, IDCANCEL, MAKELPARAM(kSomeControl, 0));
      },
      IDCANCEL,
-     {"setup, owner enabled 0", "CanClose", "dialog deleted"}},
+     {"setup", "CanClose", "dialog deleted"}},
     {"CancelEndsWithoutAsking",
      [](TProbeDialog& d) {
        d.agreeToClose = false;
        Post(d.HWindow, WM_COMMAND, IDCANCEL, MAKELPARAM(kSomeControl, 0));
      },
      IDCANCEL,
-     {"setup, owner enabled 0", "dialog deleted"}},
+     {"setup", "dialog deleted"}},
     {"CloseEndsWithCancel",
      [](TProbeDialog& d) {
        d.agreeToClose = false;
        Post(d.HWindow, WM_CLOSE, 0);
      },
      IDCANCEL,
-     {"setup, owner enabled 0", "dialog deleted"}},
+     {"setup", "dialog deleted"}},
     {"MenuCommandOkIsNoButton",
      [](TProbeDialog& d) {
        Post(d.HWindow, WM_COMMAND, IDOK, 0);
        Post(d.HWindow, WM_CLOSE, 0);
      },
      IDCANCEL,
-     {"setup, owner enabled 0", "dialog deleted"}},
-    {"DestroyedWindowEndsTheRun", [](TProbeDialog& d) { Post(d.HWindow, WM_USER, 0); },
+     {"setup", "dialog deleted"}},
+    {"DestroyedWindowEndsTheRun",
+     [](TProbeDialog& d) { Post(d.HWindow, WM_USER, 0); },
      IDCANCEL,
-     {"setup, owner enabled 0", "dialog deleted"}},
+     {"setup", "dialog deleted"}},
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DialogEndTest : public testing::TestWithParam<EndCase> {
  protected:
@@ -141,6 +150,20 @@ TEST_F(TDialogTest, QuitDuringTheRunEndsItAndReachesTheOuterLoop) {
   MSG msg;
   ASSERT_TRUE(PeekMessage(&msg, 0, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 4);
+}
+
+TEST_F(TDialogTest, OwnerIsDisabledWhileTheDialogRuns) {
+  TWindow owner(nullptr, "owner");
+  ASSERT_TRUE(owner.Create());
+
+  app_.ExecDialog(new TProbeDialog(&owner, [](TProbeDialog& d) {
+    Post(d.HWindow, WM_USER + 1, 0);
+    Post(d.HWindow, WM_CLOSE, 0);
+  }));
+
+  EXPECT_EQ(probe::Log({}),
+            (std::vector<std::string>{"setup", "owner enabled 0", "dialog deleted"}));
+  EXPECT_TRUE(IsWindowEnabled(owner.HWindow));
 }
 
 TEST_F(TDialogTest, OwnerDisabledBeforeTheRunStaysDisabled) {

@@ -63,10 +63,8 @@ class TProbe : public TWindow {
   LPCSTR className_;
 };
 
-DEFINE_RESPONSES(TProbe, TWindow,
-                 ON_MESSAGE(WM_NCCREATE, WMNCCreate),
-                 ON_MESSAGE(WM_CREATE, WMCreate),
-                 ON_MESSAGE(WM_TIMER, WMTimer),
+DEFINE_RESPONSES(TProbe, TWindow, ON_MESSAGE(WM_NCCREATE, WMNCCreate),
+                 ON_MESSAGE(WM_CREATE, WMCreate), ON_MESSAGE(WM_TIMER, WMTimer),
                  ON_MESSAGE(WM_DESTROY, WMDestroy));
 
 class TWindowsObjectTest : public testing::Test {
@@ -84,18 +82,18 @@ TEST_F(TWindowsObjectTest, FrameworkClassDeliversTheCreationMessagesToTheObject)
   TProbe window(nullptr, "main");
   ASSERT_TRUE(window.Create());
 
-  EXPECT_EQ(probe::Log({WM_NCCREATE, WM_CREATE}),
-            (Log{"main WM_NCCREATE", "main WM_CREATE", "main setup, attached 1",
-                 "main setup done"}));
+  EXPECT_EQ(
+      probe::Log({WM_NCCREATE, WM_CREATE}),
+      (Log{"main WM_NCCREATE", "main WM_CREATE", "main setup, attached 1", "main setup done"}));
 }
 
 TEST_F(TWindowsObjectTest, ForeignClassProcedureAloneSeesTheCreation) {
   TProbe window(nullptr, "main", kForeignClass);
   ASSERT_TRUE(window.Create());
 
-  EXPECT_EQ(probe::Log({WM_NCCREATE, WM_CREATE}),
-            (Log{"class WM_NCCREATE", "class WM_CREATE", "main setup, attached 1",
-                 "main setup done"}));
+  EXPECT_EQ(
+      probe::Log({WM_NCCREATE, WM_CREATE}),
+      (Log{"class WM_NCCREATE", "class WM_CREATE", "main setup, attached 1", "main setup done"}));
 }
 
 TEST_F(TWindowsObjectTest, SubclassedObjectAnswersFirstAndPassesOnToTheClassProcedure) {
@@ -132,14 +130,14 @@ TEST_F(TWindowsObjectTest, ChildrenAreCreatedInTheBaseSetupWindowInConstructionO
 }
 
 TEST_F(TWindowsObjectTest, ClassIsRegisteredOnceWithTheFrameworkDefaults) {
-  TProbe one(nullptr, "one");
-  TProbe two(nullptr, "two");
+  TProbe one(nullptr, "one", "RegisteredOnceProbe");
+  TProbe two(nullptr, "two", "RegisteredOnceProbe");
   ASSERT_TRUE(one.Create());
   ASSERT_TRUE(two.Create());
   EXPECT_EQ(TProbe::registrations, 1);
 
   WNDCLASS wndClass{};
-  ASSERT_TRUE(GetClassInfo(0, "FrameworkProbe", &wndClass));
+  ASSERT_TRUE(GetClassInfo(0, "RegisteredOnceProbe", &wndClass));
   EXPECT_EQ(wndClass.style, CS_HREDRAW | CS_VREDRAW);
   EXPECT_EQ(wndClass.hbrBackground, static_cast<HBRUSH>(COLOR_WINDOW + 1));
   EXPECT_EQ(wndClass.lpszMenuName, nullptr);
@@ -196,9 +194,8 @@ TEST_F(TWindowsObjectTest, DeletingAnObjectDeletesItsChildrenAndDestroysTheWindo
   EXPECT_FALSE(IsWindow(parentWindow));
   // The parent's derived parts are gone before its window: its own WM_DESTROY response is not
   // called, while the children, still whole, see theirs.
-  EXPECT_EQ(probe::Log({WM_DESTROY}),
-            (Log{"delete parent", "first WM_DESTROY", "class WM_DESTROY", "second WM_DESTROY",
-                 "delete second", "delete first"}));
+  EXPECT_EQ(probe::Log({WM_DESTROY}), (Log{"delete parent", "first WM_DESTROY", "class WM_DESTROY",
+                                           "second WM_DESTROY", "delete second", "delete first"}));
 }
 
 TEST_F(TWindowsObjectTest, DeletingAChildObjectTakesItOutOfItsParent) {
