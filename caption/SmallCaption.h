@@ -2,7 +2,7 @@
 // either along the top edge or down the left edge.
 #pragma once
 
-#include <windows.h>
+#include <w16/windows.h>
 
 // Style bits chosen by the application (they live in the low word of the
 // window style, which the system leaves to window classes).
