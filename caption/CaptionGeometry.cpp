@@ -4,7 +4,9 @@
 
 namespace {
 
-DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
+DWORD StyleOf(HWND hwnd) {
+  return DWORD(GetWindowLong(hwnd, GWL_STYLE));
+}
 
 // The box k places from the strip's far end (k = 1 is the last one).
 RECT CaptionBoxRect(HWND hwnd, int k) {
@@ -22,22 +24,33 @@ RECT CaptionBoxRect(HWND hwnd, int k) {
 
 }  // namespace
 
-bool IsStripStyle(DWORD style) { return (style & (SCS_TOP | SCS_LEFT)) != 0; }
+bool IsStripStyle(DWORD style) {
+  return (style & (SCS_TOP | SCS_LEFT)) != 0;
+}
 
-bool IsLeftStrip(DWORD style) { return (style & SCS_LEFT) != 0; }
+bool IsLeftStrip(DWORD style) {
+  return (style & SCS_LEFT) != 0;
+}
 
-bool IsStripWindow(HWND hwnd) { return IsStripStyle(StyleOf(hwnd)); }
+bool IsStripWindow(HWND hwnd) {
+  return IsStripStyle(StyleOf(hwnd));
+}
 
-int CaptionThickness(HWND hwnd) { return GetProp(hwnd, MAKEINTATOM(kCaptionThicknessProp)); }
+int CaptionThickness(HWND hwnd) {
+  return GetProp(hwnd, MAKEINTATOM(kCaptionThicknessProp));
+}
 
-bool MenuClosedFlag(HWND hwnd) { return GetProp(hwnd, MAKEINTATOM(kMenuClosedProp)) != 0; }
+bool MenuClosedFlag(HWND hwnd) {
+  return GetProp(hwnd, MAKEINTATOM(kMenuClosedProp)) != 0;
+}
 
 void SetMenuClosedFlag(HWND hwnd, bool closed) {
   SetProp(hwnd, MAKEINTATOM(kMenuClosedProp), closed ? 1 : 0);
 }
 
 POINT FrameInset(DWORD style) {
-  if (style & WS_THICKFRAME) return POINT{GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME)};
+  if (style & WS_THICKFRAME)
+    return POINT{GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME)};
   if (style & WS_BORDER) return POINT{GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER)};
   return POINT{0, 0};
 }
@@ -92,7 +105,9 @@ RECT ToWindowCoords(HWND hwnd, RECT rect) {
   return rect;
 }
 
-int GetCaptionSize(HWND hwnd) { return CaptionThickness(hwnd) + 1; }
+int GetCaptionSize(HWND hwnd) {
+  return CaptionThickness(hwnd) + 1;
+}
 
 BOOL SetCaptionSize(HWND hwnd, int size) {
   if (size == 0) return FALSE;

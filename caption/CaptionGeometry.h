@@ -7,7 +7,8 @@
 
 // Window properties, named by integer atoms.
 constexpr WORD kCaptionThicknessProp = 0xFF42;  // the strip's thickness T
-constexpr WORD kMenuClosedProp = 0xFF43;  // 1 while the pointer stays on the box after its menu closed
+constexpr WORD kMenuClosedProp =
+    0xFF43;  // 1 while the pointer stays on the box after its menu closed
 
 // Whether the style asks for a strip, and whether that strip runs down the left edge.
 bool IsStripStyle(DWORD style);

@@ -9,7 +9,9 @@ constexpr COLORREF kHighlight = RGB(255, 255, 255);
 constexpr COLORREF kShadow = RGB(128, 128, 128);
 constexpr COLORREF kGlyph = RGB(0, 0, 0);
 
-COLORREF SeparatorColor() { return GetSysColor(COLOR_WINDOWFRAME); }
+COLORREF SeparatorColor() {
+  return GetSysColor(COLOR_WINDOWFRAME);
+}
 
 void Fill(HDC dc, const RECT& rect, COLORREF color) {
   SetBkColor(dc, color);
@@ -100,7 +102,8 @@ BOOL PaintSmallCaption(HDC dc, HWND hwnd, const RECT* caption, BOOL leftStrip, B
 
   // Rectangle with the null pen leaves out its last row and column: the strip colour stops
   // short of the separator line and reaches the end of the bar along the strip.
-  HBRUSH brush = CreateSolidBrush(GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+  HBRUSH brush =
+      CreateSolidBrush(GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
   SelectObject(dc, brush);
   if (leftStrip) {
     Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom + 1);

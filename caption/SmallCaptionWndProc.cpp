@@ -8,12 +8,18 @@
 
 namespace {
 
-DWORD StyleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
+DWORD StyleOf(HWND hwnd) {
+  return DWORD(GetWindowLong(hwnd, GWL_STYLE));
+}
 
-int RectWidth(const RECT& rect) { return rect.right - rect.left; }
+int RectWidth(const RECT& rect) {
+  return rect.right - rect.left;
+}
 
 // A strip window whose boxes, hit codes and strip are live: one that is not iconic.
-bool HasLiveStrip(HWND hwnd) { return IsStripWindow(hwnd) && !IsIconic(hwnd); }
+bool HasLiveStrip(HWND hwnd) {
+  return IsStripWindow(hwnd) && !IsIconic(hwnd);
+}
 
 LRESULT WMNCCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   SetProp(hwnd, MAKEINTATOM(kCaptionThicknessProp), HANDLE(GetSystemMetrics(SM_CYCAPTION) / 2 + 1));
@@ -90,7 +96,8 @@ LRESULT WMNCLButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       return 0;
     case HTREDUCE: {
       const RECT box = MinBoxRect(hwnd);
-      if (TrackCaptionBox(hwnd, HTREDUCE, &box)) SendMessage(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+      if (TrackCaptionBox(hwnd, HTREDUCE, &box))
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
       return 0;
     }
     case HTZOOM: {
@@ -99,7 +106,8 @@ LRESULT WMNCLButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
       return 0;
     }
-    default: return DefWindowProc(hwnd, WM_NCLBUTTONDOWN, wParam, lParam);
+    default:
+      return DefWindowProc(hwnd, WM_NCLBUTTONDOWN, wParam, lParam);
   }
 }
 
@@ -159,21 +167,34 @@ LRESULT WMNCActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK SmallCaptionWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_NCCREATE: return WMNCCreate(hwnd, wParam, lParam);
-    case WM_NCDESTROY: return WMNCDestroy(hwnd, wParam, lParam);
-    case WM_GETMINMAXINFO: return WMGetMinMaxInfo(hwnd, wParam, lParam);
-    case WM_NCCALCSIZE: return WMNCCalcSize(hwnd, wParam, lParam);
-    case WM_NCHITTEST: return WMNCHitTest(hwnd, wParam, lParam);
-    case WM_NCLBUTTONDOWN: return WMNCLButtonDown(hwnd, wParam, lParam);
-    case WM_NCLBUTTONDBLCLK: return WMNCLButtonDblClk(hwnd, wParam, lParam);
-    case WM_SYSCHAR: return WMSysChar(hwnd, wParam, lParam);
+    case WM_NCCREATE:
+      return WMNCCreate(hwnd, wParam, lParam);
+    case WM_NCDESTROY:
+      return WMNCDestroy(hwnd, wParam, lParam);
+    case WM_GETMINMAXINFO:
+      return WMGetMinMaxInfo(hwnd, wParam, lParam);
+    case WM_NCCALCSIZE:
+      return WMNCCalcSize(hwnd, wParam, lParam);
+    case WM_NCHITTEST:
+      return WMNCHitTest(hwnd, wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+      return WMNCLButtonDown(hwnd, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK:
+      return WMNCLButtonDblClk(hwnd, wParam, lParam);
+    case WM_SYSCHAR:
+      return WMSysChar(hwnd, wParam, lParam);
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP: return KeyMessage(hwnd, msg, wParam, lParam);
-    case WM_COMMAND: return WMCommand(hwnd, wParam, lParam);
-    case WM_NCPAINT: return WMNCPaint(hwnd, wParam, lParam);
-    case WM_NCACTIVATE: return WMNCActivate(hwnd, wParam, lParam);
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    case WM_SYSKEYUP:
+      return KeyMessage(hwnd, msg, wParam, lParam);
+    case WM_COMMAND:
+      return WMCommand(hwnd, wParam, lParam);
+    case WM_NCPAINT:
+      return WMNCPaint(hwnd, wParam, lParam);
+    case WM_NCACTIVATE:
+      return WMNCActivate(hwnd, wParam, lParam);
+    default:
+      return DefWindowProc(hwnd, msg, wParam, lParam);
   }
 }

@@ -19,7 +19,10 @@ const uint32_t kWhite = Argb(RGB(255, 255, 255));
 
 // K separator or glyph, G face, D shadow, W highlight, A the active caption colour.
 std::map<uint32_t, char> Legend() {
-  return {{kBlack, 'K'}, {kLight, 'G'}, {kDark, 'D'}, {kWhite, 'W'},
+  return {{kBlack, 'K'},
+          {kLight, 'G'},
+          {kDark, 'D'},
+          {kWhite, 'W'},
           {Argb(GetSysColor(COLOR_ACTIVECAPTION)), 'A'}};
 }
 

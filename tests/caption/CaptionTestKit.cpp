@@ -66,7 +66,9 @@ void Pump() {
   }
 }
 
-w16::Surface Shot(HWND hwnd) { return Display().Inner().WindowShot(hwnd); }
+w16::Surface Shot(HWND hwnd) {
+  return Display().Inner().WindowShot(hwnd);
+}
 
 uint32_t Argb(COLORREF color) {
   return 0xFF000000u | (uint32_t(GetRValue(color)) << 16) | (uint32_t(GetGValue(color)) << 8) |

@@ -58,7 +58,8 @@ std::map<UINT, Handler>& Handlers();
 void RegisterClasses();
 
 // A shown top-level window of the class at (100, 100) on the screen, painted.
-HWND MakeWindow(DWORD style, int width = 120, int height = 60, LPCSTR className = "SmallCaptionTest");
+HWND MakeWindow(DWORD style, int width = 120, int height = 60,
+                LPCSTR className = "SmallCaptionTest");
 
 void Pump();
 

@@ -168,25 +168,43 @@ TEST_F(SmallCaptionGeometryTest, HitCodesOfTheStripAndItsBoxes) {
   // Windows of 120 x 60 with a one-pixel border and T = 11.
   const std::vector<Case> cases = {
       {kBarStyle,
-       {{1, 1, HTSYSMENU}, {10, 10, HTSYSMENU}, {11, 5, HTCAPTION}, {5, 11, HTCAPTION},
-        {60, 5, HTCAPTION}, {118, 11, HTCAPTION}, {0, 0, HTBORDER}, {119, 5, HTBORDER},
-        {5, 12, HTCLIENT}, {60, 30, HTCLIENT}}},
+       {{1, 1, HTSYSMENU},
+        {10, 10, HTSYSMENU},
+        {11, 5, HTCAPTION},
+        {5, 11, HTCAPTION},
+        {60, 5, HTCAPTION},
+        {118, 11, HTCAPTION},
+        {0, 0, HTBORDER},
+        {119, 5, HTBORDER},
+        {5, 12, HTCLIENT},
+        {60, 30, HTCLIENT}}},
       {kBarStyle | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
        // Maximize box columns 109 to 118, minimize box 98 to 107, all 11 rows; the column
        // before each box belongs to the strip.
-       {{109, 1, HTZOOM}, {118, 11, HTZOOM}, {108, 5, HTCAPTION}, {107, 1, HTREDUCE},
-        {98, 11, HTREDUCE}, {97, 5, HTCAPTION}, {11, 5, HTCAPTION}}},
+       {{109, 1, HTZOOM},
+        {118, 11, HTZOOM},
+        {108, 5, HTCAPTION},
+        {107, 1, HTREDUCE},
+        {98, 11, HTREDUCE},
+        {97, 5, HTCAPTION},
+        {11, 5, HTCAPTION}}},
       {WS_CAPTION | WS_MINIMIZEBOX | SCS_TOP,
        {{109, 5, HTREDUCE}, {108, 5, HTCAPTION}, {1, 1, HTCAPTION}}},
       {WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX | SCS_LEFT,
-       {{1, 1, HTSYSMENU}, {10, 10, HTSYSMENU}, {5, 11, HTCAPTION}, {11, 5, HTCAPTION},
-        {5, 49, HTZOOM}, {11, 58, HTZOOM}, {5, 48, HTCAPTION}, {12, 5, HTCLIENT}}},
+       {{1, 1, HTSYSMENU},
+        {10, 10, HTSYSMENU},
+        {5, 11, HTCAPTION},
+        {11, 5, HTCAPTION},
+        {5, 49, HTZOOM},
+        {11, 58, HTZOOM},
+        {5, 48, HTCAPTION},
+        {12, 5, HTCLIENT}}},
   };
   for (const Case& c : cases) {
     HWND hwnd = MakeWindow(c.style, 120, 60);
     for (const Probe& p : c.probes) {
-      SCOPED_TRACE(testing::Message() << "style " << std::hex << c.style << std::dec << " at " << p.x
-                                      << "," << p.y);
+      SCOPED_TRACE(testing::Message()
+                   << "style " << std::hex << c.style << std::dec << " at " << p.x << "," << p.y);
       EXPECT_EQ(HitAt(hwnd, p.x, p.y), p.hit);
     }
     DestroyWindow(hwnd);
@@ -205,7 +223,8 @@ TEST_F(SmallCaptionGeometryTest, WindowWithoutStripBitsAnswersLikeDefaultProcess
     EXPECT_EQ(stripMin.x, plainMin.x);
     EXPECT_EQ(stripMin.y, plainMin.y);
     for (int y = -1; y <= 60; y += 3)
-      for (int x = -1; x <= 120; x += 7) EXPECT_EQ(HitAt(strip, x, y), HitAt(plain, x, y)) << x << "," << y;
+      for (int x = -1; x <= 120; x += 7)
+        EXPECT_EQ(HitAt(strip, x, y), HitAt(plain, x, y)) << x << "," << y;
     DestroyWindow(strip);
     DestroyWindow(plain);
   }
@@ -213,7 +232,8 @@ TEST_F(SmallCaptionGeometryTest, WindowWithoutStripBitsAnswersLikeDefaultProcess
 
 TEST_F(SmallCaptionGeometryTest, IconicWindowHasNoStripOfItsOwn) {
   HWND hwnd = MakeWindow(kBarStyle | WS_MINIMIZEBOX);
-  HWND twin = MakeWindow(WS_CAPTION | WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX, 120, 60, "DefaultTest");
+  HWND twin =
+      MakeWindow(WS_CAPTION | WS_BORDER | WS_SYSMENU | WS_MINIMIZEBOX, 120, 60, "DefaultTest");
   ShowWindow(hwnd, SW_MINIMIZE);
   ShowWindow(twin, SW_MINIMIZE);
   ASSERT_TRUE(IsIconic(hwnd));
@@ -221,7 +241,8 @@ TEST_F(SmallCaptionGeometryTest, IconicWindowHasNoStripOfItsOwn) {
   RECT rect;
   GetWindowRect(hwnd, &rect);
   for (int y = 0; y < rect.bottom - rect.top; y += 5)
-    for (int x = 0; x < rect.right - rect.left; x += 5) EXPECT_EQ(HitAt(hwnd, x, y), HitAt(twin, x, y));
+    for (int x = 0; x < rect.right - rect.left; x += 5)
+      EXPECT_EQ(HitAt(hwnd, x, y), HitAt(twin, x, y));
 }
 
 }  // namespace
