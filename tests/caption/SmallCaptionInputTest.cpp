@@ -54,7 +54,7 @@ class SmallCaptionInputTest : public testing::Test {
       return SmallCaptionWndProc(h, m, w, l);
     };
     // Each popup, once it waits for input, records where it is and what the strip looks
-    // like, then is closed with Escape (or whatever menuKeys says).
+    // like, then is closed with Escape unless menuSteps has something else to do.
     Handlers()[WM_ENTERIDLE] = [this](HWND h, UINT, WPARAM, LPARAM lParam) {
       if (!popupSeen) {
         popupSeen = true;
@@ -64,11 +64,12 @@ class SmallCaptionInputTest : public testing::Test {
         for (UINT command : {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE})
           menuStates.push_back(GetMenuState(menu, command, MF_BYCOMMAND));
       }
-      if (menuKeys.empty()) {
+      if (menuSteps.empty()) {
         Input().TypeKey(VK_ESCAPE);
       } else {
-        Input().TypeKey(menuKeys.front().first, menuKeys.front().second);
-        menuKeys.pop_front();
+        const std::function<void()> step = menuSteps.front();
+        menuSteps.pop_front();
+        step();
       }
       return LRESULT(0);
     };
@@ -90,7 +91,7 @@ class SmallCaptionInputTest : public testing::Test {
   RECT popupRect{};
   uint32_t boxWhileOpen = 0;
   std::vector<UINT> menuStates;
-  std::deque<std::pair<int, char>> menuKeys;
+  std::deque<std::function<void()>> menuSteps;
 };
 
 // Presses the left button at press and plays the steps, one each time the box tracking
@@ -216,6 +217,17 @@ TEST_F(SmallCaptionInputTest, SecondClickOnTheBoxAfterTheMenuClosedOpensNothing)
   EXPECT_EQ(flag(), 0);
   ClickAt(box);
   EXPECT_EQ(popups, 3);
+
+  // A click on the box while the menu is open closes it and opens no new one.
+  Input().MoveMouse(strip.x, strip.y);
+  Pump();
+  menuSteps = {[&] {
+    NextPressApart();
+    Input().Click(box.x, box.y);
+  }};
+  ClickAt(box);
+  EXPECT_EQ(popups, 4);
+  EXPECT_TRUE(menuSteps.empty());
   EXPECT_TRUE(sysCommands.empty());
   EXPECT_EQ(closes, 0);
 }
@@ -225,7 +237,7 @@ TEST_F(SmallCaptionInputTest, CommandChosenFromThePopupArrivesAsSystemCommand) {
   HMENU menu = GetSystemMenu(hwnd, FALSE);
   AppendMenu(menu, MF_STRING, 0xFF02, "&Buttons...");
   MessageSpy spy;
-  menuKeys = {{'B', 'b'}};
+  menuSteps = {[] { Input().TypeKey('B', 'b'); }};
   ClickAt(Center(SysMenuBoxRect(hwnd)));
   EXPECT_EQ(sysCommands, std::vector<WPARAM>{0xFF02});
   const w16::HookedMessage* command = spy.First(hwnd, WM_SYSCOMMAND);
