@@ -12,25 +12,8 @@ LRESULT CALLBACK TestWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-SteppingDisplay::SteppingDisplay() : inner_(std::make_unique<w16::HeadlessDisplay>(1024, 768)) {}
-
-bool SteppingDisplay::WaitEvent(w16::DisplayEvent* event, int timeoutMs) {
-  if (timeoutMs > 0 && onPoll) {
-    if (inner_->WaitEvent(event, 0)) return true;
-    const std::function<void()> step = onPoll;
-    step();
-  }
-  return inner_->WaitEvent(event, timeoutMs);
-}
-
-SteppingDisplay& Display() {
-  static SteppingDisplay* display = [] {
-    auto owned = std::make_unique<SteppingDisplay>();
-    SteppingDisplay* raw = owned.get();
-    w16::SetDisplay(std::move(owned));
-    return raw;
-  }();
-  return *display;
+w16::HeadlessDisplay& Display() {
+  return *w16::Headless();
 }
 
 std::map<UINT, Handler>& Handlers() {
@@ -39,7 +22,6 @@ std::map<UINT, Handler>& Handlers() {
 }
 
 void RegisterClasses() {
-  Display();
   WNDCLASS wc{};
   wc.style = CS_HREDRAW | CS_VREDRAW;
   wc.lpfnWndProc = TestWndProc;
@@ -67,7 +49,7 @@ void Pump() {
 }
 
 w16::Surface Shot(HWND hwnd) {
-  return Display().Inner().WindowShot(hwnd);
+  return Display().WindowShot(hwnd);
 }
 
 uint32_t Argb(COLORREF color) {

@@ -1,5 +1,5 @@
 // Small-caption windows for tests: a class running SmallCaptionWndProc behind per-message
-// test handlers, a display that lets a test act inside polling loops, and pixel helpers.
+// test handlers, and pixel helpers.
 #pragma once
 
 #include <w16/windows.h>
@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,37 +16,8 @@
 
 namespace captiontest {
 
-// A headless display that calls onPoll whenever a loop polls for input (a wait with a time
-// limit) and none is there: a test's next step inside a loop that never idles visibly.
-class SteppingDisplay final : public w16::DisplayBackend {
- public:
-  SteppingDisplay();
-
-  w16::HeadlessDisplay& Inner() { return *inner_; }
-  std::function<void()> onPoll;
-
-  RECT ScreenRect() const override { return inner_->ScreenRect(); }
-  void CreateNative(HWND window, const w16::Surface* pixels, const RECT& rect) override {
-    inner_->CreateNative(window, pixels, rect);
-  }
-  void DestroyNative(HWND window) override { inner_->DestroyNative(window); }
-  void ShowNative(HWND window, bool visible) override { inner_->ShowNative(window, visible); }
-  void MoveNative(HWND window, const RECT& rect) override { inner_->MoveNative(window, rect); }
-  void SetStacking(const std::vector<HWND>& topFirst) override { inner_->SetStacking(topFirst); }
-  void Present(HWND window, const RECT& dirty) override { inner_->Present(window, dirty); }
-  void SetCursor(HCURSOR cursor) override { inner_->SetCursor(cursor); }
-  POINT CursorPos() const override { return inner_->CursorPos(); }
-  void SetCursorPos(POINT point) override { inner_->SetCursorPos(point); }
-  void SetCapture(bool captured) override { inner_->SetCapture(captured); }
-  DWORD Now() const override { return inner_->Now(); }
-  bool WaitEvent(w16::DisplayEvent* event, int timeoutMs) override;
-
- private:
-  std::unique_ptr<w16::HeadlessDisplay> inner_;
-};
-
-// Installs the stepping display (once per process, before the first window).
-SteppingDisplay& Display();
+// The headless display the tests run on.
+w16::HeadlessDisplay& Display();
 
 // Handlers by message for windows of the test class; the rest goes to SmallCaptionWndProc.
 using Handler = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;

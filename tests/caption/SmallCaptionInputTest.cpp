@@ -22,7 +22,7 @@ POINT Center(const RECT& rect) {
 }
 
 w16::HeadlessDisplay& Input() {
-  return Display().Inner();
+  return Display();
 }
 
 // Far enough in time from the last press that the next one is no double click.
@@ -75,7 +75,7 @@ class SmallCaptionInputTest : public testing::Test {
     };
   }
   void TearDown() override {
-    Display().onPoll = nullptr;
+    Input().SetIdleHandler(nullptr);
     Handlers().clear();
   }
 
@@ -95,17 +95,19 @@ class SmallCaptionInputTest : public testing::Test {
 };
 
 // Presses the left button at press and plays the steps, one each time the box tracking
-// loop polls for input; returns after the release has been handled.
+// loop finds no input; returns after the release has been handled.
 void HoldBox(POINT press, std::vector<std::function<void()>> steps) {
   std::size_t next = 0;
-  Display().onPoll = [&] {
-    if (next < steps.size()) steps[next++]();
-  };
+  Input().SetIdleHandler([&] {
+    if (next == steps.size()) return false;
+    steps[next++]();
+    return true;
+  });
   NextPressApart();
   Input().MoveMouse(press.x, press.y);
   Input().PressButton();
   Pump();
-  Display().onPoll = nullptr;
+  Input().SetIdleHandler(nullptr);
   EXPECT_EQ(next, steps.size()) << "the tracking loop ended before the last step";
 }
 
@@ -230,6 +232,19 @@ TEST_F(SmallCaptionInputTest, SecondClickOnTheBoxAfterTheMenuClosedOpensNothing)
   EXPECT_TRUE(menuSteps.empty());
   EXPECT_TRUE(sysCommands.empty());
   EXPECT_EQ(closes, 0);
+}
+
+TEST_F(SmallCaptionInputTest, DoubleClickOnTheBoxCloses) {
+  HWND hwnd = MakeWindow(kBarStyle, 120, 60);
+  const POINT box = Center(SysMenuBoxRect(hwnd));
+  NextPressApart();
+  // The second press closes the menu that the first one opened and reaches the window.
+  Input().Click(box.x, box.y);
+  Input().Click(box.x, box.y);
+  Pump();
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(sysCommands.empty());
 }
 
 TEST_F(SmallCaptionInputTest, CommandChosenFromThePopupArrivesAsSystemCommand) {
