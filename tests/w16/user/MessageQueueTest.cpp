@@ -140,13 +140,13 @@ TEST_F(MessageQueueTest, TimerCallbacksAndTheVirtualClockOfABlockedGetMessage) {
 }
 
 TEST_F(MessageQueueTest, GetMessageWithoutTimersOrInputWaitsOnceAndDoesNotPoll) {
+  testkit::Pump();
   int idleCalls = 0;
   Display().SetIdleHandler([&idleCalls] {
     ++idleCalls;
     Display().Quit();
     return true;
   });
-  testkit::Pump();
   const long before = Display().Waits();
   MSG msg;
   while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
