@@ -105,9 +105,13 @@ void Click(POINT screen, int button) {
   MouseUp(screen, button);
 }
 
-void Key(int virtualKey) {
-  Display().TypeKey(virtualKey);
-  Pump();
+void Key(int virtualKey) { Display().TypeKey(virtualKey); }
+
+void ClickInLoop(POINT screen) {
+  Display().AdvanceClock(1000);
+  Display().MoveMouse(screen.x, screen.y);
+  Display().PressButton(VK_LBUTTON);
+  Display().ReleaseButton(VK_LBUTTON);
 }
 
 RECT WindowRectOf(HWND hwnd) {
@@ -126,6 +130,8 @@ void BarTest::SetUp() {
   BarOptions = {1, 0, 1, 1, 1};
   ButtonsChanged = 0;
   SuppressedClickId = 0;
+  // A wait that nothing could end stops the test instead of hanging it.
+  Display().SetIdleHandler([] { return false; });
 }
 
 void BarTest::TearDown() {

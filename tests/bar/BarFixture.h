@@ -56,7 +56,9 @@ void MouseMove(POINT screen);
 void MouseDown(POINT screen, int button = VK_LBUTTON);
 void MouseUp(POINT screen, int button = VK_LBUTTON);
 void Click(POINT screen, int button = VK_LBUTTON);
+// Input for a modal loop to take: queued, not delivered.
 void Key(int virtualKey);
+void ClickInLoop(POINT screen);
 
 RECT WindowRectOf(HWND hwnd);
 POINT CenterOf(HWND hwnd);  // on the screen
