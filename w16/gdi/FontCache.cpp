@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,14 +48,30 @@ const char* ScalableName(Style style) {
   return kNames[style];
 }
 
+// The pixel sizes of the fonts in a directory, from the fonts.dir index that X11 font
+// directories carry: "helvR08.pcf.gz -adobe-helvetica-medium-r-normal--11-80-...".
+std::map<std::string, int> PixelSizesIn(const std::string& dir) {
+  std::map<std::string, int> sizes;
+  std::ifstream index(dir + "/fonts.dir");
+  std::string file, name;
+  while (index >> file && std::getline(index >> std::ws, name)) {
+    // The pixel size follows the seventh dash of the name.
+    std::size_t at = 0;
+    for (int dash = 0; dash < 6 && at != std::string::npos; ++dash) at = name.find('-', at + 1);
+    if (at == std::string::npos) continue;
+    const int size = std::atoi(name.c_str() + at + 1);
+    if (size > 0) sizes[file] = size;
+  }
+  return sizes;
+}
+
 class FontCatalog {
  public:
   FontFace* Match(const LOGFONT& font) {
     const Style style = StyleOf(font);
-    FontFace* best = BestBitmap(style, font.lfHeight);
-    if (best && Distance(*best, font.lfHeight) <= 1) return best;
+    if (FontFace* near = BestBitmap(style, font.lfHeight, /*nearOnly=*/true)) return near;
     if (FontFace* scalable = Scalable(style, font.lfHeight)) return scalable;
-    if (best) return best;
+    if (FontFace* any = BestBitmap(style, font.lfHeight, /*nearOnly=*/false)) return any;
     if (style == kRegular) return nullptr;
     LOGFONT regular{};
     regular.lfHeight = font.lfHeight;
@@ -59,6 +79,15 @@ class FontCatalog {
   }
 
  private:
+  // A bitmap font file, opened only once it may be chosen: opening every size of a
+  // family costs tens of milliseconds at start-up.
+  struct Candidate {
+    std::string path;
+    int pixelSize = 0;
+    std::unique_ptr<FontFace> face;
+    bool unreadable = false;
+  };
+
   static Style StyleOf(const LOGFONT& font) {
     std::string name(font.lfFaceName);
     std::transform(name.begin(), name.end(), name.begin(),
@@ -68,51 +97,88 @@ class FontCatalog {
     return bold ? kBold : kRegular;
   }
 
-  // How far a face is from the requested height: the em for a negative height, the cell
-  // for a positive one.
-  static int Distance(const FontFace& face, int height) {
-    const FontMetrics& m = face.Metrics();
-    if (height < 0) return std::abs(m.pixelSize + height);
-    if (height > 0) return std::abs(m.ascent + m.descent - height);
-    return std::abs(m.pixelSize - kDefaultPixelSize);
-  }
-
-  FontFace* BestBitmap(Style style, int height) {
-    FontFace* best = nullptr;
-    int bestDistance = INT_MAX;
-    for (FontFace* face : Bitmaps(style)) {
-      const int distance = Distance(*face, height);
-      // On a tie the smaller face wins, so text never outgrows the space measured for it.
-      if (distance < bestDistance ||
-          (distance == bestDistance && face->Metrics().pixelSize < best->Metrics().pixelSize)) {
-        best = face;
-        bestDistance = distance;
-      }
+  static FontFace* Load(Candidate& candidate) {
+    if (!candidate.face && !candidate.unreadable) {
+      candidate.face = FontFace::Open(candidate.path, 0);
+      candidate.unreadable = !candidate.face;
     }
-    return best;
+    return candidate.face.get();
   }
 
-  const std::vector<FontFace*>& Bitmaps(Style style) {
+  // How far a candidate is from the requested height: the em for a negative height, the
+  // cell for a positive one. nullopt when it cannot be near and nearOnly is set, without
+  // opening the file: a cell is at least the em and at most half as tall again.
+  static std::optional<int> Distance(Candidate& candidate, int height, bool nearOnly) {
+    if (height <= 0) {
+      const int em = height < 0 ? -height : kDefaultPixelSize;
+      const int distance = std::abs(candidate.pixelSize - em);
+      if (nearOnly && distance > 1) return std::nullopt;
+      return Load(candidate) ? std::optional<int>(distance) : std::nullopt;
+    }
+    const int em = candidate.pixelSize;
+    if (nearOnly && (em > height + 1 || em * 3 / 2 + 1 < height - 1)) return std::nullopt;
+    FontFace* face = Load(candidate);
+    if (!face) return std::nullopt;
+    const int distance = std::abs(face->Metrics().ascent + face->Metrics().descent - height);
+    if (nearOnly && distance > 1) return std::nullopt;
+    return distance;
+  }
+
+  // Tries the likeliest sizes first and stops at an exact fit, so usually one file opens.
+  FontFace* BestBitmap(Style style, int height, bool nearOnly) {
+    std::vector<Candidate*> order;
+    for (Candidate& candidate : Candidates(style)) order.push_back(&candidate);
+    const int likelyEm = height < 0 ? -height : height > 0 ? height * 7 / 8 : kDefaultPixelSize;
+    std::stable_sort(order.begin(), order.end(), [&](const Candidate* a, const Candidate* b) {
+      const int da = std::abs(a->pixelSize - likelyEm), db = std::abs(b->pixelSize - likelyEm);
+      return da != db ? da < db : a->pixelSize < b->pixelSize;
+    });
+    Candidate* best = nullptr;
+    int bestDistance = INT_MAX;
+    for (Candidate* candidate : order) {
+      const std::optional<int> distance = Distance(*candidate, height, nearOnly);
+      if (!distance) continue;
+      // On a tie the smaller face wins, so text never outgrows the space measured for it.
+      if (*distance < bestDistance ||
+          (*distance == bestDistance && candidate->pixelSize < best->pixelSize)) {
+        best = candidate;
+        bestDistance = *distance;
+      }
+      if (bestDistance == 0) break;
+    }
+    return best ? best->face.get() : nullptr;
+  }
+
+  std::vector<Candidate>& Candidates(Style style) {
     if (!scanned_[style]) {
       scanned_[style] = true;
-      for (const char* dir : kBitmapDirs)
+      for (const char* dir : kBitmapDirs) {
+        const std::map<std::string, int> sizes = PixelSizesIn(dir);
         for (const char* size : kPointSizes)
-          Add(style, std::string(dir) + "/" + BitmapPrefix(style) + size);
+          Add(style, dir, BitmapPrefix(style) + std::string(size), sizes);
+      }
     }
-    return bitmaps_[style];
+    return candidates_[style];
   }
 
   // Prefers the Unicode edition of a font (it has the Windows-1252 punctuation) over the
-  // Latin-1 one.
-  void Add(Style style, const std::string& stem) {
+  // Latin-1 one. A font missing from the index is opened to learn its size.
+  void Add(Style style, const std::string& dir, const std::string& stem,
+           const std::map<std::string, int>& sizes) {
     for (const char* suffix : {".pcf.gz", "-ISO8859-1.pcf.gz", ".pcf"}) {
-      const std::string path = stem + suffix;
-      if (!FileExists(path)) continue;
-      if (auto face = FontFace::Open(path, 0)) {
-        bitmaps_[style].push_back(face.get());
-        faces_.push_back(std::move(face));
-        return;
+      const std::string file = stem + suffix;
+      Candidate candidate;
+      candidate.path = dir + "/" + file;
+      if (!FileExists(candidate.path)) continue;
+      if (auto known = sizes.find(file); known != sizes.end()) {
+        candidate.pixelSize = known->second;
+      } else if (FontFace* face = Load(candidate)) {
+        candidate.pixelSize = face->Metrics().pixelSize;
+      } else {
+        continue;
       }
+      candidates_[style].push_back(std::move(candidate));
+      return;
     }
   }
 
@@ -137,7 +203,7 @@ class FontCatalog {
   }
 
   bool scanned_[kStyleCount] = {};
-  std::vector<FontFace*> bitmaps_[kStyleCount];
+  std::vector<Candidate> candidates_[kStyleCount];
   std::map<std::pair<int, int>, FontFace*> scalable_;
   std::vector<std::unique_ptr<FontFace>> faces_;
 };

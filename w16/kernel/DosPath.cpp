@@ -110,10 +110,7 @@ std::string MatchPathIgnoringCase(std::string base, const std::vector<std::strin
 std::string UnixPathFromDos(std::string_view path) {
   if (path.empty()) return {};
   if (path[0] == '/') return std::string(path);
-  const DrivePath absolute = WorkingDirectory::Instance().Absolute(path);
-  const std::optional<UnixLocation> location = DriveTable::Current().Locate(absolute);
-  if (!location) return {};
-  return MatchPathIgnoringCase(location->base, location->components);
+  return DriveTable::Current().UnixPath(WorkingDirectory::Instance().Absolute(path));
 }
 
 std::string DosPathFromUnix(std::string_view unixPath) {

@@ -77,6 +77,11 @@ std::optional<UnixLocation> DriveTable::Locate(const DrivePath& path) const {
   return UnixLocation{root->second, components};
 }
 
+std::string DriveTable::UnixPath(const DrivePath& path) const {
+  const std::optional<UnixLocation> location = Locate(path);
+  return location ? MatchPathIgnoringCase(location->base, location->components) : std::string();
+}
+
 std::optional<DrivePath> DriveTable::Present(std::string_view unixPath) const {
   std::optional<DrivePath> best;
   size_t bestLength = 0;

@@ -40,6 +40,10 @@ class DriveTable {
   // Where a drive path lies on Linux; nullopt for a drive that does not exist.
   std::optional<UnixLocation> Locate(const DrivePath& path) const;
 
+  // The Unix path of a drive path, its names matched case-insensitively on disk; empty
+  // for a drive that does not exist.
+  std::string UnixPath(const DrivePath& path) const;
+
   // The drive path of an absolute, normalised Unix path: the drive with the longest root
   // that holds it (the lowest letter among equals), or the Windows directory when that is
   // longer; nullopt when no drive holds it.

@@ -35,7 +35,7 @@ ProfileCache::Entry& ProfileCache::Refresh(const std::string& path) {
   auto found = entries_.find(path);
   if (found != entries_.end()) {
     const Entry& cached = found->second;
-    if (cached.changed || (cached.stampTrusted && StampOf(path) == cached.stamp))
+    if (!cached.edits.empty() || (cached.stampTrusted && StampOf(path) == cached.stamp))
       return found->second;
   }
   StoredProfile stored = LoadProfile(path);
@@ -53,24 +53,36 @@ const ProfileFile* ProfileCache::Read(const std::string& path) {
   return entry.usable ? &entry.file : nullptr;
 }
 
-bool ProfileCache::Write(const std::string& path, const std::function<bool(ProfileFile&)>& edit) {
+bool ProfileCache::Write(const std::string& path, Edit edit) {
   Entry& entry = Refresh(path);
   if (!entry.usable || !CanReplace(path)) return false;
   if (edit(entry.file)) {
-    entry.changed = true;
+    entry.edits.push_back(std::move(edit));
     entry.flushFailed = false;
   }
   return true;
 }
 
+// Reads the file again and applies this process's edits to it, taking in whatever
+// someone else wrote meanwhile; false when what is there is no profile any more.
+bool ProfileCache::Rebase(const std::string& path, Entry& entry) {
+  const StoredProfile stored = LoadProfile(path);
+  if (stored.status == StoredProfile::kUnusable) return false;
+  ProfileFile file = ProfileFile::Parse(stored.text);
+  for (const Edit& edit : entry.edits) edit(file);
+  entry.file = std::move(file);
+  return true;
+}
+
 bool ProfileCache::FlushEntry(const std::string& path, Entry& entry) {
-  if (!entry.changed) return true;
-  const std::optional<FileStamp> stamp = ReplaceFile(path, entry.file.Text());
+  if (entry.edits.empty()) return true;
+  const std::optional<FileStamp> stamp =
+      Rebase(path, entry) ? ReplaceFile(path, entry.file.Text()) : std::nullopt;
   entry.flushFailed = !stamp;
   if (!stamp) return false;
   entry.stamp = *stamp;
   entry.stampTrusted = false;
-  entry.changed = false;
+  entry.edits.clear();
   return true;
 }
 

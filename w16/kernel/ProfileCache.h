@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace w16 {
 
@@ -15,9 +16,14 @@ namespace w16 {
 void FlushProfileCache();
 
 // The profile files of the process, by Unix path. Reads see the writes not yet on disk;
-// a file without such writes is read again when it changed on disk.
+// a file without such writes is read again when it changed on disk. A flush reads the
+// file again and applies the writes to what is there, so that entries someone else wrote
+// meanwhile are kept.
 class ProfileCache {
  public:
+  // A change to a file; it keeps what it needs, since it runs again at the flush.
+  using Edit = std::function<bool(ProfileFile&)>;
+
   static ProfileCache& Instance();
   ~ProfileCache();
 
@@ -27,7 +33,7 @@ class ProfileCache {
 
   // Runs the edit on the file, which reaches the disk at the next flush. False, with
   // nothing changed, when the file cannot be read as a profile or cannot be written.
-  bool Write(const std::string& path, const std::function<bool(ProfileFile&)>& edit);
+  bool Write(const std::string& path, Edit edit);
 
   // Writes the file out if it has changes; false when that failed (the changes stay).
   bool Flush(const std::string& path);
@@ -44,11 +50,13 @@ class ProfileCache {
     // again without its stamp showing it; such a file is read again every time.
     bool stampTrusted = false;
     bool usable = false;
-    bool changed = false;
+    // The edits made since the file was read or written; they are not on disk yet.
+    std::vector<Edit> edits;
     bool flushFailed = false;
   };
 
   Entry& Refresh(const std::string& path);
+  bool Rebase(const std::string& path, Entry& entry);
   bool FlushEntry(const std::string& path, Entry& entry);
 
   std::map<std::string, Entry> entries_;

@@ -4,8 +4,8 @@
 #include "kernel/DosPath.h"
 #include "kernel/ProfileCache.h"
 
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,10 +105,18 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   w16::ProfileCache& cache = w16::ProfileCache::Instance();
   if (section == nullptr) return key == nullptr && value == nullptr && cache.Flush(path);
   if (!w16::ProfileFile::CanStore(section, key ? key : "", value ? value : "")) return FALSE;
-  return cache.Write(path, [&](w16::ProfileFile& file) {
-    if (key == nullptr) return file.DeleteSection(section);
-    if (value == nullptr) return file.DeleteKey(section, key);
-    return file.SetValue(section, key, value);
+  const std::string sectionName = section;
+  if (key == nullptr) {
+    return cache.Write(path,
+                       [=](w16::ProfileFile& file) { return file.DeleteSection(sectionName); });
+  }
+  const std::string keyName = key;
+  if (value == nullptr) {
+    return cache.Write(
+        path, [=](w16::ProfileFile& file) { return file.DeleteKey(sectionName, keyName); });
+  }
+  return cache.Write(path, [=, text = std::string(value)](w16::ProfileFile& file) {
+    return file.SetValue(sectionName, keyName, text);
   });
 }
 

@@ -18,12 +18,6 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Where a drive path is on Linux, found case-insensitively; empty for no such drive.
-std::string UnixPathOf(const DrivePath& path) {
-  const std::optional<UnixLocation> location = DriveTable::Current().Locate(path);
-  return location ? MatchPathIgnoringCase(location->base, location->components) : std::string();
-}
-
 }  // namespace
 
 WorkingDirectory& WorkingDirectory::Instance() {
@@ -77,12 +71,11 @@ DrivePath WorkingDirectory::Absolute(std::string_view dosPath) const {
 bool WorkingDirectory::ChangeDrive(char drive) {
   const DrivePath current = Current();
   if (drive == current.drive) return true;
-  if (!DriveTable::Current().HasDrive(drive)) return false;
-  const DrivePath wanted = DirectoryOf(drive);
-  const std::string directory = UnixPathOf(wanted);
-  if (chdir(directory.c_str()) != 0) {
-    const std::string root = UnixPathOf(DrivePath{drive, {}});
-    if (chdir(root.c_str()) != 0) return false;
+  const DriveTable drives = DriveTable::Current();
+  if (!drives.HasDrive(drive)) return false;
+  if (chdir(drives.UnixPath(DirectoryOf(drive)).c_str()) != 0 &&
+      chdir(drives.UnixPath(DrivePath{drive, {}}).c_str()) != 0) {
+    return false;
   }
   remembered_[current.drive] = current.components;
   remembered_.erase(drive);
@@ -91,14 +84,15 @@ bool WorkingDirectory::ChangeDrive(char drive) {
 
 bool WorkingDirectory::ChangeDirectory(std::string_view path) {
   if (path.empty()) return false;
+  const DriveTable drives = DriveTable::Current();
   std::optional<DrivePath> wanted;
   std::string directory;
   if (path[0] == '/') {
     directory = path;
-    wanted = DriveTable::Current().Present(NormalizeUnixPath(path));
+    wanted = drives.Present(NormalizeUnixPath(path));
   } else {
     wanted = Absolute(path);
-    directory = UnixPathOf(*wanted);
+    directory = drives.UnixPath(*wanted);
   }
   if (directory.empty() || !IsDirectory(directory)) return false;
   if (!wanted || wanted->drive == Current().drive) return chdir(directory.c_str()) == 0;

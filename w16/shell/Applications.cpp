@@ -1,6 +1,7 @@
 #include "shell/Applications.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxDepth = 3;
+constexpr auto kSnapshotLifetime = std::chrono::seconds(2);
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
@@ -24,12 +26,18 @@ std::string BaseName(const std::string& path) {
   return fs::path(path).filename().string();
 }
 
+std::vector<std::string> ApplicationDirectories() {
+  std::vector<std::string> dirs;
+  for (const std::string& dir : XdgDataSearchPath()) dirs.push_back(dir + "/applications");
+  return dirs;
+}
+
 }  // namespace
 
 Applications::Applications(std::vector<std::string> directories) {
   std::set<std::string> seen;
   for (const std::string& dir : directories) {
-    std::vector<std::pair<std::string, std::string>> found;
+    std::vector<Installed> found;
     std::error_code error;
     fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, error);
     for (fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
@@ -38,37 +46,54 @@ Applications::Applications(std::vector<std::string> directories) {
       if (path.extension() != ".desktop" || !it->is_regular_file(error)) continue;
       std::string id = path.lexically_relative(dir).string();
       std::replace(id.begin(), id.end(), '/', '-');
-      found.emplace_back(std::move(id), path.string());
+      found.push_back({std::move(id), path.string(), false, std::nullopt});
     }
-    std::sort(found.begin(), found.end());
-    for (auto& entry : found) {
-      if (seen.insert(entry.first).second) entries_.push_back(std::move(entry));
+    std::sort(found.begin(), found.end(),
+              [](const Installed& a, const Installed& b) { return a.id < b.id; });
+    for (Installed& entry : found) {
+      if (seen.insert(entry.id).second) entries_.push_back(std::move(entry));
     }
   }
 }
 
-Applications Applications::FromEnvironment() {
-  std::vector<std::string> dirs;
-  for (const std::string& dir : XdgDataSearchPath()) dirs.push_back(dir + "/applications");
-  return Applications(std::move(dirs));
-}
-
-std::optional<std::string> Applications::PathOfId(std::string_view id) const {
-  for (const auto& [entryId, path] : entries_) {
-    if (entryId == id) return path;
+std::shared_ptr<const Applications> Applications::Current() {
+  using Clock = std::chrono::steady_clock;
+  static std::shared_ptr<const Applications> snapshot;
+  static std::vector<std::string> snapshotDirs;
+  static Clock::time_point taken;
+  std::vector<std::string> dirs = ApplicationDirectories();
+  if (!snapshot || dirs != snapshotDirs || Clock::now() - taken > kSnapshotLifetime) {
+    snapshot = std::make_shared<const Applications>(dirs);
+    snapshotDirs = std::move(dirs);
+    taken = Clock::now();
   }
-  return std::nullopt;
+  return snapshot;
 }
 
-std::optional<DesktopEntry> Applications::EntryRunning(const std::string& executable) const {
-  std::optional<DesktopEntry> byBaseName;
-  for (const auto& [id, path] : entries_) {
-    auto entry = ReadDesktopEntry(path);
-    if (!entry || entry->hidden || entry->icon.empty()) continue;
+const DesktopEntry* Applications::Read(const Installed& installed) const {
+  if (!installed.read) {
+    installed.entry = ReadDesktopEntry(installed.path);
+    installed.read = true;
+  }
+  return installed.entry ? &*installed.entry : nullptr;
+}
+
+const DesktopEntry* Applications::EntryOfId(std::string_view id) const {
+  for (const Installed& installed : entries_) {
+    if (installed.id == id) return Read(installed);
+  }
+  return nullptr;
+}
+
+const DesktopEntry* Applications::EntryRunning(const std::string& executable) const {
+  const DesktopEntry* byBaseName = nullptr;
+  for (const Installed& installed : entries_) {
+    const DesktopEntry* entry = Read(installed);
+    if (entry == nullptr || entry->hidden || entry->icon.empty()) continue;
     const std::string program = ExecProgram(entry->exec);
     if (program.empty()) continue;
     if (program.front() == '/' && SameFile(program, executable)) return entry;
-    if (!byBaseName && BaseName(program) == BaseName(executable)) byBaseName = std::move(entry);
+    if (byBaseName == nullptr && BaseName(program) == BaseName(executable)) byBaseName = entry;
   }
   return byBaseName;
 }

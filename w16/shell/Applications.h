@@ -1,10 +1,10 @@
 // The installed desktop entries of the applications directories, by desktop file id.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "shell/DesktopEntry.h"
@@ -14,22 +14,35 @@ namespace w16 {
 class Applications {
  public:
   // Directories to scan, most important first; an id found in an earlier one hides the
-  // same id in later ones.
+  // same id in later ones. Entries are read when first needed, then kept.
   explicit Applications(std::vector<std::string> directories);
 
-  // $XDG_DATA_HOME/applications, then applications/ in each of $XDG_DATA_DIRS.
-  static Applications FromEnvironment();
+  // A snapshot of $XDG_DATA_HOME/applications and applications/ in each of
+  // $XDG_DATA_DIRS, shared by the calls of the next two seconds: a bar loading the icons
+  // of all its buttons scans the directories once, and an application installed since is
+  // seen soon after.
+  static std::shared_ptr<const Applications> Current();
 
-  // The file of a desktop file id ("org.example.Editor.desktop"; an entry in a
-  // subdirectory kde/foo.desktop has the id kde-foo.desktop).
-  std::optional<std::string> PathOfId(std::string_view id) const;
+  // The entry of a desktop file id ("org.example.Editor.desktop"; an entry in a
+  // subdirectory kde/foo.desktop has the id kde-foo.desktop); nothing for an unknown id or
+  // an unreadable file.
+  const DesktopEntry* EntryOfId(std::string_view id) const;
 
   // The first visible entry with an icon whose Exec program is the executable: one naming
   // the same file by path wins over one naming it by base name alone.
-  std::optional<DesktopEntry> EntryRunning(const std::string& executable) const;
+  const DesktopEntry* EntryRunning(const std::string& executable) const;
 
  private:
-  std::vector<std::pair<std::string, std::string>> entries_;  // id, path; ids unique
+  struct Installed {
+    std::string id;
+    std::string path;
+    mutable bool read = false;
+    mutable std::optional<DesktopEntry> entry;
+  };
+
+  const DesktopEntry* Read(const Installed& installed) const;
+
+  std::vector<Installed> entries_;  // ids unique
 };
 
 }  // namespace w16

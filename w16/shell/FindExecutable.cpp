@@ -59,13 +59,12 @@ std::optional<std::string> ProgramFromMimeDatabase(const fs::path& document) {
   const w16::MimeDatabase database = w16::MimeDatabase::FromEnvironment();
   const std::string type = database.TypeOfName(document.filename().string());
   if (type.empty()) return std::nullopt;
-  const w16::Applications applications = w16::Applications::FromEnvironment();
+  const auto applications = w16::Applications::Current();
   const w16::MimeApps associations = w16::MimeApps::FromEnvironment();
   for (const std::string& candidateType : database.TypeAndAncestors(type)) {
     for (const std::string& id : associations.ApplicationsFor(candidateType)) {
-      const auto file = applications.PathOfId(id);
-      const auto entry = file ? w16::ReadDesktopEntry(*file) : std::nullopt;
-      if (!entry || entry->hidden) continue;
+      const w16::DesktopEntry* entry = applications->EntryOfId(id);
+      if (entry == nullptr || entry->hidden) continue;
       const auto program = w16::FindExecProgram(w16::ExecProgram(entry->exec));
       if (program && w16::DosPathFromUnix(*program).size() <= kMaxResultLength) return program;
     }

@@ -88,7 +88,8 @@ std::vector<ArgbImage> IconsOfFile(const std::string& unixPath) {
     return AsList(DecodePictureFile(unixPath));
   }
   if (IsExecutableFile(unixPath)) {
-    const auto entry = Applications::FromEnvironment().EntryRunning(unixPath);
+    const auto applications = Applications::Current();
+    const DesktopEntry* entry = applications->EntryRunning(unixPath);
     return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
   }
   return {};

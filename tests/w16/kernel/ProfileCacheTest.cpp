@@ -63,6 +63,28 @@ TEST(ProfileCacheTest, ReadsSeeChangesMadeByOthersOnDisk) {
   EXPECT_EQ(Get("S", "k", file), "3");
 }
 
+TEST(ProfileCacheTest, AFlushKeepsWhatOthersWroteMeanwhile) {
+  TempDir dir;
+  const std::string file = dir / "SHARED.INI";
+  WriteText(file, "[Theirs]\na=1\n\n[Mine]\nk=old\n");
+  ASSERT_TRUE(WritePrivateProfileString("Mine", "k", "new", file.c_str()));
+  ASSERT_TRUE(WritePrivateProfileString("Mine", "j", "added", file.c_str()));
+  WriteText(file, "[Theirs]\na=2\nb=3\n\n[Mine]\nk=old\n");
+  EXPECT_EQ(Get("Mine", "k", file), "new");
+  ASSERT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, file.c_str()));
+  EXPECT_EQ(ReadText(file), "[Theirs]\na=2\nb=3\n\n[Mine]\nk=new\nj=added\n");
+
+  // What is there now is no profile: it stays, and the flush fails.
+  ASSERT_TRUE(WritePrivateProfileString("Mine", "k", "newer", file.c_str()));
+  const std::string binary(
+      "\x7f"
+      "ELF\0\0",
+      6);
+  WriteText(file, binary);
+  EXPECT_FALSE(WritePrivateProfileString(nullptr, nullptr, nullptr, file.c_str()));
+  EXPECT_EQ(ReadText(file), binary);
+}
+
 TEST(ProfileCacheTest, AFailedFlushKeepsTheChangesUntilOneSucceeds) {
   TempDir dir;
   fs::create_directory(dir / "sub");

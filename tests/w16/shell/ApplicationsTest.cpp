@@ -24,9 +24,11 @@ TEST_F(ApplicationsTest, IdsIncludeSubdirectoriesAndEarlierDirectoriesWin) {
   Entry("system/editor.desktop", "editor", "b");
   Entry("system/kde/viewer.desktop", "viewer", "c");
   const auto apps = Apps();
-  EXPECT_EQ(apps.PathOfId("editor.desktop"), dir_ / "user/editor.desktop");
-  EXPECT_EQ(apps.PathOfId("kde-viewer.desktop"), dir_ / "system/kde/viewer.desktop");
-  EXPECT_FALSE(apps.PathOfId("viewer.desktop"));
+  ASSERT_NE(apps.EntryOfId("editor.desktop"), nullptr);
+  EXPECT_EQ(apps.EntryOfId("editor.desktop")->icon, "a");
+  ASSERT_NE(apps.EntryOfId("kde-viewer.desktop"), nullptr);
+  EXPECT_EQ(apps.EntryOfId("kde-viewer.desktop")->icon, "c");
+  EXPECT_EQ(apps.EntryOfId("viewer.desktop"), nullptr);
 }
 
 TEST_F(ApplicationsTest, FindsTheEntryThatRunsAnExecutable) {
@@ -37,10 +39,11 @@ TEST_F(ApplicationsTest, FindsTheEntryThatRunsAnExecutable) {
   Entry("system/c-hidden.desktop", program, "hidden", "Hidden=true\n");
   Entry("user/d-no-icon.desktop", program, "");
   const auto apps = Apps();
-  ASSERT_TRUE(apps.EntryRunning(program));
+  ASSERT_NE(apps.EntryRunning(program), nullptr);
   EXPECT_EQ(apps.EntryRunning(program)->icon, "by-path");
+  ASSERT_NE(apps.EntryRunning("/elsewhere/editor"), nullptr);
   EXPECT_EQ(apps.EntryRunning("/elsewhere/editor")->icon, "by-name");
-  EXPECT_FALSE(apps.EntryRunning("/usr/bin/unrelated"));
+  EXPECT_EQ(apps.EntryRunning("/usr/bin/unrelated"), nullptr);
 }
 
 }  // namespace
