@@ -1,5 +1,6 @@
 // The running indicator: a button shows its running face while its program runs.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "bar/BarFixture.h"
@@ -10,7 +11,6 @@
 namespace bar_test {
 namespace {
 
-const std::string kReportArgs = std::string(TEST_HELPER_DIR) + "/report_args";
 
 class RunningIndicatorTest : public BarTest {
  protected:
@@ -19,6 +19,8 @@ class RunningIndicatorTest : public BarTest {
     setenv("W16_REPORT_FILE", (dir_ / "report").c_str(), 1);
     setenv("W16_WAIT_FOR_FILE", (dir_ / "stop").c_str(), 1);
     w16::SetProgramStartedHook([this](pid_t pid, UINT) { pid_ = pid; });
+    // A copy of its own, so that no other test's helper counts as this program running.
+    std::filesystem::copy_file(std::string(TEST_HELPER_DIR) + "/report_args", helper_);
   }
   void TearDown() override {
     std::ofstream(dir_ / "stop") << "";
@@ -38,13 +40,14 @@ class RunningIndicatorTest : public BarTest {
   }
 
   TempDir dir_;
+  const std::string helper_ = dir_ / "report_args";
   pid_t pid_ = 0;
 };
 
 TEST_F(RunningIndicatorTest, ShowsTheRunningFaceWhileTheProgramRuns) {
   StartBar("[Options]\npos=0100,0100\n[Items]\nNumItems=3\n" +
-           RecordKeys(0, "Helper", kReportArgs + " with arguments") +
-           RecordKeys(1, "Same", kReportArgs) + RecordKeys(2, "Other", "W16-NOT-RUNNING"));
+           RecordKeys(0, "Helper", helper_ + " with arguments") +
+           RecordKeys(1, "Same", helper_) + RecordKeys(2, "Other", "W16-NOT-RUNNING"));
   Tick(2);
   EXPECT_FALSE(Running(0));
   Click(CenterOf(ButtonHwnd(0)));
@@ -67,7 +70,7 @@ TEST_F(RunningIndicatorTest, ShowsTheRunningFaceWhileTheProgramRuns) {
 }
 
 TEST_F(RunningIndicatorTest, WithShowRunOffNoTickComes) {
-  StartBar("[Options]\nShowRun=0\n[Items]\nNumItems=1\n" + RecordKeys(0, "Helper", kReportArgs));
+  StartBar("[Options]\nShowRun=0\n[Items]\nNumItems=1\n" + RecordKeys(0, "Helper", helper_));
   Click(CenterOf(ButtonHwnd(0)));
   ReadChildReport(dir_ / "report");
   for (int i = 0; i < 3; ++i) {
