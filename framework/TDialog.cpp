@@ -1,8 +1,12 @@
 #include "framework/TDialog.h"
 
-DEFINE_RESPONSES(TDialog, TWindowsObject, ON_MESSAGE(WM_INITDIALOG, WMInitDialog),
-                 ON_MESSAGE(WM_CLOSE, WMClose), ON_CHILD_ID(IDOK, Ok),
+// clang-format off
+DEFINE_RESPONSES(TDialog, TWindowsObject,
+                 ON_MESSAGE(WM_INITDIALOG, WMInitDialog),
+                 ON_MESSAGE(WM_CLOSE, WMClose),
+                 ON_CHILD_ID(IDOK, Ok),
                  ON_CHILD_ID(IDCANCEL, Cancel));
+// clang-format on
 
 TDialog::TDialog(TWindowsObject* parent, LPCSTR resourceName)
     : TWindowsObject(parent), Attr{resourceName, 0} {}

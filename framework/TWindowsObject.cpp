@@ -22,11 +22,15 @@ TWindowsObject* objectBeingCreated = nullptr;
 
 const ResponseTable& TWindowsObject::Responses() {
   using Self = TWindowsObject;
+  // clang-format off
   static constexpr ResponseEntry kEntries[] = {
-      ON_MESSAGE(WM_COMMAND, WMCommand),   ON_MESSAGE(WM_CLOSE, WMClose),
-      ON_MESSAGE(WM_DESTROY, WMDestroy),   ON_MESSAGE(WM_QUERYENDSESSION, WMQueryEndSession),
+      ON_MESSAGE(WM_COMMAND, WMCommand),
+      ON_MESSAGE(WM_CLOSE, WMClose),
+      ON_MESSAGE(WM_DESTROY, WMDestroy),
+      ON_MESSAGE(WM_QUERYENDSESSION, WMQueryEndSession),
       ON_MESSAGE(WM_DRAWITEM, WMDrawItem),
   };
+  // clang-format on
   static constexpr ResponseTable kTable{nullptr, kEntries};
   return kTable;
 }

@@ -31,9 +31,14 @@ class TBaseProbe : public TWindow {
   DECLARE_RESPONSES(TBaseProbe);
 };
 
-DEFINE_RESPONSES(TBaseProbe, TWindow, ON_MESSAGE(WM_TIMER, WMTimer), ON_MESSAGE(WM_SIZE, WMSize),
-                 ON_CHILD_ID(10, ChildTen), ON_COMMAND_ID(10, CommandTen),
+// clang-format off
+DEFINE_RESPONSES(TBaseProbe, TWindow,
+                 ON_MESSAGE(WM_TIMER, WMTimer),
+                 ON_MESSAGE(WM_SIZE, WMSize),
+                 ON_CHILD_ID(10, ChildTen),
+                 ON_COMMAND_ID(10, CommandTen),
                  ON_COMMAND_ID(20, CommandTwenty));
+// clang-format on
 
 class TDerivedProbe : public TBaseProbe {
  protected:
@@ -51,8 +56,12 @@ class TDerivedProbe : public TBaseProbe {
   DECLARE_RESPONSES(TDerivedProbe);
 };
 
-DEFINE_RESPONSES(TDerivedProbe, TBaseProbe, ON_MESSAGE(WM_TIMER, WMTimer),
-                 ON_MESSAGE(WM_MOVE, WMMove), ON_COMMAND_ID(20, CommandTwenty));
+// clang-format off
+DEFINE_RESPONSES(TDerivedProbe, TBaseProbe,
+                 ON_MESSAGE(WM_TIMER, WMTimer),
+                 ON_MESSAGE(WM_MOVE, WMMove),
+                 ON_COMMAND_ID(20, CommandTwenty));
+// clang-format on
 
 // Overrides WM_COMMAND and keeps the routing by calling the base handler first.
 class TCommandOverride : public TDerivedProbe {
@@ -65,7 +74,10 @@ class TCommandOverride : public TDerivedProbe {
   DECLARE_RESPONSES(TCommandOverride);
 };
 
-DEFINE_RESPONSES(TCommandOverride, TDerivedProbe, ON_MESSAGE(WM_COMMAND, WMCommand));
+// clang-format off
+DEFINE_RESPONSES(TCommandOverride, TDerivedProbe,
+                 ON_MESSAGE(WM_COMMAND, WMCommand));
+// clang-format on
 
 class ResponseTableTest : public testing::Test {
  protected:

@@ -54,7 +54,11 @@ class TMainProbe : public TWindow {
   std::function<void(TMainProbe&)> onSetup_;
 };
 
-DEFINE_RESPONSES(TMainProbe, TWindow, ON_MESSAGE(WM_USER, WMUser), ON_MESSAGE(WM_CREATE, WMCreate));
+// clang-format off
+DEFINE_RESPONSES(TMainProbe, TWindow,
+                 ON_MESSAGE(WM_USER, WMUser),
+                 ON_MESSAGE(WM_CREATE, WMCreate));
+// clang-format on
 
 class TProbeApp : public TApplication {
  public:

@@ -13,7 +13,6 @@
 #include <functional>
 
 #include "display/DisplayBackend.h"
-#include "user/ButtonControl.h"
 #include "user/MessageQueue.h"
 
 namespace {
@@ -36,7 +35,9 @@ void MouseDown(POINT screen) {
   QueueMouse(w16::DisplayEvent::Kind::kButtonDown, screen, inputClock);
 }
 
-void MouseUp(POINT screen) { QueueMouse(w16::DisplayEvent::Kind::kButtonUp, screen, inputClock + 10); }
+void MouseUp(POINT screen) {
+  QueueMouse(w16::DisplayEvent::Kind::kButtonUp, screen, inputClock + 10);
+}
 
 void Click(POINT screen) {
   MouseDown(screen);
@@ -73,12 +74,16 @@ class TWatchedButton : public TButton {
   DECLARE_RESPONSES(TWatchedButton);
 };
 
-DEFINE_RESPONSES(TWatchedButton, TButton, ON_MESSAGE(WM_LBUTTONDOWN, WMMouse),
+// clang-format off
+DEFINE_RESPONSES(TWatchedButton, TButton,
+                 ON_MESSAGE(WM_LBUTTONDOWN, WMMouse),
                  ON_MESSAGE(WM_LBUTTONUP, WMMouse));
+// clang-format on
 
 class TOwnerDrawnButton : public TButton {
  public:
-  TOwnerDrawnButton(TWindowsObject* parent, int id) : TButton(parent, id, "", 10, 50, 42, 42, FALSE) {
+  TOwnerDrawnButton(TWindowsObject* parent, int id)
+      : TButton(parent, id, "", 10, 50, 42, 42, FALSE) {
     Attr.Style |= BS_OWNERDRAW;
   }
   void ODADrawEntire(DRAWITEMSTRUCT& drawInfo) override { Record("draw entire", drawInfo); }
@@ -106,14 +111,15 @@ class TButtonParent : public TWindow {
   DECLARE_RESPONSES(TButtonParent);
 };
 
-DEFINE_RESPONSES(TButtonParent, TWindow, ON_CHILD_ID(101, ButtonClicked),
+// clang-format off
+DEFINE_RESPONSES(TButtonParent, TWindow,
+                 ON_CHILD_ID(101, ButtonClicked),
                  ON_CHILD_ID(102, ButtonClicked));
+// clang-format on
 
 class TButtonTest : public testing::Test {
  protected:
   void SetUp() override {
-    // USER does not register its control classes at start-up yet.
-    w16::RegisterButtonClass();
     probe::Events().clear();
     parent_.Attr.X = 100;
     parent_.Attr.Y = 100;

@@ -48,8 +48,11 @@ class TProbeDialog : public TDialog {
   std::function<void(TProbeDialog&)> onSetup_;
 };
 
-DEFINE_RESPONSES(TProbeDialog, TDialog, ON_MESSAGE(WM_USER, WMUser),
+// clang-format off
+DEFINE_RESPONSES(TProbeDialog, TDialog,
+                 ON_MESSAGE(WM_USER, WMUser),
                  ON_MESSAGE(WM_USER + 1, WMUserOne));
+// clang-format on
 
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam = 0) {
   PostMessage(hwnd, message, wParam, lParam);

@@ -63,9 +63,13 @@ class TProbe : public TWindow {
   LPCSTR className_;
 };
 
-DEFINE_RESPONSES(TProbe, TWindow, ON_MESSAGE(WM_NCCREATE, WMNCCreate),
-                 ON_MESSAGE(WM_CREATE, WMCreate), ON_MESSAGE(WM_TIMER, WMTimer),
+// clang-format off
+DEFINE_RESPONSES(TProbe, TWindow,
+                 ON_MESSAGE(WM_NCCREATE, WMNCCreate),
+                 ON_MESSAGE(WM_CREATE, WMCreate),
+                 ON_MESSAGE(WM_TIMER, WMTimer),
                  ON_MESSAGE(WM_DESTROY, WMDestroy));
+// clang-format on
 
 class TWindowsObjectTest : public testing::Test {
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "user/Menu.h"
 #include "user/ModalLoop.h"
@@ -16,19 +17,19 @@ bool InRect(const RECT& rect, POINT point) {
          point.y < rect.bottom;
 }
 
-// A mouse message's point in screen coordinates.
-POINT ScreenPointOf(const MSG& msg) {
-  POINT point = MAKEPOINT(msg.lParam);
-  const bool nonClient = msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCMBUTTONDBLCLK;
-  if (!nonClient) ClientToScreen(msg.hwnd, &point);
-  return point;
-}
-
 bool IsButtonDown(UINT message) {
   switch (message) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_NCLBUTTONDOWN: case WM_NCLBUTTONDBLCLK:
-    case WM_NCRBUTTONDOWN: case WM_NCRBUTTONDBLCLK: case WM_NCMBUTTONDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONDBLCLK:
       return true;
   }
@@ -39,9 +40,12 @@ bool tracking = false;  // one popup menu at a time, as in Windows
 
 }  // namespace
 
-PopupMenuTracker::PopupMenuTracker(const Menu& menu, UINT flags, HWND owner,
-                                   LPCRECT noDismissRect)
-    : flags_(flags), owner_(owner), window_(menu.Items()) {
+PopupMenuTracker::PopupMenuTracker(const Menu& menu, UINT flags, HWND owner, LPCRECT noDismissRect)
+    : flags_(flags),
+      owner_(owner),
+      openedAt_(MAKEPOINT(LPARAM(GetMessagePos()))),
+      openedTime_(DWORD(GetMessageTime())),
+      window_(menu.Items()) {
   if (noDismissRect) noDismissRect_ = *noDismissRect;
 }
 
@@ -52,9 +56,16 @@ std::optional<UINT> PopupMenuTracker::Run(POINT at) {
   SetCapture(popup);
   MSG msg;
   while (!Finished()) {
-    const ModalWait wait =
-        NextModalMessage(owner_, MSGF_MENU, popup, [this] { return Finished(); }, &msg);
+    const ModalWait wait = PeekModalMessage(
+        owner_, MSGF_MENU, popup, [this] { return Finished(); }, &msg);
     if (wait != ModalWait::kMessage) break;
+    if (IsDismissingClick(msg)) {
+      // The click closes the menu and is left for the window under it, so that a double
+      // click on a window's system menu box still reaches the window.
+      closed_ = true;
+      break;
+    }
+    if (!TakeModalMessage(&msg)) continue;
     if (IsMouseMessage(msg.message)) {
       OnMouse(msg);
     } else if (IsKeyMessage(msg.message)) {
@@ -84,8 +95,7 @@ POINT PopupMenuTracker::PlaceOnScreen(POINT at) const {
 
 bool PopupMenuTracker::Finished() const {
   // Whoever takes the capture away (WM_CANCELMODE, another window) ends the menu too.
-  return closed_ || window_.Cancelled() || GetCapture() != window_.Handle() ||
-         !IsWindow(owner_);
+  return closed_ || window_.Cancelled() || GetCapture() != window_.Handle() || !IsWindow(owner_);
 }
 
 bool PopupMenuTracker::TracksButton(UINT upMessage) const {
@@ -93,17 +103,25 @@ bool PopupMenuTracker::TracksButton(UINT upMessage) const {
   return upMessage == WM_RBUTTONUP && (flags_ & TPM_RIGHTBUTTON);
 }
 
+bool PopupMenuTracker::IsDismissingClick(const MSG& msg) const {
+  if (!IsMouseMessage(msg.message) || !IsButtonDown(msg.message)) return false;
+  if (window_.Contains(msg.pt)) return false;
+  return !noDismissRect_ || !InRect(*noDismissRect_, msg.pt) || PairsWithOpeningPress(msg);
+}
+
+// A press in the no-dismiss rectangle that makes a double click with the press that opened
+// the menu closes it too and goes on to the window: a double click on a system menu box
+// that opens the menu on the first press still closes the window.
+bool PopupMenuTracker::PairsWithOpeningPress(const MSG& msg) const {
+  return msg.time - openedTime_ <= GetDoubleClickTime() &&
+         std::abs(msg.pt.x - openedAt_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+         std::abs(msg.pt.y - openedAt_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
 void PopupMenuTracker::OnMouse(const MSG& msg) {
-  const POINT point = ScreenPointOf(msg);
-  const bool inside = window_.Contains(point);
-  if (IsButtonDown(msg.message) && !inside) {
-    // A click outside closes the menu and is spent doing so, unless it falls in the
-    // rectangle where clicks are allowed.
-    if (!noDismissRect_ || !InRect(*noDismissRect_, point)) closed_ = true;
-    return;
-  }
-  if (!inside) return;
-  const int index = window_.ItemAt(point);
+  // Presses outside the popup that do not close it fall in the no-dismiss rectangle: spent.
+  if (!window_.Contains(msg.pt)) return;
+  const int index = window_.ItemAt(msg.pt);
   const bool selectable = index >= 0 && !Items()[index].IsSeparator();
   window_.Highlight(selectable ? index : -1);
   if (TracksButton(msg.message) && IsChoosable(index)) Choose(index);
