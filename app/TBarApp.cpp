@@ -6,4 +6,6 @@ TBarApp::TBarApp(LPCSTR name, HINSTANCE instance, HINSTANCE prevInstance, LPCSTR
                  int cmdShow)
     : TApplication(name, instance, prevInstance, cmdLine, cmdShow) {}
 
-void TBarApp::InitMainWindow() { MainWindow = new TBarWindow(nullptr, Name.c_str()); }
+void TBarApp::InitMainWindow() {
+  MainWindow = new TBarWindow(nullptr, Name.c_str());
+}

@@ -59,8 +59,7 @@ void TBarWindow::WMSysCommand(TMessage& msg) {
 void TBarWindow::SetOnTop(BOOL onTop) {
   BarOptions.OnTop = short(onTop ? 1 : 0);
   CheckMenuItem(SysMenu, IDM_ONTOP, onTop ? MF_CHECKED : MF_UNCHECKED);
-  SetWindowPos(HWindow, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(HWindow, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void TBarWindow::WMRButtonDown(TMessage& msg) {
@@ -95,7 +94,9 @@ int TBarWindow::ButtonAt(POINT screenPoint) const {
   return -1;
 }
 
-void TBarWindow::WMKeyUp(TMessage& msg) { DefWndProc(msg); }
+void TBarWindow::WMKeyUp(TMessage& msg) {
+  DefWndProc(msg);
+}
 
 BOOL TBarWindow::CanClose() {
   SaveSettings();

@@ -6,6 +6,7 @@
 #include "caption/SmallCaption.h"
 #include "framework/TApplication.h"
 
+// clang-format off
 DEFINE_RESPONSES(TBarWindow, TWindow,
                  ON_MESSAGE(WM_COMMAND, WMCommand),
                  ON_MESSAGE(WM_SYSCOMMAND, WMSysCommand),
@@ -15,6 +16,7 @@ DEFINE_RESPONSES(TBarWindow, TWindow,
                  ON_MESSAGE(WM_TIMER, WMTimer),
                  ON_MESSAGE(WM_BUTTONDRAGGED, WMButtonDragged),
                  ON_MESSAGE(WM_DROPFILES, WMDropFiles));
+// clang-format on
 
 namespace {
 
@@ -22,7 +24,9 @@ constexpr int kFirstButtonId = 101;
 constexpr UINT kRunningTimer = 1;
 constexpr UINT kRunningInterval = 1000;
 
-HINSTANCE ProgramInstance() { return TApplication::Current()->hInstance; }
+HINSTANCE ProgramInstance() {
+  return TApplication::Current()->hInstance;
+}
 
 }  // namespace
 
@@ -51,7 +55,9 @@ TBarWindow::~TBarWindow() {
   if (HWindow) KillTimer(HWindow, kRunningTimer);
 }
 
-LPCSTR TBarWindow::GetClassName() { return "PELMORA"; }
+LPCSTR TBarWindow::GetClassName() {
+  return "PELMORA";
+}
 
 void TBarWindow::GetWindowClass(WNDCLASS& wndClass) {
   TWindow::GetWindowClass(wndClass);
@@ -126,8 +132,8 @@ void TBarWindow::Layout() {
   }
   const int barWidth = width * columns + 2;
   const int barHeight = GetCaptionSize(HWindow) + height * (count > 0 ? rows : 1) + 1;
-  SetWindowPos(HWindow, BarOptions.OnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, barWidth,
-               barHeight, SWP_NOMOVE);
+  SetWindowPos(HWindow, BarOptions.OnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, barWidth, barHeight,
+               SWP_NOMOVE);
   KeepOnScreen();
 }
 

@@ -1,10 +1,12 @@
 #include "button/BarButton.h"
 
+// clang-format off
 DEFINE_RESPONSES(TBarButton, TButton,
                  ON_MESSAGE(WM_MOUSEMOVE, WMMouseMove),
                  ON_MESSAGE(WM_LBUTTONDOWN, WMLButtonDown),
                  ON_MESSAGE(WM_LBUTTONUP, WMLButtonUp),
                  ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown));
+// clang-format on
 
 namespace {
 
@@ -14,8 +16,8 @@ constexpr int kStillDistance = 4;
 }  // namespace
 
 TBarButton::TBarButton(TWindowsObject* parent, int id, HBITMAP upFace, HBITMAP downFace,
-                       HBITMAP runFace, HCURSOR moveCursor, HCURSOR deleteCursor, HICON icon,
-                       int x, int y)
+                       HBITMAP runFace, HCURSOR moveCursor, HCURSOR deleteCursor, HICON icon, int x,
+                       int y)
     : TButton(parent, id, "", x, y, 0, 0, FALSE),
       Face(upFace),
       DownFace(downFace),
@@ -31,9 +33,13 @@ TBarButton::TBarButton(TWindowsObject* parent, int id, HBITMAP upFace, HBITMAP d
   Attr.Style |= BS_OWNERDRAW;
 }
 
-void TBarButton::ODADrawEntire(DRAWITEMSTRUCT& drawInfo) { DrawFace(drawInfo); }
+void TBarButton::ODADrawEntire(DRAWITEMSTRUCT& drawInfo) {
+  DrawFace(drawInfo);
+}
 
-void TBarButton::ODASelect(DRAWITEMSTRUCT& drawInfo) { DrawFace(drawInfo); }
+void TBarButton::ODASelect(DRAWITEMSTRUCT& drawInfo) {
+  DrawFace(drawInfo);
+}
 
 // Composes face and icon off screen and shows them with one copy.
 void TBarButton::DrawFace(const DRAWITEMSTRUCT& drawInfo) {
@@ -73,7 +79,9 @@ void TBarButton::SetRunning(BOOL running) {
   InvalidateRect(HWindow, nullptr, TRUE);
 }
 
-BOOL TBarButton::IsRunning() { return Running; }
+BOOL TBarButton::IsRunning() {
+  return Running;
+}
 
 POINT TBarButton::ScreenPoint(const TMessage& msg) const {
   POINT point = MAKEPOINT(msg.LParam);
@@ -112,8 +120,7 @@ void TBarButton::WMLButtonUp(TMessage& msg) {
     SetCursor(SavedCursor);
     CursorSet = FALSE;
     POINT points[2] = {PressPoint, LastPoint};
-    SendMessage(Parent->HWindow, WM_BUTTONDRAGGED, DropOutside,
-                reinterpret_cast<LPARAM>(points));
+    SendMessage(Parent->HWindow, WM_BUTTONDRAGGED, DropOutside, reinterpret_cast<LPARAM>(points));
   }
   DefWndProc(msg);
 }

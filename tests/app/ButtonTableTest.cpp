@@ -54,7 +54,8 @@ TEST_F(ButtonTableTest, DeleteButtonCompactsTheTableAndZeroesTheFreedRecord) {
     int count;
     int index;
     std::string order;
-  } cases[] = {{1, 0, ""}, {3, 0, "12"}, {3, 2, "01"}, {24, 5, "0123467891011121314151617181920212223"}};
+  } cases[] = {
+      {1, 0, ""}, {3, 0, "12"}, {3, 2, "01"}, {24, 5, "0123467891011121314151617181920212223"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.index) + " of " + std::to_string(c.count));
     std::memset(&ButtonTable, 0, sizeof ButtonTable);

@@ -14,8 +14,8 @@ TEST_F(WinMainTest, ASecondStartWithoutABarShowsNothingAndEndsWithOne) {
 
 TEST_F(WinMainTest, ASecondStartRestoresOrRaisesTheFirstBar) {
   StartBar("[Options]\npos=0100,0100\nShowRun=0\n");
-  const HWND other = CreateWindow("BUTTON", "over", WS_POPUP | WS_VISIBLE, 50, 50, 300, 300, 0, 0,
-                                  1, nullptr);
+  const HWND other =
+      CreateWindow("BUTTON", "over", WS_POPUP | WS_VISIBLE, 50, 50, 300, 300, 0, 0, 1, nullptr);
   ASSERT_NE(GetWindow(BarHwnd(), GW_HWNDPREV), 0);
   EXPECT_EQ(WinMain(1, 1, "", SW_SHOWNORMAL), 1);
   Pump();

@@ -29,17 +29,18 @@ class BarCommandsTest : public BarTest {
 };
 
 std::string Settings(const std::string& options, const std::string& records, int count) {
-  return "[Options]\npos=0100,0100\nShowRun=0\n" + options + "[Items]\nNumItems=" +
-         std::to_string(count) + "\n" + records;
+  return "[Options]\npos=0100,0100\nShowRun=0\n" + options +
+         "[Items]\nNumItems=" + std::to_string(count) + "\n" + records;
 }
 
 TEST_F(BarCommandsTest, AClickStartsTheProgramInItsWorkingDirectoryAsItsRecordSays) {
   TempDir work;
   const std::string report = work / "report";
   setenv("W16_REPORT_FILE", report.c_str(), 1);
-  StartBar(Settings("", RecordKeys(0, "Args", kReportArgs + " alpha beta", "",
-                                   w16::DosPathFromUnix(work.Path().string())) +
-                            RecordKeys(1, "Min", kReportArgs, "", "", 1),
+  StartBar(Settings("",
+                    RecordKeys(0, "Args", kReportArgs + " alpha beta", "",
+                               w16::DosPathFromUnix(work.Path().string())) +
+                        RecordKeys(1, "Min", kReportArgs, "", "", 1),
                     2));
   Click(CenterOf(ButtonHwnd(0)));
   ChildReport first = ReadChildReport(report);

@@ -18,8 +18,9 @@ std::string Captions() {
 }
 
 std::string FiveButtons(int confirm = 0) {
-  std::string text = "[Options]\npos=0100,0100\nShowRun=0\nColumns=5\nConfirm=" +
-                     std::to_string(confirm) + "\n[Items]\nNumItems=5\n";
+  std::string text =
+      "[Options]\npos=0100,0100\nShowRun=0\nColumns=5\nConfirm=" + std::to_string(confirm) +
+      "\n[Items]\nNumItems=5\n";
   for (int i = 0; i < 5; ++i) text += RecordKeys(i, std::to_string(i), "W16-NONE");
   return text;
 }
@@ -155,8 +156,8 @@ TEST_F(DropFilesTest, MakesAButtonOfEachProgramAndAssociatedDocument) {
 
 TEST_F(DropFilesTest, AProgramInADriveRootGetsTheDriveAsWorkingDirectory) {
   const std::string edit = Make("EDIT.COM");
-  std::ofstream(w16::WindowsDirectory() + "/W16.INI") << "[Drives]\nD=" << dir_.Path().string()
-                                                      << "\n";
+  std::ofstream(w16::WindowsDirectory() + "/W16.INI")
+      << "[Drives]\nD=" << dir_.Path().string() << "\n";
   StartBar("[Options]\nShowRun=0\n");
   Bar().AddDroppedFile("D:\\EDIT.COM");
   ASSERT_EQ(ButtonTable.count, 1);
@@ -183,7 +184,8 @@ TEST_F(DropFilesTest, FillsTheBarUpTo24Buttons) {
   for (int i = 0; i < 22; ++i) records += RecordKeys(i, "R" + std::to_string(i), "W16-NONE");
   StartBar("[Options]\nShowRun=0\nColumns=6\n[Items]\nNumItems=22\n" + records);
   std::vector<std::string> files;
-  for (const char* name : {"a.exe", "b.exe", "c.exe", "d.exe", "e.exe"}) files.push_back(Make(name));
+  for (const char* name : {"a.exe", "b.exe", "c.exe", "d.exe", "e.exe"})
+    files.push_back(Make(name));
   Drop(files);
   ASSERT_EQ(ButtonTable.count, 24);
   EXPECT_STREQ(ButtonTable.records[22].caption, "A");

@@ -22,7 +22,9 @@ class TScriptedApp : public TBarApp {
   }
 };
 
-std::string SettingsPath() { return w16::WindowsDirectory() + "/PELMORA.INI"; }
+std::string SettingsPath() {
+  return w16::WindowsDirectory() + "/PELMORA.INI";
+}
 
 }  // namespace
 
@@ -52,8 +54,8 @@ std::string RecordKeys(int i, const std::string& caption, const std::string& cmd
                        const std::string& iconfile, const std::string& workdir, int runmin,
                        int iconidx) {
   const std::string n = std::to_string(i);
-  return "caption" + n + "=" + caption + "\ncmdline" + n + "=" + cmdline + "\niconfile" + n +
-         "=" + iconfile + "\nworkdir" + n + "=" + workdir + "\nrunmin" + n + "=" +
+  return "caption" + n + "=" + caption + "\ncmdline" + n + "=" + cmdline + "\niconfile" + n + "=" +
+         iconfile + "\nworkdir" + n + "=" + workdir + "\nrunmin" + n + "=" +
          std::to_string(runmin) + "\niconidx" + n + "=" + std::to_string(iconidx) + "\n";
 }
 
@@ -105,7 +107,9 @@ void Click(POINT screen, int button) {
   MouseUp(screen, button);
 }
 
-void Key(int virtualKey) { Display().TypeKey(virtualKey); }
+void Key(int virtualKey) {
+  Display().TypeKey(virtualKey);
+}
 
 void ClickInLoop(POINT screen) {
   Display().AdvanceClock(1000);

@@ -26,8 +26,8 @@ using Step = std::function<void(HWND loopWindow)>;
 // The bar's window object with a script for its modal loops.
 class TScriptedBar : public TBarWindow {
  public:
-  using TBarWindow::TBarWindow;
   using TBarWindow::AddDroppedFile;
+  using TBarWindow::TBarWindow;
 
   std::vector<Step> Steps;
   std::size_t NextStep = 0;

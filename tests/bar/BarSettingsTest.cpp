@@ -43,7 +43,9 @@ TEST_F(BarSettingsTest, SavingAndLoadingGiveBackEveryFourCharacterCoordinate) {
     int x;
     int y;
     std::string pos;
-  } cases[] = {{-999, 9999, "-999,9999"}, {12, 5, "0012,0005"}, {-10, 0, "-010,0000"},
+  } cases[] = {{-999, 9999, "-999,9999"},
+               {12, 5, "0012,0005"},
+               {-10, 0, "-010,0000"},
                {0, -999, "0000,-999"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pos);

@@ -6,11 +6,10 @@
 namespace bar_test {
 namespace {
 
-std::string Settings(int count, int columns, const std::string& pos = "0100,0050",
-                     int onTop = 0) {
+std::string Settings(int count, int columns, const std::string& pos = "0100,0050", int onTop = 0) {
   std::string text = "[Options]\npos=" + pos + "\nColumns=" + std::to_string(columns) +
-                     "\nOnTop=" + std::to_string(onTop) + "\n[Items]\nNumItems=" +
-                     std::to_string(count) + "\n";
+                     "\nOnTop=" + std::to_string(onTop) +
+                     "\n[Items]\nNumItems=" + std::to_string(count) + "\n";
   for (int i = 0; i < count; ++i) text += RecordKeys(i, "B" + std::to_string(i), "X");
   return text;
 }

@@ -11,7 +11,6 @@
 namespace bar_test {
 namespace {
 
-
 class RunningIndicatorTest : public BarTest {
  protected:
   void SetUp() override {
@@ -46,8 +45,8 @@ class RunningIndicatorTest : public BarTest {
 
 TEST_F(RunningIndicatorTest, ShowsTheRunningFaceWhileTheProgramRuns) {
   StartBar("[Options]\npos=0100,0100\n[Items]\nNumItems=3\n" +
-           RecordKeys(0, "Helper", helper_ + " with arguments") +
-           RecordKeys(1, "Same", helper_) + RecordKeys(2, "Other", "W16-NOT-RUNNING"));
+           RecordKeys(0, "Helper", helper_ + " with arguments") + RecordKeys(1, "Same", helper_) +
+           RecordKeys(2, "Other", "W16-NOT-RUNNING"));
   Tick(2);
   EXPECT_FALSE(Running(0));
   Click(CenterOf(ButtonHwnd(0)));

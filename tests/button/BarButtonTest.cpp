@@ -169,8 +169,8 @@ TEST_F(BarButtonTest, APressBecomesADragOnlyOutsideTheStillBox) {
     int dy;
     bool drags;
   };
-  const Case cases[] = {{4, 0, true},   {0, 4, true},   {-4, 0, false}, {0, -4, false},
-                        {-5, 0, true},  {0, -5, true},  {3, 3, false},  {-4, -4, false}};
+  const Case cases[] = {{4, 0, true},  {0, 4, true},  {-4, 0, false}, {0, -4, false},
+                        {-5, 0, true}, {0, -5, true}, {3, 3, false},  {-4, -4, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
     const POINT press = CenterOf(ButtonHwnd(0));

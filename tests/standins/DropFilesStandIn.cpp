@@ -28,7 +28,8 @@ void Deliver(HWND target, POINT, const std::vector<std::string>& files) {
 
 void WINAPI DragAcceptFiles(HWND window, BOOL accept) {
   const LONG style = GetWindowLong(window, GWL_EXSTYLE);
-  SetWindowLong(window, GWL_EXSTYLE, accept ? style | WS_EX_ACCEPTFILES : style & ~WS_EX_ACCEPTFILES);
+  SetWindowLong(window, GWL_EXSTYLE,
+                accept ? style | WS_EX_ACCEPTFILES : style & ~WS_EX_ACCEPTFILES);
   w16::SetFileDropSink(&Deliver);
 }
 
@@ -44,4 +45,6 @@ UINT WINAPI DragQueryFile(HDROP drop, UINT index, LPSTR buffer, UINT size) {
   return UINT(copied);
 }
 
-void WINAPI DragFinish(HDROP drop) { Drops().erase(drop); }
+void WINAPI DragFinish(HDROP drop) {
+  Drops().erase(drop);
+}
