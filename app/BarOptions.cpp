@@ -1,0 +1,3 @@
+#include "app/BarOptions.h"
+
+BarOptionsData BarOptions = {1, 0, 1, 1, 1};

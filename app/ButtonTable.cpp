@@ -1,0 +1,45 @@
+#include "app/ButtonTable.h"
+
+#include "app/BarOptions.h"
+
+#include <cstring>
+
+ButtonTableData ButtonTable;
+short ButtonsChanged;
+
+BOOL DeleteButton(HWND owner, int index) {
+  ButtonRecord& record = ButtonTable.records[index];
+  char question[128];
+  wsprintf(question, "Are you sure you want to delete the \"%s\" button?", record.caption);
+  if (BarOptions.Confirm &&
+      MessageBox(owner, question, "Delete Pelmora Button", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    return FALSE;
+  }
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof ButtonTable.records);
+  auto* kept = static_cast<ButtonRecord*>(GlobalLock(block));
+  if (!kept) {
+    if (block) GlobalFree(block);
+    return FALSE;
+  }
+  ButtonsChanged = 1;
+  int next = 0;
+  for (int i = 0; i < ButtonTable.count; ++i) {
+    if (i != index) kept[next++] = ButtonTable.records[i];
+  }
+  std::memset(ButtonTable.records, 0, sizeof ButtonTable.records);
+  std::memcpy(ButtonTable.records, kept, sizeof ButtonTable.records);
+  GlobalUnlock(block);
+  GlobalFree(block);
+  --ButtonTable.count;
+  return TRUE;
+}
+
+void MoveButton(int from, int to) {
+  const ButtonRecord moving = ButtonTable.records[from];
+  if (from < to) {
+    for (int j = from; j < to; ++j) ButtonTable.records[j] = ButtonTable.records[j + 1];
+  } else {
+    for (int j = from; j > to; --j) ButtonTable.records[j] = ButtonTable.records[j - 1];
+  }
+  ButtonTable.records[to] = moving;
+}

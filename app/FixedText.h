@@ -1,0 +1,12 @@
+// Copying text into the program's fixed character arrays.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+// Copies source into the array, cut to its size, always null-terminated.
+template <std::size_t N>
+void CopyText(char (&destination)[N], const char* source) {
+  std::strncpy(destination, source, N - 1);
+  destination[N - 1] = '\0';
+}

@@ -1,0 +1,20 @@
+#include "app/WinMain.h"
+
+#include "app/TBarApp.h"
+
+// One bar per session: a second start brings the first bar forward and ends.
+int WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPCSTR cmdLine, int cmdShow) {
+  if (prevInstance) {
+    if (HWND bar = FindWindow("PELMORA", nullptr)) {
+      if (IsIconic(bar)) {
+        ShowWindow(bar, SW_SHOWNORMAL);
+      } else {
+        BringWindowToTop(bar);
+      }
+    }
+    return 1;
+  }
+  TBarApp app("Pelmora", instance, prevInstance, cmdLine, cmdShow);
+  app.Run();
+  return app.Status;
+}

@@ -1,0 +1,104 @@
+// What the bar does when it is used: clicks launch programs; the system menu, the context
+// menu and the keyboard; agreeing to close.
+#include "app/BarOptions.h"
+#include "app/ButtonTable.h"
+#include "bar/BarWindow.h"
+
+short SuppressedClickId;
+
+namespace {
+
+constexpr int kFirstButtonId = 101;
+
+}  // namespace
+
+void TBarWindow::WMCommand(TMessage& msg) {
+  TWindow::WMCommand(msg);
+  const int id = msg.WParam;
+  const WORD notification = msg.LP.Hi;
+  if (msg.LP.Lo != 0) {
+    if (notification != BN_CLICKED) return;
+    if (id != SuppressedClickId) Launch(id - kFirstButtonId);
+    SuppressedClickId = 0;
+    return;
+  }
+  if (notification != 0) return;
+  if (id == IDM_EXITWINDOWS) {
+    if (BarOptions.ConfirmExit &&
+        MessageBox(HWindow, "This will end your Windows session.", "Exit Windows",
+                   MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) {
+      return;
+    }
+    CanClose();
+  }
+}
+
+// Starts record index's program, in its working directory when it has one.
+void TBarWindow::Launch(int index) {
+  const ButtonRecord& record = ButtonTable.records[index];
+  if (record.workdir[0]) {
+    char drive[_MAX_DRIVE];
+    _splitpath(record.workdir, drive, nullptr, nullptr, nullptr);
+    if (drive[0]) {
+      char letter = drive[0];
+      if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
+      _chdrive(letter - 'A' + 1);
+    }
+    _chdir(record.workdir);
+  }
+  const HCURSOR kept = SetCursor(LoadCursor(0, IDC_WAIT));
+  WinExec(record.cmdline, record.runmin ? SW_SHOWMINIMIZED : SW_SHOW);
+  SetCursor(kept);
+}
+
+void TBarWindow::WMSysCommand(TMessage& msg) {
+  if (msg.WParam == IDM_ONTOP) SetOnTop(!BarOptions.OnTop);
+  DefWndProc(msg);
+}
+
+void TBarWindow::SetOnTop(BOOL onTop) {
+  BarOptions.OnTop = short(onTop ? 1 : 0);
+  CheckMenuItem(SysMenu, IDM_ONTOP, onTop ? MF_CHECKED : MF_UNCHECKED);
+  SetWindowPos(HWindow, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void TBarWindow::WMRButtonDown(TMessage& msg) {
+  POINT point = MAKEPOINT(msg.LParam);
+  ClientToScreen(HWindow, &point);
+  PostMessage(HWindow, WM_SHOWBARMENU, 0, MAKELPARAM(point.x, point.y));
+}
+
+void TBarWindow::WMShowBarMenu(TMessage& msg) {
+  const POINT point = MAKEPOINT(msg.LParam);
+  const HMENU menu = CreatePopupMenu();
+  if (const int index = ButtonAt(point); index >= 0) {
+    AppendMenu(menu, MF_STRING, IDM_CAPTIONLINE, ButtonTable.records[index].caption);
+    AppendMenu(menu, MF_STRING, IDM_PROPERTIES + index, "&Properties...");
+    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+  }
+  AppendMenu(menu, MF_STRING, IDM_CONFIGURE, "&Buttons...");
+  AppendMenu(menu, MF_STRING, IDM_RUN, "&Run...");
+  AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(menu, MF_STRING, IDM_EXITWINDOWS, "E&xit Windows");
+  TrackPopupMenu(menu, 0, point.x, point.y, 0, HWindow, nullptr);
+  DestroyMenu(menu);
+}
+
+// The first shown button whose window holds the screen point, or -1.
+int TBarWindow::ButtonAt(POINT screenPoint) const {
+  for (int i = 0; i < ButtonTable.count; ++i) {
+    RECT rect;
+    GetWindowRect(Buttons[i]->HWindow, &rect);
+    if (PtInRect(&rect, screenPoint)) return i;
+  }
+  return -1;
+}
+
+void TBarWindow::WMKeyUp(TMessage& msg) {
+  DefWndProc(msg);
+}
+
+BOOL TBarWindow::CanClose() {
+  SaveSettings();
+  return TRUE;
+}

@@ -1,0 +1,70 @@
+// The bar: the program's main window, a thin caption strip over a grid of up to 24 launcher
+// buttons, one per record of the button table.
+#pragma once
+
+#include "button/BarButton.h"
+#include "framework/TWindow.h"
+
+// System menu commands of the bar.
+#define IDM_ABOUT 0xFF01
+#define IDM_BUTTONS 0xFF02
+#define IDM_OPTIONS 0xFF03
+#define IDM_HELP 0xFF04
+#define IDM_ONTOP 0xFF06
+// Context menu commands; "&Properties..." of record i is IDM_PROPERTIES + i.
+#define IDM_PROPERTIES 200
+#define IDM_EXITWINDOWS 300
+#define IDM_CAPTIONLINE 301
+#define IDM_CONFIGURE 302
+#define IDM_RUN 303
+
+// The control id of a button whose next click must not launch its program; 0 for none.
+extern short SuppressedClickId;
+
+class TBarWindow : public TWindow {
+ public:
+  TBarWindow(TWindowsObject* parent, LPCSTR title);
+  ~TBarWindow() override;
+
+  BOOL CanClose() override;
+  void GetWindowClass(WNDCLASS& wndClass) override;
+  LPCSTR GetClassName() override;
+  void SetupWindow() override;
+
+  virtual HICON LoadButtonIcon(LPCSTR iconFile, int iconIndex);
+  virtual void Layout();
+  virtual void LoadSettings();
+  virtual void SaveSettings();
+  virtual void AddButton(LPCSTR caption, LPCSTR cmdline, LPCSTR iconfile, int iconidx,
+                         LPCSTR workdir, int runmin);
+
+  TBarButton* Buttons[24];
+  HBITMAP BtnUpBitmap;
+  HBITMAP BtnDnBitmap;
+  HBITMAP BtnUpRunBitmap;
+  HCURSOR DragMoveCursor;
+  HCURSOR DragDelCursor;
+  HMENU SysMenu = 0;
+  RECT BarRect{};
+
+ protected:
+  void WMCommand(TMessage& msg);
+  void WMSysCommand(TMessage& msg);
+  void WMRButtonDown(TMessage& msg);
+  void WMShowBarMenu(TMessage& msg);
+  void WMKeyUp(TMessage& msg);
+  void WMTimer(TMessage& msg);
+  void WMButtonDragged(TMessage& msg);
+  void WMDropFiles(TMessage& msg);
+
+  // Makes a button of one dropped file (a DOS path); files that make none are skipped.
+  void AddDroppedFile(LPCSTR droppedPath);
+
+  DECLARE_RESPONSES(TBarWindow);
+
+ private:
+  void Launch(int index);
+  void KeepOnScreen();
+  int ButtonAt(POINT screenPoint) const;
+  void SetOnTop(BOOL onTop);
+};

@@ -1,0 +1,161 @@
+#include "BarFixture.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "kernel/DosPath.h"
+
+namespace bar_test {
+
+namespace {
+
+constexpr HINSTANCE kInstance = 1;
+
+class TScriptedApp : public TBarApp {
+ public:
+  using TBarApp::TBarApp;
+  TScriptedBar* Bar = nullptr;
+  void InitMainWindow() override {
+    Bar = new TScriptedBar(nullptr, Name.c_str());
+    MainWindow = Bar;
+  }
+};
+
+std::string SettingsPath() {
+  return w16::WindowsDirectory() + "/PELMORA.INI";
+}
+
+}  // namespace
+
+DEFINE_RESPONSES(TScriptedBar, TBarWindow, ON_MESSAGE(WM_ENTERIDLE, WMEnterIdle));
+
+void TScriptedBar::WMEnterIdle(TMessage& msg) {
+  const HWND loopWindow = msg.LP.Lo;
+  if (NextStep < Steps.size()) {
+    Steps[NextStep++](loopWindow);
+  } else {
+    ADD_FAILURE() << "a modal loop of the bar waits with no step left";
+    DestroyWindow(loopWindow);
+  }
+}
+
+std::string SettingsText() {
+  WritePrivateProfileString(nullptr, nullptr, nullptr, "PELMORA.INI");
+  std::ifstream file(SettingsPath(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteSettings(const std::string& text) {
+  std::ofstream(SettingsPath(), std::ios::binary) << text;
+}
+
+std::string RecordKeys(int i, const std::string& caption, const std::string& cmdline,
+                       const std::string& iconfile, const std::string& workdir, int runmin,
+                       int iconidx) {
+  const std::string n = std::to_string(i);
+  return "caption" + n + "=" + caption + "\ncmdline" + n + "=" + cmdline + "\niconfile" + n + "=" +
+         iconfile + "\nworkdir" + n + "=" + workdir + "\nrunmin" + n + "=" +
+         std::to_string(runmin) + "\niconidx" + n + "=" + std::to_string(iconidx) + "\n";
+}
+
+w16::HeadlessDisplay& Display() {
+  w16::HeadlessDisplay* display = w16::Headless();
+  if (!display) {
+    ADD_FAILURE() << "the tests need the headless display";
+    std::abort();
+  }
+  return *display;
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+}
+
+void Tick(int seconds) {
+  for (int i = 0; i < seconds; ++i) {
+    Display().AdvanceClock(1000);
+    Pump();
+  }
+}
+
+void MouseMove(POINT screen) {
+  Display().MoveMouse(screen.x, screen.y);
+  Pump();
+}
+
+// Every press comes a second after the one before, too late to pair into a double click.
+void MouseDown(POINT screen, int button) {
+  Display().AdvanceClock(1000);
+  Display().MoveMouse(screen.x, screen.y);
+  Display().PressButton(button);
+  Pump();
+}
+
+void MouseUp(POINT screen, int button) {
+  Display().MoveMouse(screen.x, screen.y);
+  Display().ReleaseButton(button);
+  Pump();
+}
+
+void Click(POINT screen, int button) {
+  MouseDown(screen, button);
+  MouseUp(screen, button);
+}
+
+void Key(int virtualKey) {
+  Display().TypeKey(virtualKey);
+}
+
+void ClickInLoop(POINT screen) {
+  Display().AdvanceClock(1000);
+  Display().MoveMouse(screen.x, screen.y);
+  Display().PressButton(VK_LBUTTON);
+  Display().ReleaseButton(VK_LBUTTON);
+}
+
+RECT WindowRectOf(HWND hwnd) {
+  RECT rect;
+  GetWindowRect(hwnd, &rect);
+  return rect;
+}
+
+POINT CenterOf(HWND hwnd) {
+  const RECT rect = WindowRectOf(hwnd);
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void BarTest::SetUp() {
+  std::memset(&ButtonTable, 0, sizeof ButtonTable);
+  BarOptions = {1, 0, 1, 1, 1};
+  ButtonsChanged = 0;
+  SuppressedClickId = 0;
+  // A wait that nothing could end stops the test instead of hanging it.
+  Display().SetIdleHandler([] { return false; });
+}
+
+void BarTest::TearDown() {
+  app_.reset();
+  Pump();
+}
+
+void BarTest::StartBar(const std::string& settings) {
+  if (!settings.empty()) WriteSettings(settings);
+  auto app = std::make_unique<TScriptedApp>("Pelmora", kInstance, 0, "", SW_SHOWNORMAL);
+  app->InitInstance();
+  ASSERT_EQ(app->Status, 0);
+  bar_ = app->Bar;
+  app_ = std::move(app);
+  Pump();
+}
+
+void BarTest::Script(std::vector<Step> steps) {
+  bar_->Steps = std::move(steps);
+  bar_->NextStep = 0;
+}
+
+}  // namespace bar_test
