@@ -15,6 +15,7 @@ run: build
 
 test: build
 	ctest --preset default
+	e2e/run.sh build
 
 asan: deps
 	cmake --preset asan
