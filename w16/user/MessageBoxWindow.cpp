@@ -322,6 +322,9 @@ LRESULT CALLBACK MessageBoxWindow::WndProc(HWND hwnd, UINT message, WPARAM wPara
       case WM_PAINT:
         self->OnPaint();
         return 0;
+      case WM_SETFOCUS:  // activated again: the focus goes back to the default button
+        SetFocus(self->buttons_[self->defaultButton_].hwnd);
+        return 0;
       case WM_COMMAND:
         if (HIWORD(lParam) == BN_CLICKED) self->End(wParam);
         return 0;

@@ -98,6 +98,29 @@ TEST(MessageBoxTest, DisablesItsOwnerWhileUpAndGivesTheActivationBack) {
   EXPECT_EQ(GetFocus(), owner.Hwnd());
 }
 
+TEST(MessageBoxTest, GivesTheFocusBackToItsDefaultButtonWhenActivatedAgain) {
+  ScriptedOwner owner;
+  ScriptedOwner other(RECT{700, 10, 800, 100});
+  owner.Script({[](HWND) { Key(VK_TAB); },  // the focus, and the default with it, to No
+                [&](HWND) { SetActiveWindow(other.Hwnd()); },
+                [](HWND box) { SetActiveWindow(box); },
+                [](HWND box) {
+                  EXPECT_EQ(GetFocus(), GetDlgItem(box, IDNO));
+                  Key(VK_RETURN);
+                }});
+  EXPECT_EQ(MessageBox(owner.Hwnd(), "Again?", "Pelmora", MB_YESNO), IDNO);
+}
+
+TEST(MessageBoxTest, EndsWithoutAnAnswerWhenTheApplicationQuits) {
+  ScriptedOwner owner;
+  owner.Script({[](HWND) { PostQuitMessage(3); }});
+  EXPECT_EQ(MessageBox(owner.Hwnd(), "Quit?", "Pelmora", MB_YESNO), 0);
+  EXPECT_TRUE(IsWindowEnabled(owner.Hwnd()));
+  MSG msg;
+  EXPECT_FALSE(GetMessage(&msg, 0, 0, 0)) << "the quit is left for the main loop";
+  EXPECT_EQ(msg.wParam, 3);
+}
+
 TEST(MessageBoxTest, LeavesAnOwnerDisabledThatWasDisabledBefore) {
   ScriptedOwner owner;
   EnableWindow(owner.Hwnd(), FALSE);

@@ -216,6 +216,15 @@ TEST(TrackPopupMenuTest, SurvivesTheMenuBeingDestroyedWhileShown) {
   EXPECT_TRUE(owner.ScriptDone());
 }
 
+TEST(TrackPopupMenuTest, ClosesWithoutACommandWhenTheApplicationQuits) {
+  const Outcome outcome = Track({[](HWND) { PostQuitMessage(4); }});
+  EXPECT_TRUE(outcome.result);
+  EXPECT_EQ(outcome.command, std::nullopt);
+  MSG msg;
+  EXPECT_FALSE(GetMessage(&msg, 0, 0, 0)) << "the quit is left for the main loop";
+  EXPECT_EQ(msg.wParam, 4);
+}
+
 TEST(TrackPopupMenuTest, IsPlacedByItsAlignmentAndKeptOnTheScreen) {
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
