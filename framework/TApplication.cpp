@@ -72,6 +72,8 @@ void TApplication::MessageLoop() {
 }
 
 void TApplication::ReportError(int status) {
-  std::fprintf(stderr, "%s: the main window could not be created (error %d).\n", Name.c_str(),
-               status);
+  char text[80];
+  std::snprintf(text, sizeof text, "The main window could not be created (error %d).", status);
+  std::fprintf(stderr, "%s: %s\n", Name.c_str(), text);
+  MessageBox(0, text, Name.c_str(), MB_OK | MB_ICONSTOP);
 }

@@ -18,7 +18,8 @@ class TApplication {
 
   // Creates and shows the main window and runs the message loop until WM_QUIT, whose wParam
   // becomes Status. When the main window cannot be created, Status becomes
-  // EM_INVALIDMAINWINDOW, the failure is reported and no loop runs.
+  // EM_INVALIDMAINWINDOW, the failure is reported (a message box and a line on standard
+  // error) and no loop runs.
   virtual void Run();
   // Builds the main window object as MainWindow; the default is a plain TWindow.
   virtual void InitMainWindow();

@@ -167,7 +167,8 @@ void TWindowsObject::WMClose(TMessage&) {
 }
 
 void TWindowsObject::WMDestroy(TMessage& msg) {
-  if (IsMainWindow()) PostQuitMessage(0);
+  // A main window that failed during its creation ends nothing: the application reports it.
+  if (IsMainWindow() && !insideCreateWindow_) PostQuitMessage(0);
   DefWndProc(msg);
 }
 
@@ -194,8 +195,10 @@ BOOL TWindowsObject::CreateAttached(DWORD exStyle, DWORD style, int x, int y, in
                                     HWND parent, HMENU menuOrId, LPVOID param) {
   if (!Register()) return FALSE;
   TWindowsObject* outerCreation = std::exchange(objectBeingCreated, this);
+  insideCreateWindow_ = TRUE;
   HWND hwnd = CreateWindowEx(exStyle, GetClassName(), Title.c_str(), style, x, y, width, height,
                              parent, menuOrId, InstanceHandle(), param);
+  insideCreateWindow_ = FALSE;
   objectBeingCreated = outerCreation;
   if (!hwnd) return FALSE;
   if (!HWindow) AttachBySubclassing(hwnd);

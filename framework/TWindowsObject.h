@@ -109,5 +109,6 @@ class TWindowsObject {
 
   WNDPROC DefaultProc = nullptr;
   BOOL subclassed_ = FALSE;
+  BOOL insideCreateWindow_ = FALSE;
   std::vector<TWindowsObject*> children_;
 };

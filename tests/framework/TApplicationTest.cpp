@@ -5,7 +5,10 @@
 #include "framework/TApplication.h"
 #include "framework/TWindow.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "display/HeadlessDisplay.h"
 
 #include <functional>
 
@@ -227,16 +230,32 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 class FailureTest : public TApplicationTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailureTest, FailedMainWindowSetsStatusReportsAndRunsNoLoop) {
+  auto* display = dynamic_cast<w16::HeadlessDisplay*>(w16::Display());
+  ASSERT_NE(display, nullptr);
+  // The first wait for input is the report's message box, answered here; a second one would
+  // be a loop that should not run, and stops the test.
+  int waits = 0;
+  std::string boxCaption;
+  display->SetIdleHandler([&] {
+    if (waits++ > 0) return false;
+    HWND box = GetActiveWindow();
+    char text[128] = {};
+    GetWindowText(box, text, sizeof text);
+    boxCaption = text;
+    display->TypeKey(VK_RETURN);
+    return true;
+  });
   TProbeApp app(GetParam().makeMainWindow);
-  // A loop that ran anyway would end here with this status instead of hanging.
-  PostQuitMessage(99);
   testing::internal::CaptureStderr();
   app.Run();
   std::string report = testing::internal::GetCapturedStderr();
+  display->SetIdleHandler(nullptr);
 
   EXPECT_EQ(app.Status, EM_INVALIDMAINWINDOW);
-  EXPECT_NE(report.find("Probe: the main window could not be created"), std::string::npos)
-      << report;
+  EXPECT_EQ(waits, 1);
+  EXPECT_EQ(boxCaption, "Probe");
+  EXPECT_THAT(report,
+              testing::HasSubstr("Probe: The main window could not be created (error -5)."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, FailureTest, testing::ValuesIn(kFailureCases),
