@@ -1,10 +1,12 @@
 // Chooses the display at the first use: W16_DISPLAY=headless gives the headless display,
-// its size from W16_SCREEN=WIDTHxHEIGHT (1024x768 by default).
+// its size from W16_SCREEN=WIDTHxHEIGHT (1024x768 by default); otherwise the real display
+// through SDL, when one can be opened.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "display/HeadlessDisplay.h"
+#include "display/SdlDisplay.h"
 
 namespace w16 {
 
@@ -30,8 +32,12 @@ bool ParseScreenSize(const char* text, int* width, int* height) {
 void Decide(Chosen& chosen) {
   chosen.decided = true;
   const char* kind = std::getenv("W16_DISPLAY");
-  if (!kind || std::strcmp(kind, "headless") != 0) {
-    chosen.error = "no display is available: only the headless display (W16_DISPLAY=headless) is built";
+  if (!kind || !*kind || std::strcmp(kind, "sdl") == 0) {
+    chosen.display = SdlDisplay::Open(&chosen.error);
+    return;
+  }
+  if (std::strcmp(kind, "headless") != 0) {
+    chosen.error = std::string("W16_DISPLAY must be \"headless\" or \"sdl\", not \"") + kind + "\"";
     return;
   }
   int width = 1024, height = 768;

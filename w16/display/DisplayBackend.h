@@ -4,6 +4,7 @@
 
 #include <w16/types.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,11 @@ public:
   virtual void DestroyNative(HWND window) = 0;
   virtual void ShowNative(HWND window, bool visible) = 0;
   virtual void MoveNative(HWND window, const RECT& screenRect) = 0;
-  // The visible stacking of all native windows, the topmost first.
-  virtual void SetStacking(const std::vector<HWND>& topFirst) = 0;
+  // The stacking of all native windows, the top first; the first topmostCount of them form
+  // the group that stays above all others.
+  virtual void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) = 0;
+  // The window became the active one: it should take the keyboard of the real display.
+  virtual void ActivateNative(HWND window) = 0;
   // The surface changed inside dirty (window coordinates): show it.
   virtual void Present(HWND window, const RECT& dirty) = 0;
 

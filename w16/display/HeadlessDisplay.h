@@ -32,7 +32,11 @@ public:
   void DestroyNative(HWND window) override;
   void ShowNative(HWND window, bool visible) override;
   void MoveNative(HWND window, const RECT& screenRect) override;
-  void SetStacking(const std::vector<HWND>& topFirst) override { stacking_ = topFirst; }
+  void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) override {
+    stacking_ = topFirst;
+    topmostCount_ = topmostCount;
+  }
+  void ActivateNative(HWND window) override { activeNative_ = window; }
   void Present(HWND window, const RECT& dirty) override;
   void SetCursor(HCURSOR cursor) override { cursor_ = cursor; }
   POINT CursorPos() const override;
@@ -62,6 +66,8 @@ public:
   bool IsShown(HWND window) const;
   RECT NativeRect(HWND window) const;
   const std::vector<HWND>& Stacking() const { return stacking_; }
+  std::size_t TopmostCount() const { return topmostCount_; }
+  HWND ActiveNative() const { return activeNative_; }
   HCURSOR Cursor() const { return cursor_; }
   bool Captured() const { return captured_; }
   int Presents() const { return presents_; }
@@ -83,6 +89,8 @@ private:
   int height_;
   std::map<HWND, Native> natives_;
   std::vector<HWND> stacking_;
+  std::size_t topmostCount_ = 0;
+  HWND activeNative_ = 0;
   HCURSOR cursor_ = 0;
   bool captured_ = false;
   int presents_ = 0;

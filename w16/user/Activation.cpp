@@ -62,6 +62,7 @@ void ActivateWindow(HWND hwnd, WORD how) {
     ChangeFocus(0);
     return;
   }
+  if (gaining->surface) Screen().ActivateNative(hwnd);
   Send(gaining, WM_NCACTIVATE, TRUE, 0);
   if (!(gaining = WindowOf(hwnd))) return;
   Send(gaining, WM_ACTIVATE, how, MAKELPARAM(WindowOf(old) ? old : 0, gaining->Iconic()));

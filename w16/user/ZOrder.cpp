@@ -88,9 +88,14 @@ void PlaceInZOrder(Window* window, HWND insertAfter) {
 
 void SyncStacking() {
   std::vector<HWND> order;
-  for (HWND hwnd : TopLevelWindows())
-    if (WindowOf(hwnd)->surface) order.push_back(hwnd);
-  Screen().SetStacking(order);
+  std::size_t topmost = 0;
+  for (HWND hwnd : TopLevelWindows()) {
+    Window* window = WindowOf(hwnd);
+    if (!window->surface) continue;
+    order.push_back(hwnd);
+    if (IsTopmost(window)) ++topmost;
+  }
+  Screen().SetStacking(order, topmost);
 }
 
 }  // namespace w16

@@ -22,7 +22,7 @@ struct ProbeResult {
 
 // Runs the probe program with the display variables given (an empty value unsets it).
 ProbeResult RunProbe(const std::string& display, const std::string& screen) {
-  std::string command = "env -u W16_DISPLAY -u W16_SCREEN";
+  std::string command = "env -u W16_DISPLAY -u W16_SCREEN -u DISPLAY";
   if (!display.empty()) command += " W16_DISPLAY=" + display;
   if (!screen.empty()) command += " 'W16_SCREEN=" + screen + "'";
   command += " " TEST_HELPER_DIR "/screen_size_probe 2>&1";
