@@ -14,7 +14,7 @@
 namespace w16 {
 
 struct DisplayEvent {
-  enum class Kind { kMouseMove, kButtonDown, kButtonUp, kKeyDown, kKeyUp, kDropFiles, kQuit, kExpose };
+  enum class Kind { kMouseMove, kButtonDown, kButtonUp, kKeyDown, kKeyUp, kDropFiles, kQuit, kExpose, kWake };
   Kind kind = Kind::kMouseMove;
   POINT point{};   // screen coordinates (mouse events, drops)
   int button = 0;  // VK_LBUTTON, VK_RBUTTON or VK_MBUTTON
@@ -55,6 +55,8 @@ public:
 
   // The next event, waiting at most timeoutMs (negative: no limit). False on timeout.
   virtual bool WaitEvent(DisplayEvent* event, int timeoutMs) = 0;
+  // Queues a kWake event, so that a wait returns; safe to call from any thread.
+  virtual void Wake() = 0;
 };
 
 // The display chosen at start (W16_DISPLAY); nullptr when none is available, and then

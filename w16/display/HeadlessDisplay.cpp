@@ -122,6 +122,12 @@ void HeadlessDisplay::Quit() {
   Inject(std::move(event));
 }
 
+void HeadlessDisplay::Wake() {
+  DisplayEvent event;
+  event.kind = DisplayEvent::Kind::kWake;
+  Inject(std::move(event));
+}
+
 bool HeadlessDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   std::unique_lock lock(mutex_);
   if (timeoutMs != 0) ++waits_;

@@ -45,6 +45,7 @@ public:
   void SetCapture(bool captured) override { captured_ = captured; }
   DWORD Now() const override;
   bool WaitEvent(DisplayEvent* event, int timeoutMs) override;
+  void Wake() override;
 
   // Input, as the user would give it; safe to call from any thread.
   void MoveMouse(int x, int y);

@@ -305,8 +305,18 @@ bool SdlDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   }
 }
 
+// SDL's own user event stands for a wake: nothing else in the process posts one.
+void SdlDisplay::Wake() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 bool SdlDisplay::Translate(SDL_Event& sdl, DisplayEvent* event) {
   switch (sdl.type) {
+    case SDL_USEREVENT:
+      event->kind = DisplayEvent::Kind::kWake;
+      return true;
     case SDL_QUIT:
       event->kind = DisplayEvent::Kind::kQuit;
       return true;

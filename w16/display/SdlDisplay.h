@@ -37,6 +37,7 @@ class SdlDisplay final : public DisplayBackend {
   void SetCapture(bool captured) override;
   DWORD Now() const override;
   bool WaitEvent(DisplayEvent* event, int timeoutMs) override;
+  void Wake() override;
 
  private:
   struct Native {

@@ -69,6 +69,7 @@ inline constexpr uint16_t kGdiFirst = 0x3000, kGdiLast = 0x7FFF;
 inline constexpr uint16_t kIconFirst = 0x8000, kIconLast = 0x9FFF;
 inline constexpr uint16_t kMenuFirst = 0xA000, kMenuLast = 0xAFFF;
 inline constexpr uint16_t kDropFirst = 0xB000, kDropLast = 0xB0FF;
+inline constexpr uint16_t kRemoteWindowFirst = 0xB100, kRemoteWindowLast = 0xB1FF;  // another instance's windows
 }  // namespace handle_range
 
 }  // namespace w16

@@ -6,8 +6,10 @@
 
 #include "user/Activation.h"
 #include "user/FileDropSink.h"
+#include "user/LoopCalls.h"
 #include "user/MessageQueue.h"
 #include "user/Rects.h"
+#include "user/SessionEnd.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
 #include "user/WindowProcCall.h"
@@ -274,7 +276,8 @@ bool PullDisplayEvents(int timeoutMs) {
   while (Screen().WaitEvent(&event, any ? 0 : timeoutMs)) {
     any = true;
     switch (event.kind) {
-      case DisplayEvent::Kind::kQuit: PostQuitMessage(0); break;
+      case DisplayEvent::Kind::kQuit: EndSessionFromOutside(); break;
+      case DisplayEvent::Kind::kWake: RunLoopCalls(); break;
       case DisplayEvent::Kind::kDropFiles: DeliverDrop(event); break;
       case DisplayEvent::Kind::kExpose:
         if (Window* window = WindowOf(event.window); window && window->surface)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "user/Painting.h"
+#include "user/RemoteWindow.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
 #include "user/WindowProcCall.h"
@@ -181,10 +182,11 @@ HWND FindWindow(LPCSTR className, LPCSTR windowName) {
     if (windowName && strcasecmp(window->text.c_str(), windowName) != 0) continue;
     return hwnd;
   }
-  return 0;
+  return windowName ? 0 : FindRemoteWindow(className);
 }
 
 BOOL IsIconic(HWND hwnd) {
+  if (IsRemoteWindow(hwnd)) return RemoteIsIconic(hwnd);
   Window* window = WindowOf(hwnd);
   return window && window->Iconic();
 }

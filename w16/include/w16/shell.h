@@ -21,7 +21,13 @@ HINSTANCE WINAPI FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result);
 #define SE_ERR_PNF 3       // its directory does not exist
 #define SE_ERR_NOASSOC 31  // no program is associated with it (or it is a program itself)
 
-// Files dropped onto a window: WM_DROPFILES carries an HDROP.
+// Files dropped onto a window: WM_DROPFILES carries an HDROP. DragQueryFile answers the
+// count for index 0xFFFF, a name's length for a NULL buffer, and otherwise copies the
+// name in DOS form and answers its length; a name that does not fit the buffer with its
+// null is not cut but refused: 0 is answered and the buffer left empty. DragQueryPoint
+// gives the drop point in the window's client coordinates and whether it lay in the
+// client area. DragFinish releases the handle.
 void WINAPI DragAcceptFiles(HWND window, BOOL accept);
 UINT WINAPI DragQueryFile(HDROP drop, UINT index, LPSTR buffer, UINT size);
+BOOL WINAPI DragQueryPoint(HDROP drop, LPPOINT point);
 void WINAPI DragFinish(HDROP drop);

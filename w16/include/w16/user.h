@@ -11,3 +11,4 @@
 #include <w16/user/menu.h>
 #include <w16/user/controls.h>
 #include <w16/user/rect.h>
+#include <w16/user/session.h>

@@ -1,0 +1,13 @@
+// The private directory where this user's programs meet: their instance locks and sockets.
+#pragma once
+
+#include <string>
+
+namespace w16 {
+
+// $XDG_RUNTIME_DIR/w16, or /tmp/w16-<uid> when there is no usable runtime directory;
+// created with mode 0700 and checked to be a real directory (no symbolic link) of this
+// user that nobody else may enter. Empty, with the reason in *error, when neither is.
+std::string PrivateRuntimeDirectory(std::string* error);
+
+}  // namespace w16

@@ -1,0 +1,61 @@
+// Program start-up: the display, the instance, the session, then WinMain.
+#include <w16/windows.h>
+#include <w16/winmain.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "display/DisplayBackend.h"
+#include "display/HeadlessDisplay.h"
+#include "kernel/InstanceRegistration.h"
+#include "kernel/ProfileCache.h"
+#include "kernel/SessionSignals.h"
+#include "user/InstanceServer.h"
+#include "user/LoopCalls.h"
+#include "user/RemoteWindow.h"
+#include "user/SessionEnd.h"
+
+namespace w16 {
+
+namespace {
+
+// Instance handles only need to be non-zero: the first instance is 1, a later one 2.
+constexpr HINSTANCE kFirstInstance = 1;
+constexpr HINSTANCE kLaterInstance = 2;
+
+// The display that instances must share to count as the same: the X display's name.
+std::string DisplayName() {
+  if (Headless()) return "headless";
+  const char* display = std::getenv("DISPLAY");
+  return display && display[0] ? display : "default";
+}
+
+}  // namespace
+
+}  // namespace w16
+
+using namespace w16;
+
+int W16Main(WINMAINPROC winMain, const char* moduleName) {
+  if (!Display()) {
+    std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
+    return 1;
+  }
+  InstanceRegistration instance(moduleName, DisplayName());
+  const bool later = instance.role() == InstanceRegistration::Role::kSecond;
+  if (!instance.Problem().empty())
+    std::fprintf(stderr, "%s: instances of the program cannot find each other: %s\n", moduleName, instance.Problem().c_str());
+  std::unique_ptr<InstanceServer> server;
+  if (instance.ListenSocket() >= 0) server = std::make_unique<InstanceServer>(instance.ListenSocket());
+  if (later) ReachFirstInstanceAt(instance.SocketPath());
+  SessionSignals signals([] { CallInLoop(EndSessionFromOutside); });
+
+  char commandLine[] = "";
+  const int result = winMain(later ? kLaterInstance : kFirstInstance, later ? kFirstInstance : 0,
+                             commandLine, SW_SHOWNORMAL);
+  FlushProfileCache();
+  RunLogoutCommand();
+  return result;
+}

@@ -1,0 +1,69 @@
+#include "user/RemoteWindow.h"
+
+#include <memory>
+
+#include "kernel/HandleTable.h"
+#include "kernel/InstanceChannel.h"
+
+namespace w16 {
+
+namespace {
+
+using Kind = InstanceRequest::Kind;
+
+struct RemoteWindow {
+  HWND theirs;  // the handle in the first instance
+};
+
+struct Remote {
+  std::string socketPath;
+  HandleTable<RemoteWindow> proxies{handle_range::kRemoteWindowFirst, handle_range::kRemoteWindowLast};
+};
+
+Remote& TheRemote() {
+  static Remote remote;
+  return remote;
+}
+
+// The first instance's answer about the proxy's window; FALSE when it cannot be had.
+BOOL Ask(HWND proxy, Kind kind, WORD showCommand = 0) {
+  const RemoteWindow* window = TheRemote().proxies.Find(proxy);
+  if (!window) return FALSE;
+  InstanceRequest request;
+  request.kind = kind;
+  request.window = window->theirs;
+  request.showCommand = showCommand;
+  const std::optional<InstanceAnswer> answer = AskFirstInstance(TheRemote().socketPath, request);
+  return answer && answer->done ? BOOL(answer->value != 0) : FALSE;
+}
+
+}  // namespace
+
+void ReachFirstInstanceAt(std::string socketPath) { TheRemote().socketPath = std::move(socketPath); }
+
+HWND FindRemoteWindow(LPCSTR className) {
+  Remote& remote = TheRemote();
+  if (remote.socketPath.empty() || !className) return 0;
+  InstanceRequest request;
+  request.className = className;
+  const std::optional<InstanceAnswer> answer = AskFirstInstance(remote.socketPath, request);
+  if (!answer || !answer->done || !answer->value) return 0;
+  HWND found = 0;
+  remote.proxies.ForEach([&](uint16_t proxy, const RemoteWindow& window) {
+    if (window.theirs == answer->value) found = proxy;
+  });
+  return found ? found : remote.proxies.Add(std::make_unique<RemoteWindow>(RemoteWindow{answer->value}));
+}
+
+bool IsRemoteWindow(HWND hwnd) {
+  return hwnd >= handle_range::kRemoteWindowFirst && hwnd <= handle_range::kRemoteWindowLast &&
+         TheRemote().proxies.Find(hwnd);
+}
+
+BOOL RemoteIsIconic(HWND hwnd) { return Ask(hwnd, Kind::kIsIconic); }
+
+BOOL RemoteShowWindow(HWND hwnd, int command) { return Ask(hwnd, Kind::kShowWindow, WORD(command)); }
+
+BOOL RemoteBringWindowToTop(HWND hwnd) { return Ask(hwnd, Kind::kBringWindowToTop); }
+
+}  // namespace w16
