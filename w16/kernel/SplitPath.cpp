@@ -1,6 +1,7 @@
 // _splitpath of the 16-bit C run time.
 #include <w16/kernel/crt.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -8,7 +9,9 @@ namespace {
 // Copies a part of the path cut to its buffer; a NULL buffer takes nothing.
 void CopyPart(std::string_view part, LPSTR buffer, size_t size) {
   if (buffer == nullptr) return;
-  buffer[part.copy(buffer, size - 1)] = '\0';
+  const size_t length = std::min(part.size(), size - 1);
+  std::copy_n(part.begin(), length, buffer);
+  buffer[length] = '\0';
 }
 
 }  // namespace

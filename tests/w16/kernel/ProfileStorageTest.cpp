@@ -83,7 +83,9 @@ TEST(ProfileStorageTest, KillingAWriterAtAnyMomentLeavesACompleteFile) {
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<long long> delay(0, 2 * period.count());
   int killedWhileWriting = 0;
-  for (int round = 0; round < 200; ++round) {
+  // At least 200 rounds, and more (up to 2000) while no kill has yet landed in the middle
+  // of a replacement: on a loaded machine the writes may be rare targets.
+  for (int round = 0; round < 200 || (killedWhileWriting == 0 && round < 2000); ++round) {
     const Writer writer = StartWriter(file);
     std::this_thread::sleep_for(std::chrono::steady_clock::duration(delay(random)));
     KillWriter(writer);
