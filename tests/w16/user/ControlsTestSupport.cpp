@@ -61,6 +61,10 @@ void Key(int virtualKey) { Display().TypeKey(virtualKey); }
 void Pump() {
   MSG msg;
   while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {  // left for the test to see
+      PostQuitMessage(int(msg.wParam));
+      return;
+    }
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }

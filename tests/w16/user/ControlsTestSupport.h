@@ -21,7 +21,7 @@ void KeyDown(int virtualKey);
 void KeyUp(int virtualKey);
 void Key(int virtualKey);  // down and up
 
-// Delivers everything queued (posted messages, input, paints).
+// Delivers everything queued (posted messages, input, paints), up to a WM_QUIT, which stays.
 void Pump();
 
 POINT Center(const RECT& rect);
