@@ -176,10 +176,10 @@ int MessageBoxWindow::Run() {
   const auto finished = [this] { return answer_ != 0 || !IsWindow(hwnd_); };
   MSG msg;
   while (!finished()) {
-    if (NextModalMessage(owner_, MSGF_DIALOGBOX, hwnd_, finished, &msg) != ModalWait::kMessage) {
+    if (PeekModalMessage(owner_, MSGF_DIALOGBOX, hwnd_, finished, &msg) != ModalWait::kMessage) {
       break;
     }
-    if (OnDialogKey(msg)) continue;
+    if (!TakeModalMessage(&msg) || OnDialogKey(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
     SyncDefaultButton();

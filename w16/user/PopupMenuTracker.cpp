@@ -16,14 +16,6 @@ bool InRect(const RECT& rect, POINT point) {
          point.y < rect.bottom;
 }
 
-// A mouse message's point in screen coordinates.
-POINT ScreenPointOf(const MSG& msg) {
-  POINT point = MAKEPOINT(msg.lParam);
-  const bool nonClient = msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCMBUTTONDBLCLK;
-  if (!nonClient) ClientToScreen(msg.hwnd, &point);
-  return point;
-}
-
 bool IsButtonDown(UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
@@ -53,8 +45,15 @@ std::optional<UINT> PopupMenuTracker::Run(POINT at) {
   MSG msg;
   while (!Finished()) {
     const ModalWait wait =
-        NextModalMessage(owner_, MSGF_MENU, popup, [this] { return Finished(); }, &msg);
+        PeekModalMessage(owner_, MSGF_MENU, popup, [this] { return Finished(); }, &msg);
     if (wait != ModalWait::kMessage) break;
+    if (IsDismissingClick(msg)) {
+      // The click closes the menu and is left for the window under it, so that a double
+      // click on a window's system menu box still reaches the window.
+      closed_ = true;
+      break;
+    }
+    if (!TakeModalMessage(&msg)) continue;
     if (IsMouseMessage(msg.message)) {
       OnMouse(msg);
     } else if (IsKeyMessage(msg.message)) {
@@ -93,17 +92,15 @@ bool PopupMenuTracker::TracksButton(UINT upMessage) const {
   return upMessage == WM_RBUTTONUP && (flags_ & TPM_RIGHTBUTTON);
 }
 
+bool PopupMenuTracker::IsDismissingClick(const MSG& msg) const {
+  if (!IsMouseMessage(msg.message) || !IsButtonDown(msg.message)) return false;
+  return !window_.Contains(msg.pt) && !(noDismissRect_ && InRect(*noDismissRect_, msg.pt));
+}
+
 void PopupMenuTracker::OnMouse(const MSG& msg) {
-  const POINT point = ScreenPointOf(msg);
-  const bool inside = window_.Contains(point);
-  if (IsButtonDown(msg.message) && !inside) {
-    // A click outside closes the menu and is spent doing so, unless it falls in the
-    // rectangle where clicks are allowed.
-    if (!noDismissRect_ || !InRect(*noDismissRect_, point)) closed_ = true;
-    return;
-  }
-  if (!inside) return;
-  const int index = window_.ItemAt(point);
+  // Presses outside the popup that do not close it fall in the no-dismiss rectangle: spent.
+  if (!window_.Contains(msg.pt)) return;
+  const int index = window_.ItemAt(msg.pt);
   const bool selectable = index >= 0 && !Items()[index].IsSeparator();
   window_.Highlight(selectable ? index : -1);
   if (TracksButton(msg.message) && IsChoosable(index)) Choose(index);

@@ -21,6 +21,7 @@ public:
 private:
   POINT PlaceOnScreen(POINT at) const;
   bool Finished() const;
+  bool IsDismissingClick(const MSG& msg) const;
   void OnMouse(const MSG& msg);
   void OnKey(const MSG& msg);
   void OnMnemonic(char ch);

@@ -146,6 +146,22 @@ TEST(TrackPopupMenuTest, AClickInsideTheNoDismissRectangleKeepsTheMenuOpen) {
   EXPECT_EQ(outcome.command, 10u);
 }
 
+TEST(TrackPopupMenuTest, TheClickThatClosesTheMenuReachesTheWindowUnderIt) {
+  ScriptedOwner owner;  // 200,150 to 600,450; the menu opens at 300,200
+  const HMENU menu = MakeMenu();
+  const POINT onOwner{550, 400};
+  owner.Script({[&](HWND) { Click(onOwner); }});
+  EXPECT_TRUE(TrackPopupMenu(menu, 0, kAt.x, kAt.y, 0, owner.Hwnd(), nullptr));
+  EXPECT_TRUE(owner.LogOf(WM_LBUTTONDOWN).empty()) << "not while the menu was open";
+  Pump();
+  ASSERT_EQ(owner.LogOf(WM_LBUTTONDOWN).size(), 1u);
+  POINT client = onOwner;
+  ScreenToClient(owner.Hwnd(), &client);
+  EXPECT_EQ(owner.LogOf(WM_LBUTTONDOWN)[0].lParam, MAKELPARAM(client.x, client.y));
+  EXPECT_TRUE(owner.LogOf(WM_COMMAND).empty());
+  DestroyMenu(menu);
+}
+
 TEST(TrackPopupMenuTest, PreparesTheMenuFirstAndPostsTheCommandOnceThePopupIsGone) {
   ScriptedOwner owner;
   const HMENU menu = MakeMenu();
