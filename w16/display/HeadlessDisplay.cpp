@@ -125,11 +125,11 @@ void HeadlessDisplay::Quit() {
 bool HeadlessDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   std::unique_lock lock(mutex_);
   if (timeoutMs != 0) ++waits_;
-  if (events_.empty() && timeoutMs < 0 && idleHandler_) {
+  if (events_.empty() && timeoutMs != 0 && idleHandler_) {
     lock.unlock();
     const bool injected = idleHandler_();
     lock.lock();
-    if (!injected && events_.empty()) {
+    if (!injected && events_.empty() && timeoutMs < 0) {
       std::fprintf(stderr, "headless display: the message loop waits for input that never comes\n");
       std::abort();
     }

@@ -1,12 +1,13 @@
 // A display without a screen: the top-level windows composited on a virtual screen, input
 // injected by tests, and a virtual clock.
 //
-// Waiting: a wait with a time limit (a timer is pending, or PeekMessage's short wait) returns
-// at once and moves the virtual clock on by the limit, so timers fire without real sleeping.
-// A wait without a limit (GetMessage with no input and no timer) first asks the idle handler,
-// if one is set, to inject something; with no handler it blocks for real until another
-// thread injects an event, using no processor time. A handler that has nothing to inject
-// means the test would wait forever: the process stops with a message saying so.
+// Waiting: a wait that finds no event first asks the idle handler, if a test set one, to
+// inject something (this is how a test drives a modal loop step by step). A wait with a time
+// limit (a timer is pending, or PeekMessage's short wait) then returns at once and moves the
+// virtual clock on by the limit, so timers fire without real sleeping. A wait without a
+// limit (GetMessage with no input and no timer) blocks for real until another thread injects
+// an event, using no processor time; but when an idle handler is set and has nothing to
+// inject, the test would wait forever, and the process stops with a message saying so.
 #pragma once
 
 #include <w16/user.h>
@@ -53,7 +54,7 @@ public:
   void Quit();
   void AdvanceClock(DWORD milliseconds);
 
-  // Called when a wait without a time limit finds no event; returns whether it injected one.
+  // Called when a wait finds no event; returns whether it injected one.
   void SetIdleHandler(std::function<bool()> handler) { idleHandler_ = std::move(handler); }
 
   // What the user would see.

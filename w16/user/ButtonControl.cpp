@@ -12,19 +12,29 @@ namespace {
 
 namespace state = button_state;
 
-WORD State(HWND hwnd) { return GetWindowWord(hwnd, button_data::kState); }
-void SetState(HWND hwnd, WORD value) { SetWindowWord(hwnd, button_data::kState, value); }
+WORD State(HWND hwnd) {
+  return GetWindowWord(hwnd, button_data::kState);
+}
+void SetState(HWND hwnd, WORD value) {
+  SetWindowWord(hwnd, button_data::kState, value);
+}
 
 bool IsCheckKind(UINT kind) {
   switch (kind) {
-    case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE:
-    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON:
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
       return true;
   }
   return false;
 }
 
-bool IsRadioKind(UINT kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
+bool IsRadioKind(UINT kind) {
+  return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+}
 
 // Buttons that report a double click as such instead of taking it as a second press.
 bool NotifiesDoubleClick(UINT kind) {

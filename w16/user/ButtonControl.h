@@ -29,6 +29,8 @@ inline constexpr int kSize = 4;
 }  // namespace button_data
 
 // The kind of button: the BS_ value in the low bits of the style.
-inline UINT ButtonKind(HWND hwnd) { return UINT(GetWindowLong(hwnd, GWL_STYLE) & 0x0F); }
+inline UINT ButtonKind(HWND hwnd) {
+  return UINT(GetWindowLong(hwnd, GWL_STYLE) & 0x0F);
+}
 
 }  // namespace w16

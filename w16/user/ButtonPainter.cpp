@@ -17,15 +17,16 @@ using button_metrics::kRadioSize;
 
 // The radio button's circle and its dot, one string per row: 'o' outline, 'i' inside.
 constexpr const char* kRadioCircle[kRadioSize] = {
-    "....oooo....", "..ooiiiioo..", ".oiiiiiiiio.", ".oiiiiiiiio.",
-    "oiiiiiiiiiio", "oiiiiiiiiiio", "oiiiiiiiiiio", "oiiiiiiiiiio",
-    ".oiiiiiiiio.", ".oiiiiiiiio.", "..ooiiiioo..", "....oooo....",
+    "....oooo....", "..ooiiiioo..", ".oiiiiiiiio.", ".oiiiiiiiio.", "oiiiiiiiiiio", "oiiiiiiiiiio",
+    "oiiiiiiiiiio", "oiiiiiiiiiio", ".oiiiiiiiio.", ".oiiiiiiiio.", "..ooiiiioo..", "....oooo....",
 };
 constexpr const char* kRadioDot[kRadioSize] = {
     "", "", "", "", ".....xx", "....xxxx", "....xxxx", ".....xx", "", "", "", "",
 };
 
-RECT Inflated(RECT r, int by) { return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+RECT Inflated(RECT r, int by) {
+  return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
 
 void Fill(HDC dc, const RECT& rect, COLORREF color) {
   const HBRUSH brush = CreateSolidBrush(color);
@@ -39,7 +40,9 @@ std::string TextOf(HWND hwnd) {
   return text;
 }
 
-WORD StateOf(HWND hwnd) { return GetWindowWord(hwnd, button_data::kState); }
+WORD StateOf(HWND hwnd) {
+  return GetWindowWord(hwnd, button_data::kState);
+}
 
 HFONT FontOf(HWND hwnd) {
   const HFONT font = GetWindowWord(hwnd, button_data::kFont);
@@ -206,7 +209,8 @@ void PaintGroupBox(HWND hwnd, HDC dc) {
 
   const std::string text = TextOf(hwnd);
   if (text.empty()) return;
-  RECT textRect{r.left + tm.tmAveCharWidth, r.top, r.right - tm.tmAveCharWidth, r.top + tm.tmHeight};
+  RECT textRect{r.left + tm.tmAveCharWidth, r.top, r.right - tm.tmAveCharWidth,
+                r.top + tm.tmHeight};
   if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   DrawText(dc, text.c_str(), int(text.size()), &textRect, DT_LEFT | DT_SINGLELINE);
 }

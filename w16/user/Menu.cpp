@@ -72,7 +72,9 @@ char MenuItem::Mnemonic() const {
   return 0;
 }
 
-std::string MenuItem::Label() const { return text.substr(0, text.find('\t')); }
+std::string MenuItem::Label() const {
+  return text.substr(0, text.find('\t'));
+}
 
 std::string MenuItem::Accelerator() const {
   const std::size_t tab = text.find('\t');
@@ -84,7 +86,9 @@ HandleTable<Menu>& MenuTable() {
   return table;
 }
 
-Menu* FindMenu(HMENU menu) { return MenuTable().Find(menu); }
+Menu* FindMenu(HMENU menu) {
+  return MenuTable().Find(menu);
+}
 
 MenuItemPlace LocateMenuItem(HMENU handle, UINT item, UINT flags) {
   if (!(flags & MF_BYPOSITION)) return FindByCommand(handle, item);
@@ -101,7 +105,9 @@ using w16::Menu;
 using w16::MenuItem;
 using w16::MenuItemPlace;
 
-HMENU CreatePopupMenu(void) { return w16::MenuTable().Add(std::make_unique<Menu>()); }
+HMENU CreatePopupMenu(void) {
+  return w16::MenuTable().Add(std::make_unique<Menu>());
+}
 
 BOOL DestroyMenu(HMENU handle) {
   // Out of the table first, so that a menu reached twice is destroyed once.

@@ -26,12 +26,12 @@ struct MenuItem {
 };
 
 class Menu {
-public:
+ public:
   std::vector<MenuItem>& Items() { return items_; }
   const std::vector<MenuItem>& Items() const { return items_; }
   int Count() const { return int(items_.size()); }
 
-private:
+ private:
   std::vector<MenuItem> items_;
 };
 

@@ -24,10 +24,14 @@ std::unordered_map<HWND, MessageBoxWindow*>& Boxes() {
 
 LPCSTR IconName(UINT type) {
   switch (type & MB_ICONMASK) {
-    case MB_ICONHAND: return IDI_HAND;
-    case MB_ICONQUESTION: return IDI_QUESTION;
-    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
-    case MB_ICONASTERISK: return IDI_ASTERISK;
+    case MB_ICONHAND:
+      return IDI_HAND;
+    case MB_ICONQUESTION:
+      return IDI_QUESTION;
+    case MB_ICONEXCLAMATION:
+      return IDI_EXCLAMATION;
+    case MB_ICONASTERISK:
+      return IDI_ASTERISK;
   }
   return nullptr;
 }
@@ -59,14 +63,24 @@ MessageBoxWindow::MessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT
       caption_(caption ? caption : "Error"),
       type_(type) {
   switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: buttons_ = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}}; break;
+    case MB_OKCANCEL:
+      buttons_ = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+      break;
     case MB_ABORTRETRYIGNORE:
       buttons_ = {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
       break;
-    case MB_YESNOCANCEL: buttons_ = {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}}; break;
-    case MB_YESNO: buttons_ = {{IDYES, "&Yes"}, {IDNO, "&No"}}; break;
-    case MB_RETRYCANCEL: buttons_ = {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}}; break;
-    default: buttons_ = {{IDOK, "OK"}}; break;
+    case MB_YESNOCANCEL:
+      buttons_ = {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
+      break;
+    case MB_YESNO:
+      buttons_ = {{IDYES, "&Yes"}, {IDNO, "&No"}};
+      break;
+    case MB_RETRYCANCEL:
+      buttons_ = {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
+      break;
+    default:
+      buttons_ = {{IDOK, "OK"}};
+      break;
   }
   const int requested = (type & MB_DEFMASK) >> 8;
   defaultButton_ = requested < int(buttons_.size()) ? requested : 0;
@@ -159,8 +173,10 @@ void MessageBoxWindow::Layout() {
   const int height = frame.bottom - frame.top;
   RECT over{0, 0, screenWidth, screenHeight};
   if (owner_ && IsWindowVisible(owner_) && !IsIconic(owner_)) GetWindowRect(owner_, &over);
-  const int left = std::clamp((over.left + over.right - width) / 2, 0, std::max(0, screenWidth - width));
-  const int top = std::clamp((over.top + over.bottom - height) / 2, 0, std::max(0, screenHeight - height));
+  const int left =
+      std::clamp((over.left + over.right - width) / 2, 0, std::max(0, screenWidth - width));
+  const int top =
+      std::clamp((over.top + over.bottom - height) / 2, 0, std::max(0, screenHeight - height));
   MoveWindow(hwnd_, left, top, width, height, FALSE);
 }
 
@@ -200,7 +216,8 @@ int MessageBoxWindow::Run() {
 void MessageBoxWindow::DisableOwners() {
   std::vector<HWND> targets;
   if (type_ & (MB_TASKMODAL | MB_SYSTEMMODAL)) {
-    for (HWND top = GetWindow(GetDesktopWindow(), GW_CHILD); top; top = GetWindow(top, GW_HWNDNEXT)) {
+    for (HWND top = GetWindow(GetDesktopWindow(), GW_CHILD); top;
+         top = GetWindow(top, GW_HWNDNEXT)) {
       if (top != hwnd_) targets.push_back(top);
     }
   } else if (owner_) {
@@ -305,8 +322,7 @@ void MessageBoxWindow::OnPaint() {
   EndPaint(hwnd_, &ps);
 }
 
-LRESULT CALLBACK MessageBoxWindow::WndProc(HWND hwnd, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
+LRESULT CALLBACK MessageBoxWindow::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto it = Boxes().find(hwnd);
   MessageBoxWindow* self = it == Boxes().end() ? nullptr : it->second;
   if (self) {

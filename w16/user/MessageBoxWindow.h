@@ -9,7 +9,7 @@
 namespace w16 {
 
 class MessageBoxWindow {
-public:
+ public:
   MessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
   ~MessageBoxWindow();
   MessageBoxWindow(const MessageBoxWindow&) = delete;
@@ -19,7 +19,7 @@ public:
   // box could not be made or its loop was ended from outside (WM_QUIT, destroyed).
   int Run();
 
-private:
+ private:
   struct Button {
     int id;
     LPCSTR label;

@@ -37,7 +37,9 @@ ModalWait PeekModalMessage(HWND owner, WPARAM idleKind, HWND loopWindow, Finishe
 }
 
 // Takes the message PeekModalMessage showed; false when it went away meanwhile.
-inline bool TakeModalMessage(MSG* msg) { return PeekMessage(msg, 0, 0, 0, PM_REMOVE); }
+inline bool TakeModalMessage(MSG* msg) {
+  return PeekMessage(msg, 0, 0, 0, PM_REMOVE);
+}
 
 inline bool IsMouseMessage(UINT message) {
   return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "user/Menu.h"
 #include "user/ModalLoop.h"
@@ -18,9 +19,17 @@ bool InRect(const RECT& rect, POINT point) {
 
 bool IsButtonDown(UINT message) {
   switch (message) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_NCLBUTTONDOWN: case WM_NCLBUTTONDBLCLK:
-    case WM_NCRBUTTONDOWN: case WM_NCRBUTTONDBLCLK: case WM_NCMBUTTONDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONDBLCLK:
       return true;
   }
@@ -31,9 +40,12 @@ bool tracking = false;  // one popup menu at a time, as in Windows
 
 }  // namespace
 
-PopupMenuTracker::PopupMenuTracker(const Menu& menu, UINT flags, HWND owner,
-                                   LPCRECT noDismissRect)
-    : flags_(flags), owner_(owner), window_(menu.Items()) {
+PopupMenuTracker::PopupMenuTracker(const Menu& menu, UINT flags, HWND owner, LPCRECT noDismissRect)
+    : flags_(flags),
+      owner_(owner),
+      openedAt_(MAKEPOINT(LPARAM(GetMessagePos()))),
+      openedTime_(DWORD(GetMessageTime())),
+      window_(menu.Items()) {
   if (noDismissRect) noDismissRect_ = *noDismissRect;
 }
 
@@ -44,8 +56,8 @@ std::optional<UINT> PopupMenuTracker::Run(POINT at) {
   SetCapture(popup);
   MSG msg;
   while (!Finished()) {
-    const ModalWait wait =
-        PeekModalMessage(owner_, MSGF_MENU, popup, [this] { return Finished(); }, &msg);
+    const ModalWait wait = PeekModalMessage(
+        owner_, MSGF_MENU, popup, [this] { return Finished(); }, &msg);
     if (wait != ModalWait::kMessage) break;
     if (IsDismissingClick(msg)) {
       // The click closes the menu and is left for the window under it, so that a double
@@ -83,8 +95,7 @@ POINT PopupMenuTracker::PlaceOnScreen(POINT at) const {
 
 bool PopupMenuTracker::Finished() const {
   // Whoever takes the capture away (WM_CANCELMODE, another window) ends the menu too.
-  return closed_ || window_.Cancelled() || GetCapture() != window_.Handle() ||
-         !IsWindow(owner_);
+  return closed_ || window_.Cancelled() || GetCapture() != window_.Handle() || !IsWindow(owner_);
 }
 
 bool PopupMenuTracker::TracksButton(UINT upMessage) const {
@@ -94,7 +105,17 @@ bool PopupMenuTracker::TracksButton(UINT upMessage) const {
 
 bool PopupMenuTracker::IsDismissingClick(const MSG& msg) const {
   if (!IsMouseMessage(msg.message) || !IsButtonDown(msg.message)) return false;
-  return !window_.Contains(msg.pt) && !(noDismissRect_ && InRect(*noDismissRect_, msg.pt));
+  if (window_.Contains(msg.pt)) return false;
+  return !noDismissRect_ || !InRect(*noDismissRect_, msg.pt) || PairsWithOpeningPress(msg);
+}
+
+// A press in the no-dismiss rectangle that makes a double click with the press that opened
+// the menu closes it too and goes on to the window: a double click on a system menu box
+// that opens the menu on the first press still closes the window.
+bool PopupMenuTracker::PairsWithOpeningPress(const MSG& msg) const {
+  return msg.time - openedTime_ <= GetDoubleClickTime() &&
+         std::abs(msg.pt.x - openedAt_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+         std::abs(msg.pt.y - openedAt_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
 }
 
 void PopupMenuTracker::OnMouse(const MSG& msg) {

@@ -10,7 +10,7 @@
 namespace w16 {
 
 class PopupMenuTracker {
-public:
+ public:
   PopupMenuTracker(const Menu& menu, UINT flags, HWND owner, LPCRECT noDismissRect);
   const std::vector<MenuItem>& Items() const { return window_.Items(); }
 
@@ -18,10 +18,11 @@ public:
   // click outside or a cancelled mode closes it; the command chosen, if any.
   std::optional<UINT> Run(POINT at);
 
-private:
+ private:
   POINT PlaceOnScreen(POINT at) const;
   bool Finished() const;
   bool IsDismissingClick(const MSG& msg) const;
+  bool PairsWithOpeningPress(const MSG& msg) const;
   void OnMouse(const MSG& msg);
   void OnKey(const MSG& msg);
   void OnMnemonic(char ch);
@@ -33,6 +34,8 @@ private:
   UINT flags_;
   HWND owner_;
   std::optional<RECT> noDismissRect_;
+  POINT openedAt_;    // where and when the last message before the menu happened: the
+  DWORD openedTime_;  // press that opened it, when a press did
   PopupMenuWindow window_;
   bool closed_ = false;
   std::optional<UINT> chosen_;

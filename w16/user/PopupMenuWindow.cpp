@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-
 namespace w16 {
 
 namespace {
@@ -125,7 +124,8 @@ RECT PopupMenuWindow::ItemRect(int index) const {
   RECT rect = RowRect(index);
   POINT origin{0, 0};
   ClientToScreen(hwnd_, &origin);
-  return RECT{rect.left + origin.x, rect.top + origin.y, rect.right + origin.x, rect.bottom + origin.y};
+  return RECT{rect.left + origin.x, rect.top + origin.y, rect.right + origin.x,
+              rect.bottom + origin.y};
 }
 
 void PopupMenuWindow::Highlight(int index) {
@@ -194,8 +194,7 @@ void PopupMenuWindow::DrawCheckMark(HDC dc, const RECT& row, COLORREF color) con
   }
 }
 
-LRESULT CALLBACK PopupMenuWindow::WndProc(HWND hwnd, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT CALLBACK PopupMenuWindow::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto it = Windows().find(hwnd);
   PopupMenuWindow* self = it == Windows().end() ? nullptr : it->second;
   switch (message) {

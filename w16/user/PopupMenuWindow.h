@@ -11,7 +11,7 @@
 namespace w16 {
 
 class PopupMenuWindow {
-public:
+ public:
   // Makes the (hidden) window and lays out the items in it. The window keeps its own copy
   // of the items, so that a menu changed or destroyed while it is shown harms nothing.
   explicit PopupMenuWindow(std::vector<MenuItem> items);
@@ -43,7 +43,7 @@ public:
   // Set when the window was told to cancel its mode (WM_CANCELMODE).
   bool Cancelled() const { return cancelled_; }
 
-private:
+ private:
   struct Row {
     int top = 0;
     int bottom = 0;
@@ -60,8 +60,8 @@ private:
   HWND hwnd_ = 0;
   SIZE size_{};
   std::vector<Row> rows_;
-  int checkColumn_ = 0;        // width of the check mark column left of the text
-  int acceleratorLeft_ = 0;    // x where the accelerators' column starts
+  int checkColumn_ = 0;      // width of the check mark column left of the text
+  int acceleratorLeft_ = 0;  // x where the accelerators' column starts
   int highlighted_ = -1;
   bool cancelled_ = false;
 };

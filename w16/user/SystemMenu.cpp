@@ -42,9 +42,15 @@ HMENU MakeStandardSystemMenu() {
     LPCSTR text;
   };
   static const Entry kEntries[] = {
-      {SC_RESTORE, "&Restore"},      {SC_MOVE, "&Move"},     {SC_SIZE, "&Size"},
-      {SC_MINIMIZE, "Mi&nimize"},    {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},
-      {SC_CLOSE, "&Close\tAlt+F4"},  {0, nullptr},           {SC_TASKLIST, "S&witch To...\tCtrl+Esc"},
+      {SC_RESTORE, "&Restore"},
+      {SC_MOVE, "&Move"},
+      {SC_SIZE, "&Size"},
+      {SC_MINIMIZE, "Mi&nimize"},
+      {SC_MAXIMIZE, "Ma&ximize"},
+      {0, nullptr},
+      {SC_CLOSE, "&Close\tAlt+F4"},
+      {0, nullptr},
+      {SC_TASKLIST, "S&witch To...\tCtrl+Esc"},
   };
   const HMENU menu = CreatePopupMenu();
   for (const Entry& entry : kEntries) {

@@ -12,5 +12,4 @@ HMENU ExistingSystemMenu(HWND hwnd);
 // Whether menu is the system menu of some window.
 bool IsSystemMenu(HMENU menu);
 
-
 }  // namespace w16

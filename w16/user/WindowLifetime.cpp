@@ -103,7 +103,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   WindowClass* windowClass = FindWindowClass(className);
   if (!windowClass) return 0;
   Window* parentWindow = WindowOf(parent);
-  if ((style & WS_CHILD) && !parentWindow) return 0;
+  // A child needs a parent window; the desktop takes top-level windows only.
+  if ((style & WS_CHILD) && (!parentWindow || parent == User().desktop)) return 0;
 
   auto made = std::make_unique<Window>();
   Window* window = made.get();

@@ -30,7 +30,7 @@ struct DrawItem {
 };
 
 class ButtonControlTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     owner_.handler = [this](const controls_test::Received& r) -> std::optional<LRESULT> {
       if (r.message == WM_COMMAND) {
@@ -123,10 +123,8 @@ TEST_F(ButtonControlTest, OwnerDrawSelectionFollowsThePointerOutAndBack) {
   std::vector<std::pair<UINT, UINT>> seen;
   for (const DrawItem& d : draws_) seen.push_back({d.action, d.state});
   const std::vector<std::pair<UINT, UINT>> expected = {
-      {ODA_FOCUS, ODS_FOCUS},
-      {ODA_SELECT, ODS_FOCUS | ODS_SELECTED},
-      {ODA_SELECT, ODS_FOCUS},
-      {ODA_SELECT, ODS_FOCUS | ODS_SELECTED},
+      {ODA_FOCUS, ODS_FOCUS},  {ODA_SELECT, ODS_FOCUS | ODS_SELECTED},
+      {ODA_SELECT, ODS_FOCUS}, {ODA_SELECT, ODS_FOCUS | ODS_SELECTED},
       {ODA_SELECT, ODS_FOCUS},
   };
   EXPECT_EQ(seen, expected);
@@ -205,10 +203,8 @@ TEST_F(ButtonControlTest, StateMessagesReachTheOwnerOfAnOwnerDrawnButton) {
   std::vector<std::pair<UINT, UINT>> seen;
   for (const DrawItem& d : draws_) seen.push_back({d.action, d.state});
   const std::vector<std::pair<UINT, UINT>> expected = {
-      {ODA_SELECT, ODS_SELECTED},
-      {ODA_FOCUS, ODS_SELECTED | ODS_FOCUS},
-      {ODA_SELECT, ODS_FOCUS},
-      {ODA_FOCUS, 0},
+      {ODA_SELECT, ODS_SELECTED}, {ODA_FOCUS, ODS_SELECTED | ODS_FOCUS},
+      {ODA_SELECT, ODS_FOCUS},    {ODA_FOCUS, 0},
       {ODA_DRAWENTIRE, 0},
   };
   EXPECT_EQ(seen, expected);
@@ -220,11 +216,8 @@ TEST_F(ButtonControlTest, ChecksByKind) {
     std::vector<LRESULT> checksAfterClicks;  // BM_GETCHECK after each of three clicks
   };
   const Case cases[] = {
-      {BS_AUTOCHECKBOX, {1, 0, 1}},
-      {BS_CHECKBOX, {0, 0, 0}},
-      {BS_AUTO3STATE, {1, 2, 0}},
-      {BS_AUTORADIOBUTTON, {1, 1, 1}},
-      {BS_PUSHBUTTON, {0, 0, 0}},
+      {BS_AUTOCHECKBOX, {1, 0, 1}},    {BS_CHECKBOX, {0, 0, 0}},   {BS_AUTO3STATE, {1, 2, 0}},
+      {BS_AUTORADIOBUTTON, {1, 1, 1}}, {BS_PUSHBUTTON, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
@@ -325,20 +318,20 @@ TEST_F(ButtonControlTest, PushButtonsHaveAFrameWithoutCornersAndATwoPixelBevel) 
   };
   const Case raised[] = {
       {push, 0, 0, background}, {push, 59, 23, background}, {push, 1, 0, frame},
-      {push, 0, 1, frame},      {push, 59, 12, frame},       {push, 30, 23, frame},
-      {push, 1, 1, light},      {push, 2, 2, light},         {push, 30, 3, face},
-      {push, 58, 22, shadow},   {push, 57, 21, shadow},      {push, 56, 12, face},
-      {def, 1, 1, frame},       {def, 2, 2, light},          {def, 3, 3, light},
+      {push, 0, 1, frame},      {push, 59, 12, frame},      {push, 30, 23, frame},
+      {push, 1, 1, light},      {push, 2, 2, light},        {push, 30, 3, face},
+      {push, 58, 22, shadow},   {push, 57, 21, shadow},     {push, 56, 12, face},
+      {def, 1, 1, frame},       {def, 2, 2, light},         {def, 3, 3, light},
       {def, 57, 21, shadow},    {def, 30, 12, face},
   };
   for (const Case& c : raised) {
-    EXPECT_EQ(PixelAt(c.hwnd, c.x, c.y), c.color) << (c.hwnd == push ? "push " : "default ")
-                                                  << c.x << "," << c.y;
+    EXPECT_EQ(PixelAt(c.hwnd, c.x, c.y), c.color)
+        << (c.hwnd == push ? "push " : "default ") << c.x << "," << c.y;
   }
   SendMessage(push, BM_SETSTATE, TRUE, 0);
   const Case pressed[] = {
-      {push, 1, 1, shadow}, {push, 30, 1, shadow}, {push, 1, 12, shadow}, {push, 2, 2, face},
-      {push, 58, 22, face},
+      {push, 1, 1, shadow}, {push, 30, 1, shadow}, {push, 1, 12, shadow},
+      {push, 2, 2, face},   {push, 58, 22, face},
   };
   for (const Case& c : pressed) {
     EXPECT_EQ(PixelAt(c.hwnd, c.x, c.y), c.color) << "pressed " << c.x << "," << c.y;

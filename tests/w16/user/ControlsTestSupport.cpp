@@ -29,7 +29,9 @@ constexpr char kOwnerClass[] = "ControlsTestOwner";
 
 }  // namespace
 
-void MouseMove(POINT screen) { Display().MoveMouse(screen.x, screen.y); }
+void MouseMove(POINT screen) {
+  Display().MoveMouse(screen.x, screen.y);
+}
 
 // Every press comes a second after the one before, too late to pair into a double click.
 void MouseDown(POINT screen, int button) {
@@ -54,9 +56,15 @@ void DoubleClick(POINT screen) {
   Display().ReleaseButton(VK_LBUTTON);
 }
 
-void KeyDown(int virtualKey) { Display().KeyDown(virtualKey); }
-void KeyUp(int virtualKey) { Display().KeyUp(virtualKey); }
-void Key(int virtualKey) { Display().TypeKey(virtualKey); }
+void KeyDown(int virtualKey) {
+  Display().KeyDown(virtualKey);
+}
+void KeyUp(int virtualKey) {
+  Display().KeyUp(virtualKey);
+}
+void Key(int virtualKey) {
+  Display().TypeKey(virtualKey);
+}
 
 void Pump() {
   MSG msg;

@@ -41,10 +41,11 @@ struct Received {
 // message box). When the script has run out it fails the test and ends the loop by
 // destroying that window, so a test never hangs.
 class ScriptedOwner {
-public:
+ public:
   using Step = std::function<void(HWND loopWindow)>;
 
-  explicit ScriptedOwner(RECT rect = RECT{200, 150, 600, 450}, DWORD style = WS_OVERLAPPED | WS_CAPTION);
+  explicit ScriptedOwner(RECT rect = RECT{200, 150, 600, 450},
+                         DWORD style = WS_OVERLAPPED | WS_CAPTION);
   ~ScriptedOwner();
 
   HWND Hwnd() const { return hwnd_; }
@@ -58,7 +59,7 @@ public:
   // Called for each message after it is logged; its result, when set, is the answer.
   std::function<std::optional<LRESULT>(const Received&)> handler;
 
-private:
+ private:
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   void OnEnterIdle(HWND loopWindow);
 

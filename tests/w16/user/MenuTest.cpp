@@ -27,7 +27,7 @@ std::vector<UINT> Ids(HMENU menu) {
 // "&Open" 10, separator, "&Close\tAlt+F4" 11 (checked), "Gray" 12 (greyed), a submenu
 // holding "Inner" 20.
 class MenuTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     menu_ = CreatePopupMenu();
     submenu_ = CreatePopupMenu();
@@ -164,7 +164,7 @@ TEST_F(MenuTest, MnemonicsAndTabsDoNotConfuseLookups) {
 }
 
 class SystemMenuTest : public testing::Test {
-protected:
+ protected:
   controls_test::ScriptedOwner window_;
   HWND hwnd_ = window_.Hwnd();
 };
@@ -173,10 +173,11 @@ TEST_F(SystemMenuTest, IsTheStandardMenuMadeOnceForEachWindow) {
   const HMENU menu = GetSystemMenu(hwnd_, FALSE);
   ASSERT_NE(menu, 0);
   EXPECT_EQ(GetSystemMenu(hwnd_, FALSE), menu);
-  EXPECT_EQ(Ids(menu), (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE,
-                                          0, SC_CLOSE, 0, SC_TASKLIST}));
-  const std::vector<std::string> texts = {"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize",
-                                          "", "&Close\tAlt+F4", "", "S&witch To...\tCtrl+Esc"};
+  EXPECT_EQ(Ids(menu), (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0,
+                                          SC_CLOSE, 0, SC_TASKLIST}));
+  const std::vector<std::string> texts = {"&Restore",       "&Move",     "&Size",
+                                          "Mi&nimize",      "Ma&ximize", "",
+                                          "&Close\tAlt+F4", "",          "S&witch To...\tCtrl+Esc"};
   for (int i = 0; i < int(texts.size()); ++i) {
     EXPECT_EQ(MenuText(menu, i, MF_BYPOSITION), texts[i]) << "position " << i;
   }

@@ -43,20 +43,38 @@ TEST(MessageBoxTest, AnswersByKeyboardAndMouse) {
       {"a default past the last button is the first", MB_YESNO | MB_DEFBUTTON3, {kEnter}, IDYES},
       {"Y", MB_YESNO, {[](HWND) { Key('Y'); }}, IDYES},
       {"N", MB_YESNO | MB_ICONQUESTION, {[](HWND) { Key('N'); }}, IDNO},
-      {"Alt+N", MB_YESNO,
-       {[](HWND) { KeyDown(VK_MENU); Key('N'); KeyUp(VK_MENU); }}, IDNO},
-      {"Esc does nothing without a Cancel button", MB_YESNO,
-       {[](HWND) { Key(VK_ESCAPE); }, [](HWND) { Key('N'); }}, IDNO},
-      {"WM_CLOSE does nothing without a Cancel button", MB_YESNO,
-       {[](HWND box) { PostMessage(box, WM_CLOSE, 0, 0); }, [](HWND) { Key('Y'); }}, IDYES},
-      {"WM_CLOSE is Cancel", MB_RETRYCANCEL, {[](HWND box) { PostMessage(box, WM_CLOSE, 0, 0); }},
+      {"Alt+N",
+       MB_YESNO,
+       {[](HWND) {
+         KeyDown(VK_MENU);
+         Key('N');
+         KeyUp(VK_MENU);
+       }},
+       IDNO},
+      {"Esc does nothing without a Cancel button",
+       MB_YESNO,
+       {[](HWND) { Key(VK_ESCAPE); }, [](HWND) { Key('N'); }},
+       IDNO},
+      {"WM_CLOSE does nothing without a Cancel button",
+       MB_YESNO,
+       {[](HWND box) { PostMessage(box, WM_CLOSE, 0, 0); }, [](HWND) { Key('Y'); }},
+       IDYES},
+      {"WM_CLOSE is Cancel",
+       MB_RETRYCANCEL,
+       {[](HWND box) { PostMessage(box, WM_CLOSE, 0, 0); }},
        IDCANCEL},
       {"A", MB_ABORTRETRYIGNORE, {[](HWND) { Key('A'); }}, IDABORT},
       {"R", MB_ABORTRETRYIGNORE, {[](HWND) { Key('R'); }}, IDRETRY},
       {"I", MB_ABORTRETRYIGNORE | MB_ICONSTOP, {[](HWND) { Key('I'); }}, IDIGNORE},
-      {"Tab moves the default with the focus", MB_YESNO, {[](HWND) { Key(VK_TAB); Key(VK_RETURN); }},
+      {"Tab moves the default with the focus",
+       MB_YESNO,
+       {[](HWND) {
+         Key(VK_TAB);
+         Key(VK_RETURN);
+       }},
        IDNO},
-      {"Shift+Tab wraps backwards", MB_YESNOCANCEL,
+      {"Shift+Tab wraps backwards",
+       MB_YESNOCANCEL,
        {[](HWND) {
          KeyDown(VK_SHIFT);
          Key(VK_TAB);
@@ -64,12 +82,18 @@ TEST(MessageBoxTest, AnswersByKeyboardAndMouse) {
          Key(VK_RETURN);
        }},
        IDCANCEL},
-      {"Space presses the focused button", MB_OKCANCEL | MB_DEFBUTTON2,
-       {[](HWND) { Key(VK_SPACE); }}, IDCANCEL},
-      {"a click on a button", MB_YESNOCANCEL | MB_ICONEXCLAMATION,
-       {[](HWND box) { Click(ScreenCenter(GetDlgItem(box, IDNO))); }}, IDNO},
-      {"a click on the disabled owner does nothing", MB_OK | MB_ICONINFORMATION,
-       {[](HWND box) { Click(ScreenCenter(GetWindow(box, GW_OWNER))); }, kEnter}, IDOK},
+      {"Space presses the focused button",
+       MB_OKCANCEL | MB_DEFBUTTON2,
+       {[](HWND) { Key(VK_SPACE); }},
+       IDCANCEL},
+      {"a click on a button",
+       MB_YESNOCANCEL | MB_ICONEXCLAMATION,
+       {[](HWND box) { Click(ScreenCenter(GetDlgItem(box, IDNO))); }},
+       IDNO},
+      {"a click on the disabled owner does nothing",
+       MB_OK | MB_ICONINFORMATION,
+       {[](HWND box) { Click(ScreenCenter(GetWindow(box, GW_OWNER))); }, kEnter},
+       IDOK},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

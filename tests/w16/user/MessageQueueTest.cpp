@@ -155,6 +155,22 @@ TEST_F(MessageQueueTest, GetMessageWithoutTimersOrInputWaitsOnceAndDoesNotPoll) 
   EXPECT_EQ(msg.message, UINT(WM_QUIT));
 }
 
+TEST_F(MessageQueueTest, AnIdleHandlerDrivesAPollingLoopStepByStep) {
+  int calls = 0;
+  Display().SetIdleHandler([&calls] {
+    if (++calls < 3) return false;
+    Display().PressButton();
+    return true;
+  });
+  const DWORD start = GetTickCount();
+  MSG msg;
+  while (!PeekMessage(&msg, 0, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+  }
+  EXPECT_EQ(msg.message, UINT(WM_LBUTTONDOWN));
+  EXPECT_EQ(calls, 3);
+  EXPECT_GT(GetTickCount(), start) << "the empty polls let the virtual clock run";
+}
+
 TEST_F(MessageQueueTest, ModalLoopNestedInAHandlerSeesLaterMessages) {
   std::vector<UINT> seenInside;
   Handlers()[WM_USER] = [&](HWND, UINT, WPARAM, LPARAM) -> LRESULT {

@@ -38,7 +38,9 @@ RECT ItemRect(HWND popup, int index) {
   return window ? window->ItemRect(index) : RECT{};
 }
 
-POINT Item(HWND popup, int index) { return controls_test::Center(ItemRect(popup, index)); }
+POINT Item(HWND popup, int index) {
+  return controls_test::Center(ItemRect(popup, index));
+}
 
 constexpr POINT kAt{300, 200};
 const POINT kOutside{20, 700};
@@ -82,10 +84,25 @@ TEST(TrackPopupMenuTest, ChoosesByMouseAndKeyboard) {
          MouseUp(Item(p, 2));
        }},
        11},
-      {"hover and Enter", {[](HWND p) { MouseMove(Item(p, 4)); Key(VK_RETURN); }}, 13},
+      {"hover and Enter",
+       {[](HWND p) {
+         MouseMove(Item(p, 4));
+         Key(VK_RETURN);
+       }},
+       13},
       {"Down skips the separator",
-       {[](HWND) { Key(VK_DOWN); Key(VK_DOWN); Key(VK_RETURN); }}, 11},
-      {"Up from nothing goes to the last item", {[](HWND) { Key(VK_UP); Key(VK_RETURN); }}, 13},
+       {[](HWND) {
+         Key(VK_DOWN);
+         Key(VK_DOWN);
+         Key(VK_RETURN);
+       }},
+       11},
+      {"Up from nothing goes to the last item",
+       {[](HWND) {
+         Key(VK_UP);
+         Key(VK_RETURN);
+       }},
+       13},
       {"Down wraps past the end",
        {[](HWND) {
          for (int i = 0; i < 5; ++i) Key(VK_DOWN);
@@ -94,9 +111,16 @@ TEST(TrackPopupMenuTest, ChoosesByMouseAndKeyboard) {
        10},
       {"a unique mnemonic chooses", {[](HWND) { Key('O'); }}, 10},
       {"a shared mnemonic moves between its items",
-       {[](HWND) { Key('C'); Key('C'); Key(VK_RETURN); }}, 13},
+       {[](HWND) {
+         Key('C');
+         Key('C');
+         Key(VK_RETURN);
+       }},
+       13},
       {"the right button chooses with TPM_RIGHTBUTTON",
-       {[](HWND p) { Click(Item(p, 0), VK_RBUTTON); }}, 10, TPM_RIGHTBUTTON},
+       {[](HWND p) { Click(Item(p, 0), VK_RBUTTON); }},
+       10,
+       TPM_RIGHTBUTTON},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,14 +144,28 @@ TEST(TrackPopupMenuTest, ClosesWithoutACommandOrStaysOpen) {
       {"a right click outside", {[](HWND) { Click(kOutside, VK_RBUTTON); }}},
       {"WM_CANCELMODE", {[](HWND p) { SendMessage(p, WM_CANCELMODE, 0, 0); }}},
       {"a greyed item and a separator are not chosen",
-       {[](HWND p) { Click(Item(p, 3)); Click(Item(p, 1)); }, escape}},
-      {"Enter on a greyed item", {[](HWND p) { MouseMove(Item(p, 3)); Key(VK_RETURN); }, escape}},
+       {[](HWND p) {
+          Click(Item(p, 3));
+          Click(Item(p, 1));
+        },
+        escape}},
+      {"Enter on a greyed item",
+       {[](HWND p) {
+          MouseMove(Item(p, 3));
+          Key(VK_RETURN);
+        },
+        escape}},
       {"the mnemonic of a greyed item only highlights it", {[](HWND) { Key('G'); }, escape}},
       {"a key that is no mnemonic", {[](HWND) { Key('Z'); }, escape}},
       {"the right button does not choose by default",
        {[](HWND p) { Click(Item(p, 0), VK_RBUTTON); }, escape}},
       {"releasing outside does not close",
-       {[](HWND p) { MouseDown(Item(p, 0)); MouseMove(kOutside); MouseUp(kOutside); }, escape}},
+       {[](HWND p) {
+          MouseDown(Item(p, 0));
+          MouseMove(kOutside);
+          MouseUp(kOutside);
+        },
+        escape}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,8 +178,8 @@ TEST(TrackPopupMenuTest, ClosesWithoutACommandOrStaysOpen) {
 
 TEST(TrackPopupMenuTest, AClickInsideTheNoDismissRectangleKeepsTheMenuOpen) {
   const RECT noDismiss{10, 600, 100, 750};
-  const Outcome outcome = Track({[](HWND) { Click(kOutside); }, [](HWND p) { Click(Item(p, 0)); }},
-                                0, &noDismiss);
+  const Outcome outcome =
+      Track({[](HWND) { Click(kOutside); }, [](HWND p) { Click(Item(p, 0)); }}, 0, &noDismiss);
   EXPECT_TRUE(outcome.scriptDone);
   EXPECT_EQ(outcome.command, 10u);
 }
@@ -160,6 +198,39 @@ TEST(TrackPopupMenuTest, TheClickThatClosesTheMenuReachesTheWindowUnderIt) {
   EXPECT_EQ(owner.LogOf(WM_LBUTTONDOWN)[0].lParam, MAKELPARAM(client.x, client.y));
   EXPECT_TRUE(owner.LogOf(WM_COMMAND).empty());
   DestroyMenu(menu);
+}
+
+// As a caption's system menu box does: the menu opens on the press, with the box as the
+// rectangle where clicks do not close it.
+TEST(TrackPopupMenuTest, ADoubleClickInTheNoDismissRectangleClosesTheMenuAndReachesTheWindow) {
+  struct Case {
+    std::string name;
+    bool quick;  // the second press comes within the double click time
+  };
+  for (const Case& c : {Case{"double click", true}, Case{"two slow clicks", false}}) {
+    SCOPED_TRACE(c.name);
+    ScriptedOwner owner;
+    const HMENU menu = MakeMenu();
+    const POINT box{210, 200};
+    const RECT noDismiss{205, 195, 215, 205};
+    owner.handler = [&](const controls_test::Received& r) -> std::optional<LRESULT> {
+      if (r.message != WM_LBUTTONDOWN) return std::nullopt;
+      TrackPopupMenu(menu, 0, kAt.x, kAt.y, 0, owner.Hwnd(), &noDismiss);
+      return 0;
+    };
+    if (c.quick) {
+      controls_test::DoubleClick(box);
+    } else {
+      Click(box);
+      Click(box);
+      owner.Script({[](HWND) { Key(VK_ESCAPE); }});
+    }
+    Pump();
+    EXPECT_TRUE(owner.ScriptDone());
+    EXPECT_EQ(owner.LogOf(WM_LBUTTONDBLCLK).size(), c.quick ? 1u : 0u);
+    EXPECT_EQ(owner.LogOf(WM_LBUTTONDOWN).size(), 1u);
+    DestroyMenu(menu);
+  }
 }
 
 TEST(TrackPopupMenuTest, PreparesTheMenuFirstAndPostsTheCommandOnceThePopupIsGone) {
@@ -287,7 +358,7 @@ TEST(TrackPopupMenuTest, IsPlacedByItsAlignmentAndKeptOnTheScreen) {
 
 // Pixels of the popup, in its client coordinates.
 class PopupPixels {
-public:
+ public:
   explicit PopupPixels(HWND popup) : popup_(popup), dc_(GetDC(popup)) {}
   ~PopupPixels() { ReleaseDC(popup_, dc_); }
   COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
@@ -297,12 +368,13 @@ public:
     ClientToScreen(popup_, &origin);
     int count = 0;
     for (int y = screen.top; y < screen.bottom; ++y) {
-      for (int x = screen.left; x < screen.right; ++x) count += At(x - origin.x, y - origin.y) == color;
+      for (int x = screen.left; x < screen.right; ++x)
+        count += At(x - origin.x, y - origin.y) == color;
     }
     return count;
   }
 
-private:
+ private:
   HWND popup_;
   HDC dc_;
 };
@@ -339,7 +411,8 @@ TEST(TrackPopupMenuTest, DrawsFrameCheckMarkSeparatorGreyedTextAndHighlight) {
         const RECT separator = ItemRect(p, 1);
         const int lineY = (separator.top + separator.bottom) / 2;
         const int lineWidth = separator.right - separator.left;
-        EXPECT_EQ(pixels.Count(RECT{separator.left, lineY, separator.right, lineY + 1}, text), lineWidth);
+        EXPECT_EQ(pixels.Count(RECT{separator.left, lineY, separator.right, lineY + 1}, text),
+                  lineWidth);
         EXPECT_EQ(pixels.Count(RECT{separator.left, separator.top, separator.right, lineY}, face),
                   lineWidth * (lineY - separator.top));
         // The greyed item's text is grey, with nothing in the text colour.
