@@ -27,7 +27,7 @@ HelpFile ParseGood(const std::string& text) {
 TEST(HelpFileTest, ReadsTopicsParagraphsAndContexts) {
   const HelpFile file = ParseGood(
       "; comment\r\n"
-      ".context 7 second\n"
+      ".context 7 second-2.B\n"
       ".title  My Help \n"
       ".topic FIRST First topic\n"
       "One line\n"
