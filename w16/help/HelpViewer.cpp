@@ -326,6 +326,13 @@ void HelpViewer::WMKeyDown(WPARAM key) {
     case VK_NEXT: ScrollText(textScroll_.Pos() + page); break;
     case VK_HOME: ScrollText(0); break;
     case VK_END: ScrollText(textScroll_.MaxPos()); break;
+    case VK_TAB:  // the next topic of the list; with Shift the one before
+      if (GetKeyState(VK_SHIFT) < 0) {
+        if (current_ > 0) ShowTopic(current_ - 1);
+      } else if (current_ + 1 < file_.Topics().size()) {
+        ShowTopic(current_ + 1);
+      }
+      break;
   }
 }
 

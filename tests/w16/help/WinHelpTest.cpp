@@ -211,7 +211,7 @@ TEST(WinHelpTest, FindsTheFileBesideTheProgramFirstThenByName) {
   EXPECT_EQ(captionAfter(unixPath), "Other");
 }
 
-TEST(WinHelpTest, ClickingATopicInTheListShowsIt) {
+TEST(WinHelpTest, ChoosingATopicByMouseAndKeyboard) {
   const std::string path = WriteTestHelp();
   ScriptedOwner owner;
   ASSERT_TRUE(WinHelp(owner.Hwnd(), "TEST.HLP", HELP_CONTEXT, 4));
@@ -226,6 +226,19 @@ TEST(WinHelpTest, ClickingATopicInTheListShowsIt) {
     EXPECT_EQ(viewer->CurrentTopic(), topic);
     EXPECT_EQ(viewer->TextScroll().Pos(), 0);  // a new topic starts at its top
   }
+  // Tab and Shift+Tab go through the list, stopping at its ends.
+  struct Step {
+    bool shift;
+    size_t topic;
+  };
+  for (const Step& step : {Step{false, 4}, Step{false, 4}, Step{true, 3}, Step{true, 2}}) {
+    if (step.shift) controls_test::KeyDown(VK_SHIFT);
+    Key(VK_TAB);
+    if (step.shift) controls_test::KeyUp(VK_SHIFT);
+    Pump();
+    EXPECT_EQ(viewer->CurrentTopic(), step.topic);
+  }
+  Click(ScreenPoint(viewer->Hwnd(), Middle(viewer->TopicEntryRect(3))));
   // Below the last entry nothing changes.
   const RECT last = viewer->TopicEntryRect(viewer->File().Topics().size() - 1);
   Click(ScreenPoint(viewer->Hwnd(), POINT{last.left + 5, last.bottom + 10}));
