@@ -3,7 +3,7 @@
 #include "app/TBarApp.h"
 
 // One bar per session: a second start brings the first bar forward and ends.
-int WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPCSTR cmdLine, int cmdShow) {
+int PASCAL WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int cmdShow) {
   if (prevInstance) {
     if (HWND bar = FindWindow("PELMORA", nullptr)) {
       if (IsIconic(bar)) {

@@ -3,4 +3,4 @@
 
 #include <w16/windows.h>
 
-int WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPCSTR cmdLine, int cmdShow);
+int PASCAL WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int cmdShow);

@@ -7,8 +7,11 @@ namespace {
 
 using WinMainTest = BarTest;
 
+// The command line Windows hands a program started without arguments.
+char noArguments[] = "";
+
 TEST_F(WinMainTest, ASecondStartWithoutABarShowsNothingAndEndsWithOne) {
-  EXPECT_EQ(WinMain(1, 1, "", SW_SHOWNORMAL), 1);
+  EXPECT_EQ(WinMain(1, 1, noArguments, SW_SHOWNORMAL), 1);
   EXPECT_EQ(FindWindow("PELMORA", nullptr), 0);
 }
 
@@ -17,13 +20,13 @@ TEST_F(WinMainTest, ASecondStartRestoresOrRaisesTheFirstBar) {
   const HWND other =
       CreateWindow("BUTTON", "over", WS_POPUP | WS_VISIBLE, 50, 50, 300, 300, 0, 0, 1, nullptr);
   ASSERT_NE(GetWindow(BarHwnd(), GW_HWNDPREV), 0);
-  EXPECT_EQ(WinMain(1, 1, "", SW_SHOWNORMAL), 1);
+  EXPECT_EQ(WinMain(1, 1, noArguments, SW_SHOWNORMAL), 1);
   Pump();
   EXPECT_EQ(GetWindow(BarHwnd(), GW_HWNDPREV), 0) << "brought to the top";
 
   ShowWindow(BarHwnd(), SW_SHOWMINIMIZED);
   ASSERT_TRUE(IsIconic(BarHwnd()));
-  EXPECT_EQ(WinMain(1, 1, "", SW_SHOWNORMAL), 1);
+  EXPECT_EQ(WinMain(1, 1, noArguments, SW_SHOWNORMAL), 1);
   Pump();
   EXPECT_FALSE(IsIconic(BarHwnd()));
   DestroyWindow(other);
@@ -39,7 +42,7 @@ TEST(WinMainRunTest, ANormalCloseEndsWithZeroAndSavesTheSettings) {
     Display().MoveMouse(5, 5);
     return true;
   });
-  EXPECT_EQ(WinMain(1, 0, "", SW_SHOWNORMAL), 0);
+  EXPECT_EQ(WinMain(1, 0, noArguments, SW_SHOWNORMAL), 0);
   EXPECT_TRUE(closed);
   EXPECT_NE(SettingsText().find("[Items]\nNumItems=0"), std::string::npos);
 }
