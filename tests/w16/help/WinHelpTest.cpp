@@ -70,7 +70,22 @@ POINT ScreenPoint(HWND hwnd, POINT client) {
 
 POINT Middle(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
-TEST(WinHelpTest, OpensAtTheContentsOrAContext) {
+// Every test ends with its help windows closed, as a program does when it quits help, so
+// no viewer outlives the window system at exit.
+class WinHelpTest : public testing::Test {
+protected:
+  void TearDown() override {
+    for (HWND hwnd = GetWindow(GetDesktopWindow(), GW_CHILD); hwnd;) {
+      const HWND next = GetWindow(hwnd, GW_HWNDNEXT);
+      char className[32] = "";
+      GetClassName(hwnd, className, sizeof className);
+      if (std::string(className) == "W16HelpViewer") DestroyWindow(hwnd);
+      hwnd = next;
+    }
+  }
+};
+
+TEST_F(WinHelpTest, OpensAtTheContentsOrAContext) {
   const std::string path = WriteTestHelp();
   ScriptedOwner owner;
   struct Case {
@@ -100,7 +115,7 @@ TEST(WinHelpTest, OpensAtTheContentsOrAContext) {
   }
 }
 
-TEST(WinHelpTest, TheWindowIsSharedAndBroughtForward) {
+TEST_F(WinHelpTest, TheWindowIsSharedAndBroughtForward) {
   const std::string path = WriteTestHelp();
   ScriptedOwner owner;
   ASSERT_TRUE(WinHelp(owner.Hwnd(), "TEST.HLP", HELP_INDEX, 0));
@@ -125,7 +140,7 @@ TEST(WinHelpTest, TheWindowIsSharedAndBroughtForward) {
   EXPECT_FALSE(IsIconic(help));
 }
 
-TEST(WinHelpTest, QuitClosesWhenTheLastApplicationQuits) {
+TEST_F(WinHelpTest, QuitClosesWhenTheLastApplicationQuits) {
   const std::string path = WriteTestHelp();
   ScriptedOwner first(RECT{10, 10, 200, 200});
   ScriptedOwner second(RECT{300, 10, 500, 200});
@@ -149,7 +164,7 @@ TEST(WinHelpTest, QuitClosesWhenTheLastApplicationQuits) {
   DestroyWindow(dialog);
 }
 
-TEST(WinHelpTest, AnApplicationThatIsGoneNoLongerKeepsTheWindow) {
+TEST_F(WinHelpTest, AnApplicationThatIsGoneNoLongerKeepsTheWindow) {
   const std::string path = WriteTestHelp();
   ScriptedOwner staying;
   auto leaving = std::make_unique<ScriptedOwner>(RECT{300, 10, 500, 200});
@@ -161,7 +176,7 @@ TEST(WinHelpTest, AnApplicationThatIsGoneNoLongerKeepsTheWindow) {
   EXPECT_FALSE(IsWindow(help));
 }
 
-TEST(WinHelpTest, AFileThatCannotBeOpenedIsReportedOnTheOwner) {
+TEST_F(WinHelpTest, AFileThatCannotBeOpenedIsReportedOnTheOwner) {
   WriteFile(w16::WindowsDirectory() + "/BROKEN.HLP", "no topic here\n");
   std::filesystem::create_directory(w16::WindowsDirectory() + "/FOLDER.HLP");
   for (const std::string file : {"MISSING.HLP", "FOLDER.HLP", "", "BROKEN.HLP"}) {
@@ -181,14 +196,14 @@ TEST(WinHelpTest, AFileThatCannotBeOpenedIsReportedOnTheOwner) {
   }
 }
 
-TEST(WinHelpTest, UnknownCommandsAreRefused) {
+TEST_F(WinHelpTest, UnknownCommandsAreRefused) {
   WriteTestHelp();
   ScriptedOwner owner;
   EXPECT_FALSE(WinHelp(owner.Hwnd(), "TEST.HLP", 0x0101, 0));
   EXPECT_EQ(HelpViewer::All().size(), 0u);
 }
 
-TEST(WinHelpTest, FindsTheFileBesideTheProgramFirstThenByName) {
+TEST_F(WinHelpTest, FindsTheFileBesideTheProgramFirstThenByName) {
   const std::string name = "W16HELPTEST" + std::to_string(getpid()) + ".HLP";
   const std::string besideProgram =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/" + name;
@@ -211,7 +226,7 @@ TEST(WinHelpTest, FindsTheFileBesideTheProgramFirstThenByName) {
   EXPECT_EQ(captionAfter(unixPath), "Other");
 }
 
-TEST(WinHelpTest, ChoosingATopicByMouseAndKeyboard) {
+TEST_F(WinHelpTest, ChoosingATopicByMouseAndKeyboard) {
   const std::string path = WriteTestHelp();
   ScriptedOwner owner;
   ASSERT_TRUE(WinHelp(owner.Hwnd(), "TEST.HLP", HELP_CONTEXT, 4));
@@ -246,7 +261,7 @@ TEST(WinHelpTest, ChoosingATopicByMouseAndKeyboard) {
   EXPECT_EQ(viewer->CurrentTopic(), 3u);
 }
 
-TEST(WinHelpTest, ALongTopicScrollsByKeysAndScrollBar) {
+TEST_F(WinHelpTest, ALongTopicScrollsByKeysAndScrollBar) {
   const std::string path = WriteTestHelp();
   ScriptedOwner owner;
   ASSERT_TRUE(WinHelp(owner.Hwnd(), "TEST.HLP", HELP_CONTEXT, 4));
@@ -300,7 +315,7 @@ TEST(WinHelpTest, ALongTopicScrollsByKeysAndScrollBar) {
   EXPECT_EQ(GetCapture(), 0);
 }
 
-TEST(WinHelpTest, DrawsWhiteTextPanesAndAGreyMessageLine) {
+TEST_F(WinHelpTest, DrawsWhiteTextPanesAndAGreyMessageLine) {
   const std::string path = WriteTestHelp();
   ScriptedOwner owner;
   ASSERT_TRUE(WinHelp(owner.Hwnd(), "TEST.HLP", HELP_CONTEXT, 99));
