@@ -99,7 +99,14 @@ window_at() {
 }
 
 is_override_redirect() { xwininfo -all -id "$1" | grep -q 'Override Redirect State: yes'; }
-is_above() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+# The window manager sets the state a moment after the request: wait up to 3 s for it.
+is_above() {
+  for _ in $(seq 30); do
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && return 0
+    sleep 0.1
+  done
+  return 1
+}
 is_colour() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
