@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FileText.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,13 +19,6 @@ namespace w16 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string Get(const char* section, const char* key, const std::string& file) {
   char buffer[129];

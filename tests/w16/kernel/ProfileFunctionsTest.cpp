@@ -4,6 +4,8 @@
 #include "w16/kernel/DriveFixture.h"
 
 #include <gtest/gtest.h>
+
+#include "support/FileText.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,13 +18,6 @@ namespace w16 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A profile file in a temporary directory, named by its Unix path.
 class ProfileFunctionsTest : public testing::Test {
