@@ -185,10 +185,13 @@ void SdlDisplay::MoveNative(HWND window, const RECT& screenRect) {
   if (!native) return;
   const RECT old = native->rect;
   native->rect = screenRect;
-  if (Width(old) != Width(screenRect) || Height(old) != Height(screenRect))
+  const bool resized = Width(old) != Width(screenRect) || Height(old) != Height(screenRect);
+  // SDL moves a fixed-size window back to the position it last knew when it resizes it, and
+  // it never learns of our own moves: so a resize is always followed by the move.
+  if (resized)
     SDL_SetWindowSize(native->window, std::max(1, Width(screenRect)),
                       std::max(1, Height(screenRect)));
-  if (old.left != screenRect.left || old.top != screenRect.top)
+  if (resized || old.left != screenRect.left || old.top != screenRect.top)
     SdlX11::Move(native->window, screenRect.left, screenRect.top);
 }
 
