@@ -57,6 +57,7 @@ public:
   void TypeKey(int virtualKey, char character = 0);  // down and up
   void DropFiles(POINT at, std::vector<std::string> files);
   void Quit();
+  void CloseWindow(HWND window);  // as a window manager's close button would
   void AdvanceClock(DWORD milliseconds);
 
   // Called when a wait finds no event; returns whether it injected one.
