@@ -172,7 +172,7 @@ bar_test_menus() {
   if [ -n "$wm" ]; then
     # Another window over the bar covers it while the bar is in the normal group.
     cell=$(area_signature 150 260 20 20)
-    "$x_window" 20 &
+    "$x_window" 120 &
     local other=$!
     local otherWindow
     otherWindow=$(timeout 20 xdotool search --sync --onlyvisible --pid "$other" | head -n 1)
@@ -190,7 +190,7 @@ bar_test_menus() {
     sleep 0.3
     check "bar: an activated window no longer covers the topmost bar" \
       "covered before: ${covered:-no}; the bar's cell is hidden" \
-      eval '[ -n "$covered" ] && await area_is 150 260 20 20 "$cell"'
+      eval '[ -n "$covered" ] && await area_is 150 260 20 20 "$cell" && kill -0 "$other"'
     kill "$other"
     wait "$other" 2>/dev/null
   fi
@@ -259,7 +259,7 @@ bar_test_second_start() {
   await bar_is_at "100 200 44 55"
   local cell
   cell=$(area_signature 105 215 30 30)
-  "$x_window" 20 &
+  "$x_window" 120 &
   local other=$!
   local otherWindow
   otherWindow=$(timeout 20 xdotool search --sync --onlyvisible --pid "$other" | head -n 1)
@@ -271,7 +271,8 @@ bar_test_second_start() {
   timeout 20 tail --pid="$second" -f /dev/null
   wait "$second" || status=$?
   check "bar: a second start exits with status 1" "status $status" test "$status" = 1
-  check "bar: and raises the first bar" "the bar stays covered" await area_is 105 215 30 30 "$cell"
+  check "bar: and raises the first bar" "the bar stays covered" \
+    eval 'await area_is 105 215 30 30 "$cell" && kill -0 "$other"'
   kill "$other"
   wait "$other" 2>/dev/null
   bar_stop

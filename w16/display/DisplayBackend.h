@@ -42,6 +42,10 @@ public:
   // The stacking of all native windows, the top first; the first topmostCount of them form
   // the group that stays above all others.
   virtual void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) = 0;
+  // The window was put at the top of its group on purpose (BringWindowToTop, say): on a
+  // display shared with other programs it goes above theirs too, even when the order of
+  // w16's own windows stayed the same.
+  virtual void RaiseNative(HWND window) = 0;
   // The window became the active one: it should take the keyboard of the real display.
   virtual void ActivateNative(HWND window) = 0;
   // The surface changed inside dirty (window coordinates): show it.

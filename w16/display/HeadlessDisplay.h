@@ -37,6 +37,7 @@ public:
     stacking_ = topFirst;
     topmostCount_ = topmostCount;
   }
+  void RaiseNative(HWND) override {}  // no other programs share this screen
   void ActivateNative(HWND window) override { activeNative_ = window; }
   void Present(HWND window, const RECT& dirty) override;
   void SetCursor(HCURSOR cursor) override { cursor_ = cursor; }

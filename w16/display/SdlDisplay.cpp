@@ -231,6 +231,14 @@ void SdlDisplay::ApplyStacking() {
   shown_ = wanted;
 }
 
+// The windows above it in w16's order are raised again after it, so that they stay above.
+void SdlDisplay::RaiseNative(HWND window) {
+  auto at = std::find(shown_.begin(), shown_.end(), window);
+  if (at == shown_.end()) return;
+  for (auto it = std::make_reverse_iterator(at + 1); it != shown_.rend(); ++it)
+    SdlX11::Raise(Find(*it)->window);
+}
+
 void SdlDisplay::ActivateNative(HWND window) {
   active_ = window;
   Native* native = Find(window);

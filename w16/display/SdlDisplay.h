@@ -30,6 +30,7 @@ class SdlDisplay final : public DisplayBackend {
   void ShowNative(HWND window, bool visible) override;
   void MoveNative(HWND window, const RECT& screenRect) override;
   void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) override;
+  void RaiseNative(HWND window) override;
   void ActivateNative(HWND window) override;
   void Present(HWND window, const RECT& dirty) override;
   void SetCursor(HCURSOR cursor) override;
