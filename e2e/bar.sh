@@ -39,7 +39,7 @@ bar_run() {  # starts one more instance in the test's directories; its pid in $!
 bar_start() {
   bar_run
   bar_pid=$!
-  bar_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$bar_pid" --name '^Pelmora$' | head -n 1)
+  bar_window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Pelmora$' | head -n 1)
   [ -n "$bar_window" ] || echo "  (the bar did not show; log: $(tail -n 3 "$bar_dir/log"))"
 }
 
@@ -146,8 +146,19 @@ bar_test_rearrange_and_close() {
   check "bar: dragging a button onto another starts nothing" "ran: $(ls "$bar_dir" | grep ran)" \
     eval '! ls "$bar_dir"/ran* >/dev/null 2>&1'
 
+  # The question before E&xit Windows: closing it is its Cancel, and the bar goes on.
+  xdotool mousemove 122 233 click 3
+  await has_more_windows 1
+  xdotool key x
+  local question
+  question=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Exit Windows$' | head -n 1)
+  [ -n "$question" ] && "$wm_close" "$question"
+  check "bar: a window manager's close of a message box closes only the message box" \
+    "message box ${question:-not found}; the bar's windows: $(visible_windows_of "$bar_pid")" \
+    eval '[ -n "$question" ] && await has_windows 1 && sleep 0.5 && kill -0 "$bar_pid"'
+
   "$wm_close" "$bar_window"
-  check "bar: a window manager's close ends the bar with status 0" "it ended otherwise" bar_wait_exit
+  check "bar: a window manager's close of the bar ends it with status 0" "it ended otherwise" bar_wait_exit
   check "bar: and saves the new order: 1, 2, 3, 0 with 4 deleted" "captions: $(saved_captions)" \
     test "$(saved_captions)" = "B1 B2 B3 B0"
 }
