@@ -4,6 +4,8 @@
 # screenshot pixels and what the programs report on stdout. Every test runs twice: on the
 # bare server, then under a window manager (openbox) when one is installed.
 #
+# The launcher bar's own tests are in bar.sh beside this script.
+#
 # Usage: e2e/run.sh [BUILD_DIR]     (default: build). Screenshots and logs are left in
 # BUILD_DIR/e2e. Exits non-zero when a test fails.
 set -u
@@ -23,12 +25,16 @@ for tool in Xvfb xdpyinfo xdotool xwininfo xwd convert; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing"; exit 2; }
 done
 [ -x "$app" ] || { echo "e2e: build the test helpers first ($app is missing)"; exit 2; }
+[ -x "$build/pelmora" ] || { echo "e2e: build the program first ($build/pelmora is missing)"; exit 2; }
 rm -rf "$out" && mkdir -p "$out"
 # With a sanitizer build, leaks count, except the system libraries' own.
 export LSAN_OPTIONS="suppressions=$root/e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
+source "$root/e2e/bar.sh"
+
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$bar_pid" ] && kill "$bar_pid" 2>/dev/null
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
@@ -283,6 +289,8 @@ check "without a display the program stops and says why" "status $status, said: 
 
 echo "e2e: bare X server"
 run_suite bare
+echo "e2e: the bar on a bare X server"
+run_bar_suite bare
 
 if command -v openbox >/dev/null; then
   echo "e2e: under a window manager"
@@ -293,6 +301,8 @@ if command -v openbox >/dev/null; then
     sleep 0.1
   done
   run_suite wm
+  echo "e2e: the bar under a window manager"
+  run_bar_suite wm
 fi
 
 echo "$passed passed, $failed failed"

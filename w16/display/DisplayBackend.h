@@ -14,14 +14,16 @@
 namespace w16 {
 
 struct DisplayEvent {
-  enum class Kind { kMouseMove, kButtonDown, kButtonUp, kKeyDown, kKeyUp, kDropFiles, kQuit, kExpose, kWake };
+  // kQuit: the desktop session ends. kClose: the window system asks to close one window
+  // (a window manager's close button, say), as the user would from its system menu.
+  enum class Kind { kMouseMove, kButtonDown, kButtonUp, kKeyDown, kKeyUp, kDropFiles, kQuit, kClose, kExpose, kWake };
   Kind kind = Kind::kMouseMove;
   POINT point{};   // screen coordinates (mouse events, drops)
   int button = 0;  // VK_LBUTTON, VK_RBUTTON or VK_MBUTTON
   int virtualKey = 0;
   char character = 0;  // the character a key down types, 0 for none
   std::vector<std::string> files;  // Unix paths of a drop
-  HWND window = 0;                 // the native window an expose event is about
+  HWND window = 0;                 // the native window an expose or close event is about
   DWORD time = 0;                  // the display clock when the event happened
 };
 
@@ -40,6 +42,10 @@ public:
   // The stacking of all native windows, the top first; the first topmostCount of them form
   // the group that stays above all others.
   virtual void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) = 0;
+  // The window was put at the top of its group on purpose (BringWindowToTop, say): on a
+  // display shared with other programs it goes above theirs too, even when the order of
+  // w16's own windows stayed the same.
+  virtual void RaiseNative(HWND window) = 0;
   // The window became the active one: it should take the keyboard of the real display.
   virtual void ActivateNative(HWND window) = 0;
   // The surface changed inside dirty (window coordinates): show it.

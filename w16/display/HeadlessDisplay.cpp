@@ -122,6 +122,13 @@ void HeadlessDisplay::Quit() {
   Inject(std::move(event));
 }
 
+void HeadlessDisplay::CloseWindow(HWND window) {
+  DisplayEvent event;
+  event.kind = DisplayEvent::Kind::kClose;
+  event.window = window;
+  Inject(std::move(event));
+}
+
 void HeadlessDisplay::Wake() {
   DisplayEvent event;
   event.kind = DisplayEvent::Kind::kWake;

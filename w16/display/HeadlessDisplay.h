@@ -37,6 +37,7 @@ public:
     stacking_ = topFirst;
     topmostCount_ = topmostCount;
   }
+  void RaiseNative(HWND) override {}  // no other programs share this screen
   void ActivateNative(HWND window) override { activeNative_ = window; }
   void Present(HWND window, const RECT& dirty) override;
   void SetCursor(HCURSOR cursor) override { cursor_ = cursor; }
@@ -57,6 +58,7 @@ public:
   void TypeKey(int virtualKey, char character = 0);  // down and up
   void DropFiles(POINT at, std::vector<std::string> files);
   void Quit();
+  void CloseWindow(HWND window);  // as a window manager's close button would
   void AdvanceClock(DWORD milliseconds);
 
   // Called when a wait finds no event; returns whether it injected one.

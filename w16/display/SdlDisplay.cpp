@@ -9,6 +9,7 @@
 #include "display/SdlKeyMap.h"
 #include "display/SdlUriList.h"
 #include "display/SdlX11.h"
+#include "kernel/ProgramStartedHook.h"
 
 namespace w16 {
 
@@ -22,6 +23,8 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // A launcher that is always running must not keep the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Closing a window closes that window; only the session's end ends the program.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
 }
 
 std::string OpenError() {
@@ -110,10 +113,14 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
   for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL})
     SDL_EventState(type, SDL_IGNORE);
   SDL_StartTextInput();
-  return std::unique_ptr<SdlDisplay>(new SdlDisplay(screen));
+  std::unique_ptr<SdlDisplay> display(new SdlDisplay(screen));
+  SetProgramStartedHook(
+      [shown = display.get()](pid_t pid, UINT cmdShow) { shown->OnProgramStarted(pid, cmdShow); });
+  return display;
 }
 
 SdlDisplay::~SdlDisplay() {
+  SetProgramStartedHook({});
   cursors_.reset();
   for (auto& [hwnd, native] : natives_) SDL_DestroyWindow(native.window);
   natives_.clear();
@@ -186,11 +193,11 @@ void SdlDisplay::MoveNative(HWND window, const RECT& screenRect) {
   const RECT old = native->rect;
   native->rect = screenRect;
   const bool resized = Width(old) != Width(screenRect) || Height(old) != Height(screenRect);
-  // SDL moves a fixed-size window back to the position it last knew when it resizes it, and
-  // it never learns of our own moves: so a resize is always followed by the move.
   if (resized)
     SDL_SetWindowSize(native->window, std::max(1, Width(screenRect)),
                       std::max(1, Height(screenRect)));
+  // Resizing a window of fixed size also moves it back to where SDL last saw it, which
+  // lags behind moves that SDL has not yet heard of from the server.
   if (resized || old.left != screenRect.left || old.top != screenRect.top)
     SdlX11::Move(native->window, screenRect.left, screenRect.top);
 }
@@ -222,6 +229,14 @@ void SdlDisplay::ApplyStacking() {
     ++same;
   for (std::size_t i = wanted.size() - same; i-- > 0;) SdlX11::Raise(Find(wanted[i])->window);
   shown_ = wanted;
+}
+
+// The windows above it in w16's order are raised again after it, so that they stay above.
+void SdlDisplay::RaiseNative(HWND window) {
+  auto at = std::find(shown_.begin(), shown_.end(), window);
+  if (at == shown_.end()) return;
+  for (auto it = std::make_reverse_iterator(at + 1); it != shown_.rend(); ++it)
+    SdlX11::Raise(Find(*it)->window);
 }
 
 void SdlDisplay::ActivateNative(HWND window) {
@@ -259,6 +274,18 @@ void SdlDisplay::Present(HWND window, const RECT& dirty) {
   SDL_UpdateWindowSurfaceRects(native->window, &shown, 1);
 }
 
+void SdlDisplay::OnProgramStarted(pid_t pid, UINT cmdShow) {
+  if (cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINNOACTIVE)
+    minimizeOnStart_.Add(pid, SDL_GetTicks());
+}
+
+// Any of our windows leads to the X server; with none, the requests just run out.
+void SdlDisplay::LookForStartedWindows() {
+  SDL_Window* ours = natives_.empty() ? nullptr : natives_.begin()->second.window;
+  minimizeOnStart_.Look(SDL_GetTicks(),
+                        [ours](pid_t pid) { return SdlX11::IconifyWindowOf(ours, pid); });
+}
+
 void SdlDisplay::PresentAll(HWND window) {
   if (Native* native = Find(window); native && native->pixels)
     Present(window, RECT{0, 0, native->pixels->Width(), native->pixels->Height()});
@@ -293,15 +320,17 @@ DWORD SdlDisplay::Now() const {
 bool SdlDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   const Uint32 start = SDL_GetTicks();
   for (;;) {
+    LookForStartedWindows();
+    const int left = timeoutMs < 0 ? -1 : std::max(0, timeoutMs - int(SDL_GetTicks() - start));
+    const int wait = minimizeOnStart_.CapWait(SDL_GetTicks(), left);
     SDL_Event sdl;
-    int got;
-    if (timeoutMs < 0) {
-      got = SDL_WaitEvent(&sdl);
-    } else {
-      const int left = timeoutMs - int(SDL_GetTicks() - start);
-      got = left > 0 ? SDL_WaitEventTimeout(&sdl, left) : SDL_PollEvent(&sdl);
+    const int got = wait < 0   ? SDL_WaitEvent(&sdl)
+                    : wait > 0 ? SDL_WaitEventTimeout(&sdl, wait)
+                               : SDL_PollEvent(&sdl);
+    if (!got) {
+      if (wait == left) return false;
+      continue;  // only the look for started windows was due
     }
-    if (!got) return false;
     *event = DisplayEvent{};
     event->time = sdl.common.timestamp;
     if (Translate(sdl, event)) return true;
@@ -324,10 +353,7 @@ bool SdlDisplay::Translate(SDL_Event& sdl, DisplayEvent* event) {
       event->kind = DisplayEvent::Kind::kQuit;
       return true;
     case SDL_WINDOWEVENT:
-      if (sdl.window.event == SDL_WINDOWEVENT_CLOSE && FindById(sdl.window.windowID)) {
-        event->kind = DisplayEvent::Kind::kQuit;
-        return true;
-      }
+      if (sdl.window.event == SDL_WINDOWEVENT_CLOSE) return TranslateClose(sdl.window, event);
       OnWindowEvent(sdl.window);
       return false;
     case SDL_SYSWMEVENT:
@@ -409,6 +435,16 @@ bool SdlDisplay::TranslateDrop(SDL_Event& sdl, DisplayEvent* event) {
   event->kind = DisplayEvent::Kind::kDropFiles;
   event->point = CursorPos();
   event->files = std::move(done.files);
+  return true;
+}
+
+// A menu is closed by its own tracking (Esc, a click elsewhere), never from outside.
+bool SdlDisplay::TranslateClose(const SDL_WindowEvent& window, DisplayEvent* event) {
+  const HWND hwnd = FindById(window.windowID);
+  const Native* native = Find(hwnd);
+  if (!native || native->popup) return false;
+  event->kind = DisplayEvent::Kind::kClose;
+  event->window = hwnd;
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/DisplayBackend.h"
+#include "display/MinimizeOnStart.h"
 #include "display/SdlCursors.h"
 
 namespace w16 {
@@ -29,6 +30,7 @@ class SdlDisplay final : public DisplayBackend {
   void ShowNative(HWND window, bool visible) override;
   void MoveNative(HWND window, const RECT& screenRect) override;
   void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) override;
+  void RaiseNative(HWND window) override;
   void ActivateNative(HWND window) override;
   void Present(HWND window, const RECT& dirty) override;
   void SetCursor(HCURSOR cursor) override;
@@ -63,10 +65,13 @@ class SdlDisplay final : public DisplayBackend {
   bool TranslatePointer(const SDL_SysWMmsg* message, DisplayEvent* event);
   bool TranslateKey(const SDL_KeyboardEvent& key, DisplayEvent* event);
   bool TranslateDrop(SDL_Event& sdl, DisplayEvent* event);
+  bool TranslateClose(const SDL_WindowEvent& window, DisplayEvent* event);
   void OnWindowEvent(const SDL_WindowEvent& window);
   void PresentAll(HWND window);
   void ApplyStacking();
   void HandBackKeyboard(SDL_Window* leaving);
+  void OnProgramStarted(pid_t pid, UINT cmdShow);
+  void LookForStartedWindows();
 
   RECT screen_;
   std::map<HWND, Native> natives_;
@@ -76,6 +81,7 @@ class SdlDisplay final : public DisplayBackend {
   std::unique_ptr<SdlCursors> cursors_ = std::make_unique<SdlCursors>();  // freed before SDL quits
   POINT lastMotion_{-1, -1};
   PendingDrop drop_;
+  MinimizeOnStart minimizeOnStart_;
 };
 
 }  // namespace w16

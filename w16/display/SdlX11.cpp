@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace w16 {
 
@@ -56,6 +57,48 @@ bool WindowManagerRuns(::Display* display) {
       type == XA_WINDOW && count == 1;
   if (data) XFree(data);
   return found;
+}
+
+// A property of 32-bit items; empty when the window lacks it or has gone.
+std::vector<unsigned long> CardinalsOf(::Display* display, ::Window window, Atom property,
+                                       Atom type) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
+                         &count, &after, &data) == Success &&
+      actualType == type && format == 32 && data) {
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    values.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+// The programs' top-level windows: the window manager's list of the windows it manages,
+// or without one the shown children of the root.
+std::vector<::Window> ClientWindows(::Display* display) {
+  const ::Window root = DefaultRootWindow(display);
+  std::vector<::Window> clients;
+  if (WindowManagerRuns(display)) {
+    for (unsigned long id :
+         CardinalsOf(display, root, XInternAtom(display, "_NET_CLIENT_LIST", False), XA_WINDOW))
+      clients.push_back(::Window(id));
+    return clients;
+  }
+  ::Window rootReturn = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return clients;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, children[i], &attributes) &&
+        attributes.map_state == IsViewable && !attributes.override_redirect)
+      clients.push_back(children[i]);
+  }
+  if (children) XFree(children);
+  return clients;
 }
 
 }  // namespace
@@ -125,6 +168,24 @@ void SdlX11::Activate(SDL_Window* window) {
   XSendEvent(x.display, DefaultRootWindow(x.display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XFlush(x.display);
+}
+
+bool SdlX11::IconifyWindowOf(SDL_Window* ours, pid_t pid) {
+  XHandle x = HandleOf(ours);
+  if (!x.display) return false;
+  bool found = false;
+  // Windows of other programs may go away at any moment: their errors are expected.
+  Tolerating(x.display, [&] {
+    const Atom pidAtom = XInternAtom(x.display, "_NET_WM_PID", False);
+    for (::Window client : ClientWindows(x.display)) {
+      const std::vector<unsigned long> owner = CardinalsOf(x.display, client, pidAtom, XA_CARDINAL);
+      if (owner.size() != 1 || pid_t(owner[0]) != pid) continue;
+      XIconifyWindow(x.display, client, DefaultScreen(x.display));
+      found = true;
+      return;
+    }
+  });
+  return found;
 }
 
 }  // namespace w16

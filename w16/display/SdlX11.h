@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <sys/types.h>
 
 namespace w16 {
 
@@ -34,6 +35,9 @@ class SdlX11 {
   // Where the pointer is on the desktop now, asked of the server (SDL's answer can lag
   // behind while the pointer is grabbed); false when the window is not on X.
   static bool Pointer(SDL_Window* window, int* x, int* y);
+  // Iconifies the shown top-level window of another program, found by its process id
+  // (_NET_WM_PID) on the server of any of ours; false when it has none yet.
+  static bool IconifyWindowOf(SDL_Window* ours, pid_t pid);
 };
 
 }  // namespace w16

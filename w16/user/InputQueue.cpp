@@ -242,6 +242,12 @@ char CharacterOfKey(int vk) {
   }
 }
 
+// The window system asks to close a top-level window: the same as Close in its system menu.
+// A disabled window (the owner of a modal dialog) stays, as its system menu is out of reach.
+void CloseFromDisplay(HWND hwnd) {
+  if (IsWindow(hwnd) && IsWindowEnabled(hwnd)) PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 }  // namespace
 
 void SetFileDropSink(FileDropSink sink) { Input().dropSink = sink; }
@@ -277,6 +283,7 @@ bool PullDisplayEvents(int timeoutMs) {
     any = true;
     switch (event.kind) {
       case DisplayEvent::Kind::kQuit: EndSessionFromOutside(); break;
+      case DisplayEvent::Kind::kClose: CloseFromDisplay(event.window); break;
       case DisplayEvent::Kind::kWake: RunLoopCalls(); break;
       case DisplayEvent::Kind::kDropFiles: DeliverDrop(event); break;
       case DisplayEvent::Kind::kExpose:

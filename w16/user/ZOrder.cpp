@@ -83,6 +83,8 @@ void PlaceInZOrder(Window* window, HWND insertAfter) {
   if (window->IsTopLevel()) {
     NormalizeTopLevels();
     SyncStacking();
+    const bool toTop = insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST;
+    if (toTop && window->surface) Screen().RaiseNative(window->hwnd);
   }
 }
 

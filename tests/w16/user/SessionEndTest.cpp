@@ -125,4 +125,23 @@ TEST_F(SessionEndTest, AnEndFromOutsideDuringExitWindowsFollowsARefusal) {
   EXPECT_EQ(QuitCode(), 0);
 }
 
+// A window manager's close button closes that window as its system menu's Close would; the
+// session goes on. A disabled window (the owner of a modal dialog) is not closed.
+TEST_F(SessionEndTest, TheWindowSystemClosingOneWindowClosesOnlyThatWindow) {
+  EnableWindow(c, FALSE);
+  MessageSpy spy;
+  testkit::Display().CloseWindow(b);
+  testkit::Display().CloseWindow(c);
+  testkit::Pump();
+  EXPECT_EQ(spy.Of(b, {WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
+            (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
+  EXPECT_EQ(spy.First(b, WM_SYSCOMMAND)->wParam, SC_CLOSE);
+  EXPECT_FALSE(IsWindow(b));
+  EXPECT_TRUE(IsWindow(a));
+  EXPECT_TRUE(IsWindow(c));
+  EXPECT_EQ(spy.Count(c, WM_CLOSE), 0);
+  EXPECT_TRUE(Seen(spy) == std::vector<std::string>{"destroy b"}) << "no session end was asked";
+  EXPECT_EQ(QuitCode(), -1);
+}
+
 }  // namespace

@@ -1,0 +1,300 @@
+# End-to-end tests of the launcher bar itself, sourced by run.sh, whose helpers and counters
+# they use. Every test starts the real program with a settings file of its own, in fresh
+# configuration and runtime directories, drives it with real X input and judges it by the
+# settings file, window geometry, screenshot pixels and files the started programs write.
+#
+# The layout the tests rely on: a bar at (L, T) has a one-pixel border, an 11-pixel caption
+# strip with the system menu box at its left end, then 42 x 42 buttons row by row from
+# (L + 1, T + 12).
+
+bar_program="$build/pelmora"
+x_window="$build/test-helpers/e2e_x_window"
+wm_close="$build/test-helpers/e2e_wm_close"
+bar_pid=
+bar_window=
+bar_dir=
+bar_ini=
+
+# Waits up to 20 s for a condition command to succeed.
+await() {
+  for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+# A fresh test directory with its own configuration and runtime directories; the test
+# writes its settings to $bar_ini.
+bar_prepare() {  # NAME
+  bar_dir="$out/bar-$bar_suite-$1"
+  bar_ini="$bar_dir/config/pelmora/PELMORA.INI"
+  mkdir -p "$bar_dir/config/pelmora" "$bar_dir/runtime"
+  chmod 700 "$bar_dir/runtime"
+}
+
+bar_run() {  # starts one more instance in the test's directories; its pid in $!
+  XDG_CONFIG_HOME="$bar_dir/config" XDG_RUNTIME_DIR="$bar_dir/runtime" \
+    "$bar_program" >>"$bar_dir/log" 2>&1 &
+}
+
+# Starts the bar and waits for its window to show.
+bar_start() {
+  bar_run
+  bar_pid=$!
+  bar_window=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Pelmora$' | head -n 1)
+  [ -n "$bar_window" ] || echo "  (the bar did not show; log: $(tail -n 3 "$bar_dir/log"))"
+}
+
+# Waits up to 20 s for the bar to end; its exit status, or 124 when it had to be killed.
+bar_wait_exit() {
+  local status=0
+  if ! await eval '! kill -0 "$bar_pid" 2>/dev/null'; then
+    kill -KILL "$bar_pid" 2>/dev/null
+    wait "$bar_pid" 2>/dev/null
+    bar_pid=
+    return 124
+  fi
+  wait "$bar_pid" || status=$?
+  bar_pid=
+  return $status
+}
+
+bar_stop() {  # SIGTERM, as the desktop session ending would
+  kill -TERM "$bar_pid" 2>/dev/null
+  bar_wait_exit
+}
+
+# A key of the settings file, without the line end a DOS-style file may carry.
+setting() {
+  grep -i "^$1=" "$bar_ini" | head -n 1 | cut -d= -f2- | tr -d '\r'
+}
+
+# The captions of the saved records, in order, blank-separated.
+saved_captions() {
+  local count i captions=
+  count=$(setting NumItems)
+  for ((i = 0; i < ${count:-0}; i++)); do captions="$captions $(setting "caption$i")"; done
+  echo "${captions# }"
+}
+
+bar_geometry() { geometry_of "$bar_window"; }
+bar_is_at() { [ "$(bar_geometry)" = "$1" ]; }
+
+# A signature of the screen's pixels in a rectangle, from a fresh screenshot.
+area_signature() {  # X Y W H
+  xwd -root -silent | convert xwd:- -crop "$3x$4+$1+$2" +repage -format '%#' info:
+}
+area_is() { [ "$(area_signature "$1" "$2" "$3" "$4")" = "$5" ]; }
+area_is_not() { [ "$(area_signature "$1" "$2" "$3" "$4")" != "$5" ]; }
+
+# Presses at one point and lets go at another, moving there in steps as a hand would.
+drag() {  # X0 Y0 X1 Y1
+  local step
+  xdotool mousemove "$1" "$2" mousedown 1
+  for step in 1 2 3 4 5; do
+    sleep 0.1
+    xdotool mousemove $(($1 + ($3 - $1) * step / 5)) $(($2 + ($4 - $2) * step / 5))
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+visible_windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+has_more_windows() { [ "$(visible_windows_of "$bar_pid")" -gt "$1" ]; }
+has_windows() { [ "$(visible_windows_of "$bar_pid")" -eq "$1" ]; }
+
+dos_path() { echo "C:${1//\//\\}"; }
+
+# Five buttons that write their working directory to ran0 ... ran4 in the test directory;
+# button 2 has a working directory of its own, given in DOS form.
+five_buttons() {  # COLUMNS CONFIRM
+  printf '#!/bin/sh\npwd >"$(dirname "$0")/ran$1"\n' >"$bar_dir/where"
+  chmod +x "$bar_dir/where"
+  mkdir -p "$bar_dir/work"
+  printf '[Options]\r\npos=0100,0200\r\nColumns=%s\r\nConfirm=%s\r\nShowRun=0\r\n[Items]\r\nNumItems=5\r\n' "$1" "$2"
+  local i
+  for i in 0 1 2 3 4; do printf 'caption%s=B%s\r\ncmdline%s=%s %s\r\n' $i $i $i "$bar_dir/where" $i; done
+  printf 'workdir2=%s\r\n' "$(dos_path "$bar_dir/work")"
+}
+
+bar_test_layout_launch_and_move() {
+  bar_prepare layout
+  five_buttons 2 1 >"$bar_ini"
+  bar_start
+  check "bar: 5 buttons in 2 columns at pos=0100,0200 make an 86 x 139 bar there" \
+    "got $(bar_geometry)" await bar_is_at "100 200 86 139"
+
+  xdotool mousemove 122 275 click 1  # button 2: column 0, row 1
+  check "bar: a click starts the button's program in its working directory" \
+    "it wrote '$(cat "$bar_dir/ran2" 2>/dev/null)'" await grep -qsx "$bar_dir/work" "$bar_dir/ran2"
+
+  drag 150 206 210 246
+  check "bar: dragging the caption strip moves the bar" "got $(bar_geometry)" \
+    await bar_is_at "160 240 86 139"
+  check "bar: SIGTERM ends the bar with status 0" "it ended otherwise" bar_stop
+  check "bar: and the new position is saved" "pos=$(setting pos)" test "$(setting pos)" = "0160,0240"
+}
+
+bar_test_rearrange_and_close() {
+  bar_prepare rearrange
+  five_buttons 2 0 >"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 86 139"
+  drag 122 233 164 275  # button 0 onto button 3
+  sleep 0.3
+  drag 122 317 400 600  # button 4 off the bar
+  check "bar: a button dragged off the bar goes at once with Confirm=0" "got $(bar_geometry)" \
+    await bar_is_at "100 200 86 97"
+  check "bar: dragging a button onto another starts nothing" "ran: $(ls "$bar_dir" | grep ran)" \
+    eval '! ls "$bar_dir"/ran* >/dev/null 2>&1'
+
+  # The question before E&xit Windows: closing it is its Cancel, and the bar goes on.
+  xdotool mousemove 122 233 click 3
+  await has_more_windows 1
+  xdotool key x
+  local question
+  question=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Exit Windows$' | head -n 1)
+  [ -n "$question" ] && "$wm_close" "$question"
+  check "bar: a window manager's close of a message box closes only the message box" \
+    "message box ${question:-not found}; the bar's windows: $(visible_windows_of "$bar_pid")" \
+    eval '[ -n "$question" ] && await has_windows 1 && sleep 0.5 && kill -0 "$bar_pid"'
+
+  "$wm_close" "$bar_window"
+  check "bar: a window manager's close of the bar ends it with status 0" "it ended otherwise" bar_wait_exit
+  check "bar: and saves the new order: 1, 2, 3, 0 with 4 deleted" "captions: $(saved_captions)" \
+    test "$(saved_captions)" = "B1 B2 B3 B0"
+}
+
+bar_test_menus() {
+  bar_prepare menus
+  five_buttons 2 1 >"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 86 139"
+  local outside
+  outside=$(area_signature 130 325 60 20)  # right of button 4, off the bar
+  xdotool mousemove 122 317 click 3
+  check "bar: a right click opens the context menu" "no new window" await has_more_windows 1
+  check "bar: and the menu shows beside the bar" "the screen there did not change" \
+    await area_is_not 130 325 60 20 "$outside"
+  xdotool key Escape
+  check "bar: Esc closes the context menu" "the menu window stayed" await has_windows 1
+  check "bar: and the screen beside the bar is as before" "it still differs" \
+    await area_is 130 325 60 20 "$outside"
+
+  local cell covered=
+  if [ -n "$wm" ]; then
+    # Another window over the bar covers it while the bar is in the normal group.
+    cell=$(area_signature 150 260 20 20)
+    "$x_window" 120 &
+    local other=$!
+    local otherWindow
+    otherWindow=$(timeout 20 xdotool search --sync --onlyvisible --pid "$other" | head -n 1)
+    xdotool windowmove "$otherWindow" 120 220 windowactivate "$otherWindow"
+    await area_is_not 150 260 20 20 "$cell" && covered=1
+  fi
+  xdotool mousemove 105 205 click 1  # the system menu box
+  await has_more_windows 1
+  xdotool key t  # Always on &top
+  check "bar: the system menu closes after Always on top" "the menu window stayed" await has_windows 1
+  if [ -n "$wm" ]; then
+    check "bar: Always on top asks the window manager to keep the bar above" \
+      "no _NET_WM_STATE_ABOVE" is_above "$bar_window"
+    xdotool windowactivate "$otherWindow"
+    sleep 0.3
+    check "bar: an activated window no longer covers the topmost bar" \
+      "covered before: ${covered:-no}; the bar's cell is hidden" \
+      eval '[ -n "$covered" ] && await area_is 150 260 20 20 "$cell" && kill -0 "$other"'
+    kill "$other"
+    wait "$other" 2>/dev/null
+  fi
+  bar_stop
+  check "bar: the topmost setting is saved" "OnTop=$(setting OnTop)" test "$(setting OnTop)" = 1
+}
+
+bar_test_running_face_and_minimized_start() {
+  bar_prepare programs
+  cp /bin/sleep "$bar_dir/napper"
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=1\r\n[Items]\r\nNumItems=2\r\n' \
+    >"$bar_ini"
+  printf 'caption0=Nap\r\ncmdline0=%s 60\r\ncaption1=Win\r\ncmdline1=%s 20\r\nrunmin1=1\r\n' \
+    "$bar_dir/napper" "$x_window" >>"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 86 55"
+  # The indicator asks whether the program runs at all, so one started here counts too.
+  local face napper
+  sleep 1.5  # a tick of the indicator has passed
+  face=$(area_signature 101 212 42 42)
+  "$bar_dir/napper" 60 &
+  napper=$!
+  check "bar: a running program's button shows the running face" "the face did not change" \
+    await area_is_not 101 212 42 42 "$face"
+  kill "$napper"
+  wait "$napper" 2>/dev/null
+  check "bar: and the plain face once it has ended" "the face stayed" \
+    await area_is 101 212 42 42 "$face"
+
+  xdotool mousemove 164 233 click 1
+  local started
+  started=$(timeout 20 xdotool search --sync --classname e2e_x_window | head -n 1)
+  if [ -n "$wm" ]; then
+    check "bar: a button with runmin=1 starts its program iconified" \
+      "WM_STATE: $(xprop -id "$started" WM_STATE 2>&1 | tr '\n' ' ')" \
+      await eval 'xprop -id "$started" WM_STATE | grep -q Iconic'
+  fi
+  [ -n "$started" ] && "$wm_close" "$started"
+  bar_stop
+}
+
+bar_test_drop() {
+  bar_prepare drop
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\n[Items]\r\nNumItems=2\r\ncaption0=A\r\ncmdline0=/bin/true\r\ncaption1=B\r\ncmdline1=/bin/true\r\n' \
+    >"$bar_ini"
+  printf '#!/bin/sh\n' >"$bar_dir/tool.bat"
+  chmod +x "$bar_dir/tool.bat"
+  bar_start
+  await bar_is_at "100 200 86 55"
+  xdotool mousemove 150 230
+  "$dropper" "$bar_window" 150 230 "file://$bar_dir/tool.bat"
+  check "bar: a dropped program file becomes a new button" "got $(bar_geometry)" \
+    await bar_is_at "100 200 86 97"
+  bar_stop
+  local expected
+  expected=$(dos_path "$bar_dir/tool.bat" | tr '[:lower:]' '[:upper:]')
+  check "bar: and is saved as a record that starts it" \
+    "caption2=$(setting caption2) cmdline2=$(setting cmdline2)" \
+    eval '[ "$(setting caption2)" = Tool ] && [ "$(setting cmdline2)" = "$expected" ]'
+}
+
+bar_test_second_start() {
+  bar_prepare second
+  printf '[Options]\r\npos=0100,0200\r\n' >"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 44 55"
+  local cell
+  cell=$(area_signature 105 215 30 30)
+  "$x_window" 120 &
+  local other=$!
+  local otherWindow
+  otherWindow=$(timeout 20 xdotool search --sync --onlyvisible --pid "$other" | head -n 1)
+  xdotool windowmove "$otherWindow" 80 180
+  [ -n "$wm" ] && xdotool windowactivate "$otherWindow"
+  await area_is_not 105 215 30 30 "$cell"
+  bar_run
+  local second=$! status=0
+  timeout 20 tail --pid="$second" -f /dev/null
+  wait "$second" || status=$?
+  check "bar: a second start exits with status 1" "status $status" test "$status" = 1
+  check "bar: and raises the first bar" "the bar stays covered" \
+    eval 'await area_is 105 215 30 30 "$cell" && kill -0 "$other"'
+  kill "$other"
+  wait "$other" 2>/dev/null
+  bar_stop
+}
+
+run_bar_suite() {  # SUITE-NAME
+  bar_suite=$1
+  bar_test_layout_launch_and_move
+  bar_test_rearrange_and_close
+  bar_test_menus
+  bar_test_running_face_and_minimized_start
+  bar_test_drop
+  bar_test_second_start
+}
