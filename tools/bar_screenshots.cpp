@@ -35,7 +35,9 @@ namespace {
 constexpr uint32_t kDesktop = 0xFF5A6E7Du;  // a quiet slate blue-grey
 constexpr int kMargin = 16;
 
-w16::HeadlessDisplay& Display() { return *w16::Headless(); }
+w16::HeadlessDisplay& Display() {
+  return *w16::Headless();
+}
 
 void Pump() {
   MSG msg;
@@ -45,7 +47,9 @@ void Pump() {
   }
 }
 
-RECT Inflated(RECT rect, int by) { return RECT{rect.left - by, rect.top - by, rect.right + by, rect.bottom + by}; }
+RECT Inflated(RECT rect, int by) {
+  return RECT{rect.left - by, rect.top - by, rect.right + by, rect.bottom + by};
+}
 
 RECT Union(RECT a, RECT b) {
   return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
@@ -163,7 +167,8 @@ int Run(const std::string& directory) {
       if (window == bar.HWindow || !Display().IsShown(window)) continue;
       menuShot = true;
       saved = Save(Union(WindowRect(bar.HWindow), Display().NativeRect(window)),
-                   directory + "/bar-menu.png") && saved;
+                   directory + "/bar-menu.png") &&
+              saved;
       Display().TypeKey(VK_ESCAPE);
       return true;
     }
