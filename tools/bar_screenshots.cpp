@@ -121,9 +121,9 @@ struct Button {
   int iconidx;
 };
 
-// Programs every Debian system has, with icons from the platform's built-in icon library;
-// the last one stands for a program of its own (no icon: the generic program icon) and is
-// the one that runs.
+// Programs of a usual desktop, with icons from the platform's built-in icon library, so the
+// pictures come out the same on every machine; the last one stands for a program of its own
+// (no icon: the generic program icon) and is the one that runs.
 const Button kButtons[] = {
     {"Terminal", "x-terminal-emulator", "PROGMAN.EXE", 3},
     {"Files", "xdg-open /home", "PROGMAN.EXE", 1},
