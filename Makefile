@@ -27,5 +27,11 @@ fuzz: deps
 	cmake --build --preset fuzz
 	scripts/run-fuzzers.sh build-fuzz/fuzz 20
 
+# Installs under PREFIX (default /usr/local); DESTDIR stages the files elsewhere, as for a
+# package: make install PREFIX=/usr DESTDIR=/tmp/stage
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
 clean:
 	rm -rf build build-asan build-fuzz

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libsdl2-dev
   fonts-dejavu-core xfonts-75dpi xfonts-100dpi
-  xvfb xdotool openbox x11-utils x11-apps imagemagick
+  xvfb xdotool openbox x11-utils x11-apps imagemagick desktop-file-utils
 )
 
 missing=()

@@ -15,10 +15,16 @@ bool IsRegularFile(const std::string& path) {
   return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
-std::string ExecutableDirectory() {
+std::filesystem::path Executable() {
   std::error_code error;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : executable.parent_path().string();
+  return error ? std::filesystem::path() : executable;
+}
+
+// Where an installed program's data lives: PREFIX/share/NAME beside PREFIX/bin/NAME.
+std::string InstalledDataDirectory(const std::filesystem::path& executable) {
+  if (executable.empty()) return {};
+  return (executable.parent_path().parent_path() / "share" / executable.filename()).string();
 }
 
 }  // namespace
@@ -26,7 +32,9 @@ std::string ExecutableDirectory() {
 std::string LocateHelpFile(std::string_view name) {
   if (name.empty()) return {};
   if (!HasDirectoryPart(name)) {
-    for (const std::string& directory : {ExecutableDirectory(), WindowsDirectory()}) {
+    const std::filesystem::path executable = Executable();
+    for (const std::string& directory : {executable.parent_path().string(),
+                                         InstalledDataDirectory(executable), WindowsDirectory()}) {
       if (directory.empty()) continue;
       const std::string path = MatchPathIgnoringCase(directory, {std::string(name)});
       if (IsRegularFile(path)) return path;

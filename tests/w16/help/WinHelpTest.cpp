@@ -203,11 +203,17 @@ TEST_F(WinHelpTest, UnknownCommandsAreRefused) {
   EXPECT_EQ(HelpViewer::All().size(), 0u);
 }
 
-TEST_F(WinHelpTest, FindsTheFileBesideTheProgramFirstThenByName) {
+TEST_F(WinHelpTest, FindsTheFileBesideTheProgramThenInstalledThenByName) {
   const std::string name = "W16HELPTEST" + std::to_string(getpid()) + ".HLP";
-  const std::string besideProgram =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/" + name;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string besideProgram = program.parent_path().string() + "/" + name;
+  // An installed program's data: PREFIX/share/NAME/ for PREFIX/bin/NAME.
+  const std::filesystem::path dataDirectory =
+      program.parent_path().parent_path() / "share" / program.filename();
+  std::filesystem::create_directories(dataDirectory);
+  const std::string installed = (dataDirectory / name).string();
   WriteFile(besideProgram, ".title Beside\n.topic A a\n");
+  WriteFile(installed, ".title Installed\n.topic A a\n");
   WriteFile(w16::WindowsDirectory() + "/" + name, ".title Windows\n.topic A a\n");
   TempDir elsewhere;
   const std::string unixPath = WriteFile(elsewhere / "Other.hlp", ".title Other\n.topic A a\n");
@@ -221,6 +227,8 @@ TEST_F(WinHelpTest, FindsTheFileBesideTheProgramFirstThenByName) {
   };
   EXPECT_EQ(captionAfter(w16::LowerCase(name)), "Beside");
   std::filesystem::remove(besideProgram);
+  EXPECT_EQ(captionAfter(name), "Installed");
+  std::filesystem::remove(installed);
   EXPECT_EQ(captionAfter(name), "Windows");
   EXPECT_EQ(captionAfter(w16::DosPathFromUnix(unixPath)), "Other");
   EXPECT_EQ(captionAfter(unixPath), "Other");

@@ -1,0 +1,65 @@
+// A full layout of a bar of 24 buttons in 6 columns, up to the moment when every window
+// has painted and presented its pixels: the work after a drop, a drag or a dialog that
+// changed the buttons.
+//
+// The running indicator is off, so no timer tick falls into a measurement.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "display/HeadlessDisplay.h"
+#include "support/BenchBar.h"
+
+namespace {
+
+std::vector<std::string> CommandLines() {
+  std::vector<std::string> cmdlines;
+  for (int i = 0; i < 24; ++i) cmdlines.push_back("PROGRAM" + std::to_string(i) + ".EXE");
+  return cmdlines;
+}
+
+// One bar for the whole run: the benchmark library calls each benchmark several times.
+bench::BenchBar& Bar() {
+  static auto* bar =
+      new bench::BenchBar(bench::BarSettings("Columns=6\nShowRun=0\n", CommandLines()));
+  return *bar;
+}
+
+void BM_Layout24(benchmark::State& state) {
+  TBarWindow& bar = Bar().Window();
+  w16::HeadlessDisplay& display = *w16::Headless();
+  for (auto _ : state) {
+    const int presentsBefore = display.Presents();
+    bar.Layout();
+    bench::Pump();
+    if (display.Presents() == presentsBefore) {
+      state.SkipWithError("the layout presented nothing");
+      break;
+    }
+  }
+}
+
+// The same, with the whole screen composed afterwards, as a screenshot of it does.
+void BM_Layout24AndComposeScreen(benchmark::State& state) {
+  TBarWindow& bar = Bar().Window();
+  w16::HeadlessDisplay& display = *w16::Headless();
+  for (auto _ : state) {
+    bar.Layout();
+    bench::Pump();
+    benchmark::DoNotOptimize(display.Screenshot());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Layout24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Layout24AndComposeScreen)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  bench::UseFreshEnvironment();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,206 @@
+// Renders the bar on the headless display and writes the pictures that the README shows:
+// the empty bar, five buttons in two columns with one program running, and the context
+// menu open over a button. Each picture is the bar (and the menu) with a small margin of
+// desktop around it.
+//
+//   W16_DISPLAY=headless bar_screenshots OUTPUT_DIRECTORY
+//
+// scripts/screenshots.sh builds it and runs it with fresh settings and runtime directories.
+#include <w16/windows.h>
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/BarOptions.h"
+#include "app/ButtonTable.h"
+#include "app/TBarApp.h"
+#include "bar/BarWindow.h"
+#include "display/HeadlessDisplay.h"
+#include "gdi/PngWriter.h"
+#include "kernel/DosPath.h"
+#include "kernel/ProgramStartedHook.h"
+
+namespace {
+
+constexpr uint32_t kDesktop = 0xFF5A6E7Du;  // a quiet slate blue-grey
+constexpr int kMargin = 16;
+
+w16::HeadlessDisplay& Display() {
+  return *w16::Headless();
+}
+
+void Pump() {
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+}
+
+RECT Inflated(RECT rect, int by) {
+  return RECT{rect.left - by, rect.top - by, rect.right + by, rect.bottom + by};
+}
+
+RECT Union(RECT a, RECT b) {
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+// The part of the screen in area as the user sees it, with the desktop where no window is.
+w16::Surface ShotOf(RECT area) {
+  w16::Surface shot(area.right - area.left, area.bottom - area.top, kDesktop);
+  const std::vector<HWND>& topFirst = Display().Stacking();
+  for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {
+    if (!Display().IsShown(*it)) continue;
+    const w16::Surface pixels = Display().WindowShot(*it);
+    const RECT at = Display().NativeRect(*it);
+    for (int y = 0; y < pixels.Height(); ++y) {
+      for (int x = 0; x < pixels.Width(); ++x) {
+        const int sx = at.left + x - area.left, sy = at.top + y - area.top;
+        if (sx < 0 || sy < 0 || sx >= shot.Width() || sy >= shot.Height()) continue;
+        shot.SetPixel(sx, sy, pixels.Pixel(x, y) | 0xFF000000u);
+      }
+    }
+  }
+  return shot;
+}
+
+bool Save(RECT area, const std::string& path) {
+  if (!w16::WritePng(ShotOf(Inflated(area, kMargin)), path)) {
+    std::fprintf(stderr, "bar_screenshots: cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::printf("%s\n", path.c_str());
+  return true;
+}
+
+RECT WindowRect(HWND hwnd) {
+  RECT rect;
+  GetWindowRect(hwnd, &rect);
+  return rect;
+}
+
+POINT CenterOf(HWND hwnd) {
+  const RECT rect = WindowRect(hwnd);
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// A press a second after the last one, so that two clicks never pair into a double click.
+void Click(POINT at) {
+  Display().AdvanceClock(1000);
+  Display().Click(at.x, at.y);
+  Pump();
+}
+
+// Lets timer ticks come, with real time between them, until the condition holds (the
+// platform looks at the running processes anew only every few hundred milliseconds).
+bool TickUntil(const std::function<bool()>& condition) {
+  for (int i = 0; i < 50; ++i) {
+    Display().AdvanceClock(1000);
+    Pump();
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+struct Button {
+  const char* caption;
+  const char* cmdline;
+  const char* iconfile;
+  int iconidx;
+};
+
+// Programs of a usual desktop, with icons from the platform's built-in icon library, so the
+// pictures come out the same on every machine; the last one stands for a program of its own
+// (no icon: the generic program icon) and is the one that runs.
+const Button kButtons[] = {
+    {"Terminal", "x-terminal-emulator", "PROGMAN.EXE", 3},
+    {"Files", "xdg-open /home", "PROGMAN.EXE", 1},
+    {"Editor", "editor", "PROGMAN.EXE", 0},
+    {"Settings", "xdg-open /etc", "PROGMAN.EXE", 4},
+    {"Sleeper", "sleep 120", "", 0},
+};
+
+int Run(const std::string& directory) {
+  std::ofstream(w16::WindowsDirectory() + "/PELMORA.INI")
+      << "[Options]\npos=0040,0040\nColumns=1\nShowRun=1\n[Items]\nNumItems=0\n";
+  pid_t started = 0;
+  w16::SetProgramStartedHook([&started](pid_t pid, UINT) { started = pid; });
+
+  TBarApp app("Pelmora", 1, 0, "", SW_SHOWNORMAL);
+  app.InitInstance();
+  if (app.Status != 0) return 1;
+  auto& bar = static_cast<TBarWindow&>(*app.MainWindow);
+  Pump();
+  bool saved = Save(WindowRect(bar.HWindow), directory + "/bar-empty.png");
+
+  for (const Button& button : kButtons) {
+    bar.AddButton(button.caption, button.cmdline, button.iconfile, button.iconidx, "", 0);
+  }
+  BarOptions.Columns = 2;
+  bar.Layout();
+  Pump();
+  const int sleeper = ButtonTable.count - 1;
+  Click(CenterOf(bar.Buttons[sleeper]->HWindow));
+  if (!started || !TickUntil([&] { return bar.Buttons[sleeper]->IsRunning(); })) {
+    std::fprintf(stderr, "bar_screenshots: the running face did not show\n");
+    saved = false;
+  }
+  saved = Save(WindowRect(bar.HWindow), directory + "/bar-buttons.png") && saved;
+
+  // The menu runs a modal loop; it is photographed when the loop first waits, then closed.
+  bool menuShot = false;
+  Display().SetIdleHandler([&] {
+    if (menuShot) return false;
+    for (HWND window : Display().Stacking()) {
+      if (window == bar.HWindow || !Display().IsShown(window)) continue;
+      menuShot = true;
+      saved = Save(Union(WindowRect(bar.HWindow), Display().NativeRect(window)),
+                   directory + "/bar-menu.png") &&
+              saved;
+      Display().TypeKey(VK_ESCAPE);
+      return true;
+    }
+    return false;
+  });
+  const POINT menuAt = CenterOf(bar.Buttons[1]->HWindow);
+  Display().AdvanceClock(1000);
+  Display().MoveMouse(menuAt.x, menuAt.y);
+  Display().PressButton(VK_RBUTTON);
+  Pump();
+  Display().ReleaseButton(VK_RBUTTON);
+  Pump();
+  Display().SetIdleHandler({});
+  if (!menuShot) {
+    std::fprintf(stderr, "bar_screenshots: the context menu did not open\n");
+    saved = false;
+  }
+
+  if (started) kill(started, SIGTERM);
+  return saved ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: W16_DISPLAY=headless bar_screenshots OUTPUT_DIRECTORY\n");
+    return 2;
+  }
+  if (!w16::Headless()) {
+    std::fprintf(stderr, "bar_screenshots: needs the headless display (W16_DISPLAY=headless)\n");
+    return 2;
+  }
+  return Run(argv[1]);
+}
