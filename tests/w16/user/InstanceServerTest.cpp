@@ -111,13 +111,14 @@ TEST_F(InstanceServerTest, ASecondProcessThatFindsNoWindowChangesNothing) {
 // This process asks itself, as a second instance would: the server must look only among
 // its own windows, or a search for a class it lacks would come back to the same loop.
 TEST_F(InstanceServerTest, ProxyHandlesStandForTheFirstInstancesWindows) {
-  HWND proxy = 0, again = 0, missing = 1;
+  HWND proxy = 0, again = 0, missing = 1, byAtom = 1;
   BOOL iconic = FALSE, shown = FALSE, goneAnswer = TRUE;
   RunLoopWhile([&] {
     w16::ReachFirstInstanceAt(registration->SocketPath());
     proxy = w16::FindRemoteWindow("TestWindow");
     again = w16::FindRemoteWindow("TESTWINDOW");
     missing = w16::FindRemoteWindow("NoSuchClass");
+    byAtom = w16::FindRemoteWindow(MAKEINTRESOURCE(0xC001));
     shown = w16::RemoteShowWindow(proxy, SW_SHOWMINIMIZED);
     iconic = w16::RemoteIsIconic(proxy);
     goneAnswer = w16::RemoteIsIconic(w16::handle_range::kRemoteWindowLast);
@@ -127,6 +128,7 @@ TEST_F(InstanceServerTest, ProxyHandlesStandForTheFirstInstancesWindows) {
   EXPECT_FALSE(IsWindow(proxy)) << "no window of this process";
   EXPECT_EQ(again, proxy) << "one proxy for one window";
   EXPECT_EQ(missing, 0);
+  EXPECT_EQ(byAtom, 0) << "a class atom is this process's own";
   EXPECT_TRUE(shown) << "ShowWindow answers that the window was visible";
   EXPECT_TRUE(iconic);
   EXPECT_TRUE(IsIconic(target));
