@@ -76,3 +76,15 @@ int PipedHelper::Wait() {
   status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return status_;
 }
+
+bool PipedHelper::Ended() {
+  if (reaped_ || pid_ <= 0) return true;
+  int status = 0;
+  pid_t done;
+  while ((done = waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {
+  }
+  if (done != pid_) return false;
+  reaped_ = true;
+  status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return true;
+}

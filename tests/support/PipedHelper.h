@@ -23,6 +23,8 @@ public:
   void CloseInput();
   // Waits for the child to end: its exit status, or -1 when a signal ended it.
   int Wait();
+  // Whether the child has ended (reaping it then), without waiting.
+  bool Ended();
 
 private:
   pid_t pid_ = -1;

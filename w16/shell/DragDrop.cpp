@@ -39,6 +39,8 @@ void PostDrop(HWND target, POINT point, const std::vector<std::string>& files) {
   if (handle && !PostMessage(target, WM_DROPFILES, handle, 0)) Drops().Remove(handle);
 }
 
+void ReleaseDrop(HDROP drop) { Drops().Remove(drop); }
+
 }  // namespace
 
 }  // namespace w16
@@ -47,7 +49,7 @@ using namespace w16;
 
 void WINAPI DragAcceptFiles(HWND window, BOOL accept) {
   if (!IsWindow(window)) return;
-  SetFileDropSink(PostDrop);
+  SetFileDropSink(PostDrop, ReleaseDrop);
   const LONG style = GetWindowLong(window, GWL_EXSTYLE);
   SetWindowLong(window, GWL_EXSTYLE, accept ? style | WS_EX_ACCEPTFILES : style & ~WS_EX_ACCEPTFILES);
 }

@@ -1,5 +1,6 @@
 // Where files dropped on a window go: the shell registers a sink that turns them into a
-// WM_DROPFILES with its drop handle.
+// WM_DROPFILES with its drop handle, and the way to free such a handle when its message is
+// never delivered because the window went first.
 #pragma once
 
 #include <w16/types.h>
@@ -13,6 +14,12 @@ namespace w16 {
 // point: the drop point in the target's client coordinates; files: Unix paths.
 using FileDropSink = void (*)(HWND target, POINT point, const std::vector<std::string>& files);
 
-void SetFileDropSink(FileDropSink sink);
+// release: frees a drop handle the sink made; none for a sink that makes no handles.
+using DropRelease = void (*)(HDROP drop);
+
+void SetFileDropSink(FileDropSink sink, DropRelease release = nullptr);
+
+// Frees the drop handle of a WM_DROPFILES that is dropped from the queue undelivered.
+void ReleaseUndeliveredDrop(HDROP drop);
 
 }  // namespace w16

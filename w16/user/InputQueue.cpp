@@ -34,6 +34,7 @@ struct InputState {
   int lastKeyDown = 0;  // the key and character of the last key-down message taken,
   char lastChar = 0;    // for TranslateMessage
   FileDropSink dropSink = nullptr;
+  DropRelease dropRelease = nullptr;
   UINT doubleClickTime = 500;
 };
 
@@ -250,7 +251,14 @@ void CloseFromDisplay(HWND hwnd) {
 
 }  // namespace
 
-void SetFileDropSink(FileDropSink sink) { Input().dropSink = sink; }
+void SetFileDropSink(FileDropSink sink, DropRelease release) {
+  Input().dropSink = sink;
+  Input().dropRelease = release;
+}
+
+void ReleaseUndeliveredDrop(HDROP drop) {
+  if (Input().dropRelease) Input().dropRelease(drop);
+}
 
 void QueueInputEvent(const DisplayEvent& event) {
   InputState& input = Input();

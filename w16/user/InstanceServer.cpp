@@ -23,7 +23,9 @@ bool IsTopLevelWindow(HWND hwnd) {
 }
 
 InstanceAnswer CarryOut(const InstanceRequest& request) {
-  if (request.kind == Kind::kFindWindow) return {true, FindWindow(request.className.c_str(), nullptr)};
+  // Only this process's windows: asking on, should this process itself reach another
+  // instance, would have the loop wait for an answer that only the loop can give.
+  if (request.kind == Kind::kFindWindow) return {true, FindLocalWindow(request.className.c_str(), nullptr)};
   if (!IsTopLevelWindow(request.window)) return {};
   switch (request.kind) {
     case Kind::kIsIconic: return {true, WORD(IsIconic(request.window))};

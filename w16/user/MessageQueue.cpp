@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/ProfileCache.h"
+#include "user/FileDropSink.h"
 #include "user/Painting.h"
 #include "user/UserState.h"
 #include "user/WindowProcCall.h"
@@ -132,7 +133,12 @@ void KillWindowTimers(HWND hwnd) {
 }
 
 void ForgetPostedMessages(HWND hwnd) {
-  std::erase_if(TheQueue().posted, [hwnd](const MSG& msg) { return msg.hwnd == hwnd; });
+  std::erase_if(TheQueue().posted, [hwnd](const MSG& msg) {
+    if (msg.hwnd != hwnd) return false;
+    // No one else will ever see this drop's handle: free it here, or drops leak away.
+    if (msg.message == WM_DROPFILES) ReleaseUndeliveredDrop(HDROP(msg.wParam));
+    return true;
+  });
 }
 
 bool HasPostedMessage(HWND hwnd, UINT message) {

@@ -1,5 +1,6 @@
 #include "user/RemoteWindow.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "kernel/HandleTable.h"
@@ -43,7 +44,8 @@ void ReachFirstInstanceAt(std::string socketPath) { TheRemote().socketPath = std
 
 HWND FindRemoteWindow(LPCSTR className) {
   Remote& remote = TheRemote();
-  if (remote.socketPath.empty() || !className) return 0;
+  // A class atom (or no name) names nothing in another process.
+  if (remote.socketPath.empty() || reinterpret_cast<uintptr_t>(className) <= 0xFFFF) return 0;
   InstanceRequest request;
   request.className = className;
   const std::optional<InstanceAnswer> answer = AskFirstInstance(remote.socketPath, request);

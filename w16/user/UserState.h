@@ -30,6 +30,9 @@ Window* TopLevelOf(Window* window);
 // The list that holds the window in z-order: its parent's children, or the top-level list.
 std::vector<HWND>& SiblingsOf(Window* window);
 std::vector<HWND>& TopLevelWindows();
+// This process's top-level window of the class and title (either may be null: any), or 0.
+// FindWindow goes on to ask a first instance; this never does.
+HWND FindLocalWindow(LPCSTR className, LPCSTR windowName);
 
 // Screen coordinates of a window's rectangle and client rectangle.
 RECT ScreenRect(const Window* window);

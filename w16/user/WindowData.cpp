@@ -37,6 +37,16 @@ void WriteExtra(Window* window, int offset, int size, uint32_t value) {
 
 }  // namespace
 
+HWND FindLocalWindow(LPCSTR className, LPCSTR windowName) {
+  for (HWND hwnd : TopLevelWindows()) {
+    Window* window = WindowOf(hwnd);
+    if (className && (!window->windowClass || window->windowClass != FindWindowClass(className))) continue;
+    if (windowName && strcasecmp(window->text.c_str(), windowName) != 0) continue;
+    return hwnd;
+  }
+  return 0;
+}
+
 }  // namespace w16
 
 using namespace w16;
@@ -176,12 +186,7 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 }
 
 HWND FindWindow(LPCSTR className, LPCSTR windowName) {
-  for (HWND hwnd : TopLevelWindows()) {
-    Window* window = WindowOf(hwnd);
-    if (className && (!window->windowClass || window->windowClass != FindWindowClass(className))) continue;
-    if (windowName && strcasecmp(window->text.c_str(), windowName) != 0) continue;
-    return hwnd;
-  }
+  if (HWND found = FindLocalWindow(className, windowName)) return found;
   return windowName ? 0 : FindRemoteWindow(className);
 }
 

@@ -130,4 +130,47 @@ TEST_F(DragDropTest, AWindowThatNoLongerAcceptsFilesGetsNone) {
   EXPECT_EQ(drops[0].hwnd, acceptingChild);
 }
 
+// The drop handle of a WM_DROPFILES that waits in the queue; 0 when none does.
+HDROP WaitingDrop(HWND hwnd) {
+  MSG msg;
+  return PeekMessage(&msg, hwnd, WM_DROPFILES, WM_DROPFILES, PM_NOREMOVE) ? HDROP(msg.wParam) : 0;
+}
+
+// A drop whose window is destroyed before it takes the message is freed with the queued
+// message; one the window took stays the application's until its DragFinish.
+TEST_F(DragDropTest, ADropIsFreedWhenItsWindowGoesBeforeTakingIt) {
+  DropAt(acceptingChild, 5, 5);
+  ASSERT_EQ(drops.size(), 1u);
+  const HDROP taken = drops[0].handle;
+  ASSERT_EQ(drops[0].hwnd, acceptingChild);
+  Display().DropFiles(POINT{300, 250}, {"/tmp/a.txt"});
+  const HDROP undelivered = WaitingDrop(top);
+  ASSERT_NE(undelivered, 0);
+
+  DestroyWindow(top);
+  testkit::Pump();
+  EXPECT_EQ(drops.size(), 1u) << "the destroyed window got nothing";
+  EXPECT_EQ(DragQueryFile(undelivered, 0xFFFF, nullptr, 0), 0) << "the undelivered drop is freed";
+  EXPECT_EQ(DragQueryFile(taken, 0xFFFF, nullptr, 0), 1) << "a drop the window took is the application's";
+  DragFinish(taken);
+  EXPECT_EQ(DragQueryFile(taken, 0xFFFF, nullptr, 0), 0);
+  DragFinish(taken);  // a second finish of the same handle does nothing
+}
+
+// Drop handles are few; leaking those of windows that went would soon lose every drop.
+TEST_F(DragDropTest, WindowsThatGoBeforeTakingTheirDropsDoNotUseUpDrops) {
+  for (int i = 0; i < 300; ++i) {
+    const HWND doomed = testkit::MakeTopLevel(100, 400, 100, 50, WS_POPUP | WS_VISIBLE);
+    DragAcceptFiles(doomed, TRUE);
+    Display().DropFiles(POINT{120, 420}, {"/tmp/a.txt"});
+    ASSERT_NE(WaitingDrop(doomed), 0) << "drop " << i;
+    DestroyWindow(doomed);
+  }
+  testkit::Pump();
+  EXPECT_TRUE(drops.empty());
+  DropAt(top, 200, 100);
+  ASSERT_EQ(drops.size(), 1u) << "a drop still arrives";
+  EXPECT_EQ(DragQueryFile(drops[0].handle, 0xFFFF, nullptr, 0), 1);
+}
+
 }  // namespace

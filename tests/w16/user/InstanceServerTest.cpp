@@ -108,17 +108,17 @@ TEST_F(InstanceServerTest, ASecondProcessThatFindsNoWindowChangesNothing) {
   EXPECT_EQ(GetTopWindow(0), other);
 }
 
-// Disabled: it hangs (the loop never sees the minimize request end) and is under
-// investigation; the other instance tests and the program's second-start test cover
-// finding and raising the first instance meanwhile.
-TEST_F(InstanceServerTest, DISABLED_ProxyHandlesStandForTheFirstInstancesWindows) {
-  HWND proxy = 0, again = 0, missing = 1;
+// This process asks itself, as a second instance would: the server must look only among
+// its own windows, or a search for a class it lacks would come back to the same loop.
+TEST_F(InstanceServerTest, ProxyHandlesStandForTheFirstInstancesWindows) {
+  HWND proxy = 0, again = 0, missing = 1, byAtom = 1;
   BOOL iconic = FALSE, shown = FALSE, goneAnswer = TRUE;
   RunLoopWhile([&] {
     w16::ReachFirstInstanceAt(registration->SocketPath());
     proxy = w16::FindRemoteWindow("TestWindow");
     again = w16::FindRemoteWindow("TESTWINDOW");
     missing = w16::FindRemoteWindow("NoSuchClass");
+    byAtom = w16::FindRemoteWindow(MAKEINTRESOURCE(0xC001));
     shown = w16::RemoteShowWindow(proxy, SW_SHOWMINIMIZED);
     iconic = w16::RemoteIsIconic(proxy);
     goneAnswer = w16::RemoteIsIconic(w16::handle_range::kRemoteWindowLast);
@@ -128,6 +128,7 @@ TEST_F(InstanceServerTest, DISABLED_ProxyHandlesStandForTheFirstInstancesWindows
   EXPECT_FALSE(IsWindow(proxy)) << "no window of this process";
   EXPECT_EQ(again, proxy) << "one proxy for one window";
   EXPECT_EQ(missing, 0);
+  EXPECT_EQ(byAtom, 0) << "a class atom is this process's own";
   EXPECT_TRUE(shown) << "ShowWindow answers that the window was visible";
   EXPECT_TRUE(iconic);
   EXPECT_TRUE(IsIconic(target));
@@ -165,6 +166,29 @@ TEST_F(InstanceServerTest, RequestsTheServerMustNotCarryOutAreRefused) {
   ASSERT_TRUE(afterGarbage) << "the server goes on serving";
   EXPECT_TRUE(afterGarbage->done);
   EXPECT_EQ(afterGarbage->value, target);
+}
+
+// A second instance that connects and then says nothing (stopped, or dying) neither
+// freezes the first instance's loop nor keeps the next second start from being answered.
+TEST_F(InstanceServerTest, ASilentPeerHoldsUpNoOne) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, registration->SocketPath().c_str(), sizeof address.sun_path - 1);
+  const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(connect(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  send(silent, "W16Q", 4, MSG_NOSIGNAL);  // the start of a request, never finished
+
+  static int ticks;
+  ticks = 0;
+  const UINT timer = SetTimer(0, 0, 10, [](HWND, UINT, UINT, DWORD) { ++ticks; });
+  std::optional<w16::InstanceAnswer> answer;
+  RunLoopWhile([&] { answer = Ask({Kind::kFindWindow, "TestWindow", 0, 0}); });
+  KillTimer(0, timer);
+  close(silent);
+  EXPECT_GT(ticks, 0) << "the loop went on while the peer was silent";
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->done);
+  EXPECT_EQ(answer->value, target);
 }
 
 // Even a process of another user that reaches the socket (the directory around it keeps

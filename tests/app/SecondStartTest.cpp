@@ -1,0 +1,154 @@
+// The built program started for real, twice: the second start hands over to the first
+// and ends, the first saves its settings when the session ends, and neither an orderly
+// end nor a crash keeps the next start from being the first again.
+#include <gtest/gtest.h>
+#include <w16/windows.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kernel/DosPath.h"
+#include "kernel/InstanceChannel.h"
+#include "support/ChildProcess.h"
+#include "support/FileText.h"
+#include "support/PipedHelper.h"
+
+using w16::InstanceRequest;
+using Kind = InstanceRequest::Kind;
+
+namespace {
+
+std::string SettingsPath() {
+  return w16::WindowsDirectory() + "/PELMORA.INI";
+}
+
+std::filesystem::path InstanceDirectory() {
+  return std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "w16";
+}
+
+// What the running program answers on its instance socket, as a second start would ask.
+std::optional<w16::InstanceAnswer> AskRunningProgram(Kind kind, HWND window = 0,
+                                                     WORD showCommand = 0) {
+  InstanceRequest request{kind, kind == Kind::kFindWindow ? "PELMORA" : "", window, showCommand};
+  return w16::AskFirstInstance((InstanceDirectory() / "PELMORA@headless.sock").string(), request);
+}
+
+// The running program's bar, once it answers for it; 0 when it never does.
+HWND WaitForBar() {
+  HWND bar = 0;
+  WaitUntil([&] {
+    const std::optional<w16::InstanceAnswer> found = AskRunningProgram(Kind::kFindWindow);
+    bar = found && found->done ? found->value : 0;
+    return bar != 0;
+  });
+  return bar;
+}
+
+std::unique_ptr<PipedHelper> StartProgram() {
+  return std::make_unique<PipedHelper>(PELMORA_PROGRAM, std::vector<std::string>{});
+}
+
+// The program's exit status, once it has ended; -2 when it does not end in time.
+int ExitStatus(PipedHelper& program) {
+  if (!WaitUntil([&] { return program.Ended(); })) return -2;
+  return program.Wait();
+}
+
+bool IsIconicThere(HWND bar) {
+  const std::optional<w16::InstanceAnswer> iconic = AskRunningProgram(Kind::kIsIconic, bar);
+  return iconic && iconic->done && iconic->value;
+}
+
+// The keys of a profile text in the order they stand, each as "[Section]key".
+std::vector<std::string> KeysInOrder(const std::string& text) {
+  std::vector<std::string> keys;
+  std::string section;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.starts_with('['))
+      section = line;
+    else if (const std::size_t equals = line.find('='); equals != std::string::npos)
+      keys.push_back(section + line.substr(0, equals));
+  }
+  return keys;
+}
+
+bool HoldsSocket(const std::filesystem::path& directory) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error))
+    if (entry.is_socket()) return true;
+  return false;
+}
+
+TEST(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSettingsAlone) {
+  const std::string settings =
+      "[Other]\nkept=yes\n"
+      "[Items]\niconidx0=0\nNumItems=1\ncaption0=Shell\ncmdline0=/bin/sh\n"
+      "[Options]\nShowRun=0\npos=0100,0080\n";
+  std::ofstream(SettingsPath(), std::ios::binary) << settings;
+
+  auto first = StartProgram();
+  const HWND bar = WaitForBar();
+  ASSERT_NE(bar, 0) << "the program never answered on its instance socket";
+  ASSERT_TRUE(AskRunningProgram(Kind::kShowWindow, bar, SW_SHOWMINIMIZED));
+  ASSERT_TRUE(IsIconicThere(bar));
+  struct stat before {};
+  ASSERT_EQ(stat(SettingsPath().c_str(), &before), 0);
+
+  auto second = StartProgram();
+  EXPECT_EQ(ExitStatus(*second), 1);
+  EXPECT_FALSE(IsIconicThere(bar)) << "the second start restores the minimized bar";
+  struct stat after {};
+  ASSERT_EQ(stat(SettingsPath().c_str(), &after), 0);
+  EXPECT_EQ(ReadText(SettingsPath()), settings) << "the second start does not touch the settings";
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+  kill(first->Pid(), SIGTERM);
+  EXPECT_EQ(ExitStatus(*first), 0) << "the end of the session ends the program normally";
+  const std::string saved = ReadText(SettingsPath());
+  const std::vector<std::string> expected = {
+      "[Other]kept",      "[Options]pos",     "[Options]OnTop",   "[Options]ConfirmExit",
+      "[Options]Confirm", "[Options]ShowRun", "[Options]Columns", "[Items]NumItems",
+      "[Items]caption0",  "[Items]cmdline0",  "[Items]iconfile0", "[Items]workdir0",
+      "[Items]runmin0",   "[Items]iconidx0"};
+  std::vector<std::string> keys = KeysInOrder(saved);
+  EXPECT_EQ(keys, expected) << saved;
+  EXPECT_NE(saved.find("pos=0100,0080\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("cmdline0=/bin/sh\n"), std::string::npos) << saved;
+  EXPECT_FALSE(HoldsSocket(InstanceDirectory())) << "the program takes its socket away";
+
+  auto next = StartProgram();
+  EXPECT_NE(WaitForBar(), 0) << "the next start is a first instance again";
+  kill(next->Pid(), SIGTERM);
+  EXPECT_EQ(ExitStatus(*next), 0);
+}
+
+TEST(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
+  auto killed = StartProgram();
+  ASSERT_NE(WaitForBar(), 0);
+  kill(killed->Pid(), SIGKILL);
+  EXPECT_EQ(ExitStatus(*killed), -1);
+  ASSERT_TRUE(HoldsSocket(InstanceDirectory())) << "a killed program leaves its socket behind";
+
+  auto next = StartProgram();
+  EXPECT_NE(WaitForBar(), 0) << "the next start takes over the stale socket as the first";
+  auto second = StartProgram();
+  EXPECT_EQ(ExitStatus(*second), 1) << "and a start after that finds it";
+  kill(next->Pid(), SIGTERM);
+  EXPECT_EQ(ExitStatus(*next), 0);
+}
+
+}  // namespace
