@@ -202,5 +202,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bar_screenshots: needs the headless display (W16_DISPLAY=headless)\n");
     return 2;
   }
+  // Pictures that come out the same on every run: time moves only when the tool says so.
+  w16::Headless()->UseVirtualClock();
   return Run(argv[1]);
 }

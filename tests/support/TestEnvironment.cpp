@@ -1,6 +1,9 @@
 // Every test process runs with its own configuration and runtime directories, so no
-// test ever reads or writes the user's real settings, and the headless display.
+// test ever reads or writes the user's real settings, and the headless display on a
+// virtual clock.
 #include "support/TempDir.h"
+
+#include "display/HeadlessDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,8 @@ public:
     setenv("XDG_CONFIG_HOME", (home_.Path() / "config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (home_.Path() / "runtime").c_str(), 1);
     setenv("W16_DISPLAY", "headless", 1);
+    // Timers fire as the tests move time on, never after real sleeps.
+    if (w16::HeadlessDisplay* display = w16::Headless()) display->UseVirtualClock();
   }
 
 private:

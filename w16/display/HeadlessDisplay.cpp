@@ -36,7 +36,19 @@ void HeadlessDisplay::SetCursorPos(POINT point) { MoveMouse(point.x, point.y); }
 
 DWORD HeadlessDisplay::Now() const {
   std::lock_guard lock(mutex_);
-  return clock_;
+  return NowLocked();
+}
+
+DWORD HeadlessDisplay::NowLocked() const {
+  if (virtualClock_) return clock_;
+  const auto elapsed = std::chrono::steady_clock::now() - started_;
+  return clock_ + DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void HeadlessDisplay::UseVirtualClock() {
+  std::lock_guard lock(mutex_);
+  clock_ = NowLocked();
+  virtualClock_ = true;
 }
 
 void HeadlessDisplay::AdvanceClock(DWORD milliseconds) {
@@ -52,7 +64,7 @@ long HeadlessDisplay::Waits() const {
 void HeadlessDisplay::Inject(DisplayEvent event) {
   {
     std::lock_guard lock(mutex_);
-    event.time = clock_;
+    event.time = NowLocked();
     if (event.kind == DisplayEvent::Kind::kMouseMove) injectedPos_ = event.point;
     if (event.kind == DisplayEvent::Kind::kButtonDown || event.kind == DisplayEvent::Kind::kButtonUp)
       event.point = injectedPos_;
@@ -149,11 +161,14 @@ bool HeadlessDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   }
   if (events_.empty()) {
     if (timeoutMs == 0) return false;
-    if (timeoutMs > 0) {
+    const auto ready = [this] { return !events_.empty(); };
+    if (timeoutMs > 0 && virtualClock_) {
       clock_ += DWORD(timeoutMs);
       return false;
     }
-    arrived_.wait(lock, [this] { return !events_.empty(); });
+    if (timeoutMs > 0 && !arrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready))
+      return false;
+    if (timeoutMs < 0) arrived_.wait(lock, ready);
   }
   *event = std::move(events_.front());
   events_.pop_front();

@@ -1,17 +1,22 @@
 // A display without a screen: the top-level windows composited on a virtual screen, input
 // injected by tests, and a virtual clock.
 //
+// Time: a program run without a screen lives in real time. Tests and tools switch to a
+// virtual clock (UseVirtualClock), which moves only when they or the waits below move it.
+//
 // Waiting: a wait that finds no event first asks the idle handler, if a test set one, to
 // inject something (this is how a test drives a modal loop step by step). A wait with a time
-// limit (a timer is pending, or PeekMessage's short wait) then returns at once and moves the
-// virtual clock on by the limit, so timers fire without real sleeping. A wait without a
-// limit (GetMessage with no input and no timer) blocks for real until another thread injects
-// an event, using no processor time; but when an idle handler is set and has nothing to
-// inject, the test would wait forever, and the process stops with a message saying so.
+// limit (a timer is pending, or PeekMessage's short wait) then sleeps until an event or the
+// limit; on the virtual clock it returns at once and moves the clock on by the limit, so
+// timers fire without real sleeping. A wait without a limit (GetMessage with no input and no
+// timer) blocks for real until another thread injects an event, using no processor time; but
+// when an idle handler is set and has nothing to inject, the test would wait forever, and
+// the process stops with a message saying so.
 #pragma once
 
 #include <w16/user.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -59,6 +64,7 @@ public:
   void DropFiles(POINT at, std::vector<std::string> files);
   void Quit();
   void CloseWindow(HWND window);  // as a window manager's close button would
+  void UseVirtualClock();
   void AdvanceClock(DWORD milliseconds);
 
   // Called when a wait finds no event; returns whether it injected one.
@@ -88,6 +94,7 @@ private:
   };
 
   void Inject(DisplayEvent event);
+  DWORD NowLocked() const;
 
   int width_;
   int height_;
@@ -105,7 +112,9 @@ private:
   std::deque<DisplayEvent> events_;
   POINT cursorPos_{};
   POINT injectedPos_{};  // where the injected events leave the mouse
-  DWORD clock_ = 1;
+  DWORD clock_ = 1;  // the virtual clock, or the offset added to real time
+  bool virtualClock_ = false;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   long waits_ = 0;
 };
 

@@ -5,8 +5,10 @@
 #include <w16/windows.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "gdi/PngWriter.h"
 #include "user/FileDropSink.h"
@@ -94,6 +96,31 @@ TEST_F(HeadlessDisplayTest, TheClockMovesOnlyWhenALimitedWaitFindsNothing) {
   POINT cursor;
   GetCursorPos(&cursor);
   EXPECT_EQ(cursor.x, 3);
+}
+
+// A program run without a screen keeps real time: a limited wait sleeps until input comes
+// or the limit passes, instead of spinning its timers on.
+TEST(HeadlessDisplayRealTime, ALimitedWaitSleepsUntilInputOrTheLimit) {
+  w16::HeadlessDisplay display(640, 480);
+  w16::DisplayEvent event;
+  const DWORD start = display.Now();
+  EXPECT_FALSE(display.WaitEvent(&event, 120));
+  EXPECT_GE(display.Now() - start, 120u) << "the wait lasted its limit";
+
+  std::thread mover([&display] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    display.MoveMouse(7, 8);
+  });
+  const bool woke = display.WaitEvent(&event, 60000);
+  mover.join();
+  ASSERT_TRUE(woke) << "input during a long wait ends it";
+  EXPECT_EQ(event.point.x, 7);
+  EXPECT_GE(event.time, start + 120);
+
+  display.UseVirtualClock();
+  const DWORD frozen = display.Now();
+  EXPECT_FALSE(display.WaitEvent(&event, 60000)) << "the virtual clock never sleeps";
+  EXPECT_EQ(display.Now(), frozen + 60000);
 }
 
 TEST_F(HeadlessDisplayTest, DropsReachTheWindowThatAcceptsFilesUnderThePoint) {
