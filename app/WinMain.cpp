@@ -14,7 +14,11 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     }
     return 1;
   }
+  // The dialogs and message boxes get the 3-D look; without it they keep the plain one.
+  Ctl3dRegister(instance);
+  Ctl3dAutoSubclass(instance);
   TBarApp app("Pelmora", instance, prevInstance, cmdLine, cmdShow);
   app.Run();
+  Ctl3dUnregister(instance);
   return app.Status;
 }

@@ -9,6 +9,7 @@ short SuppressedClickId;
 namespace {
 
 constexpr int kFirstButtonId = 101;
+constexpr char kHelpFile[] = "PELMORA.HLP";
 
 }  // namespace
 
@@ -30,6 +31,7 @@ void TBarWindow::WMCommand(TMessage& msg) {
       return;
     }
     CanClose();
+    ExitWindows(0, 0);  // refused by another program: the bar runs on, its settings saved
   }
 }
 
@@ -52,7 +54,11 @@ void TBarWindow::Launch(int index) {
 }
 
 void TBarWindow::WMSysCommand(TMessage& msg) {
-  if (msg.WParam == IDM_ONTOP) SetOnTop(!BarOptions.OnTop);
+  if (msg.WParam == IDM_HELP) {
+    WinHelp(HWindow, kHelpFile, HELP_INDEX, 0);
+  } else if (msg.WParam == IDM_ONTOP) {
+    SetOnTop(!BarOptions.OnTop);
+  }
   DefWndProc(msg);
 }
 
@@ -95,10 +101,14 @@ int TBarWindow::ButtonAt(POINT screenPoint) const {
 }
 
 void TBarWindow::WMKeyUp(TMessage& msg) {
+  if (msg.WParam == VK_F1) WinHelp(HWindow, kHelpFile, HELP_INDEX, 0);
   DefWndProc(msg);
 }
 
+// Saves the settings and closes the help window the bar opened. Always agrees: the bar may
+// also go on running after this (a refused Exit Windows).
 BOOL TBarWindow::CanClose() {
   SaveSettings();
+  WinHelp(HWindow, kHelpFile, HELP_QUIT, 0);
   return TRUE;
 }

@@ -1,6 +1,7 @@
 // The entry point: one bar per session, and the exit code.
 #include "app/WinMain.h"
 #include "bar/BarFixture.h"
+#include "ctl3d/Ctl3dRegistry.h"
 
 namespace bar_test {
 namespace {
@@ -35,15 +36,19 @@ TEST_F(WinMainTest, ASecondStartRestoresOrRaisesTheFirstBar) {
 TEST(WinMainRunTest, ANormalCloseEndsWithZeroAndSavesTheSettings) {
   WriteSettings("[Options]\nShowRun=0\n");
   bool closed = false;
+  bool look3d = false;
   Display().SetIdleHandler([&] {
     if (closed) return false;
     closed = true;
+    look3d = w16::Ctl3dRegistry::Instance().UsesLook(1);
     PostMessage(FindWindow("PELMORA", nullptr), WM_CLOSE, 0, 0);
     Display().MoveMouse(5, 5);
     return true;
   });
   EXPECT_EQ(WinMain(1, 0, noArguments, SW_SHOWNORMAL), 0);
   EXPECT_TRUE(closed);
+  EXPECT_TRUE(look3d) << "the 3-D look while the bar runs";
+  EXPECT_FALSE(w16::Ctl3dRegistry::Instance().UsesLook(1)) << "and not after";
   EXPECT_NE(SettingsText().find("[Items]\nNumItems=0"), std::string::npos);
 }
 

@@ -1,12 +1,17 @@
 // What the bar does when it is used: clicks start programs, the context menu, the system
 // menu's "Always on top", Exit Windows and closing.
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "bar/BarFixture.h"
+#include "help/HelpViewer.h"
 #include "kernel/DosPath.h"
 #include "kernel/ProgramStartedHook.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
+#include "support/UserTestKit.h"
 #include "user/PopupMenuWindow.h"
 
 namespace bar_test {
@@ -133,45 +138,159 @@ TEST_F(BarCommandsTest, AlwaysOnTopToggles) {
   EXPECT_NE(SettingsText().find("OnTop=0\n"), std::string::npos);
 }
 
-TEST_F(BarCommandsTest, ExitWindowsAsksFirstWhenConfirmExitIsOn) {
-  struct Case {
+// Help for the bar: a small help file in the Windows directory whose contents topic is not
+// its first, so that the index cannot be mistaken for the start of the file. Every test
+// closes the help windows it leaves, so that none outlives the window system.
+class BarHelpTest : public BarCommandsTest {
+ protected:
+  void SetUp() override {
+    BarCommandsTest::SetUp();
+    helpPath_ = w16::WindowsDirectory() + "/PELMORA.HLP";
+    std::ofstream(helpPath_, std::ios::binary) << ".title Bar Help\n"
+                                                  ".contents INDEX\n"
+                                                  ".context 1 OTHER\n"
+                                                  ".topic OTHER Other\nAnother topic.\n"
+                                                  ".topic INDEX Contents\nAll topics.\n";
+  }
+  void TearDown() override {
+    for (w16::HelpViewer* viewer : w16::HelpViewer::All()) DestroyWindow(viewer->Hwnd());
+    BarCommandsTest::TearDown();
+  }
+
+  w16::HelpViewer* Viewer() const {
+    return w16::HelpViewer::ForFile(std::filesystem::canonical(helpPath_).string());
+  }
+  std::string ShownTitle() const {
+    const w16::HelpViewer* viewer = Viewer();
+    return viewer ? viewer->File().Topics()[viewer->CurrentTopic()].title : "(no help window)";
+  }
+
+  std::string helpPath_;
+};
+
+void KeyToBar(HWND bar, int virtualKey) {
+  SetActiveWindow(bar);
+  SetFocus(bar);
+  Key(virtualKey);
+  Pump();
+}
+
+TEST_F(BarHelpTest, F1AndTheSystemMenuOpenTheHelpIndex) {
+  StartBar(Settings("", "", 0));
+  const struct {
     std::string name;
-    int confirmExit;
-    std::vector<Step> steps;
-    bool saved;
+    std::function<void()> ask;
+  } cases[] = {
+      {"F1", [&] { KeyToBar(BarHwnd(), VK_F1); }},
+      // As the system menu popup delivers it: a command that comes back as a system command.
+      {"system menu",
+       [&] {
+         SendMessage(BarHwnd(), WM_COMMAND, IDM_HELP, 0);
+         Pump();
+       }},
   };
-  const Case cases[] = {
-      {"no question", 0, {}, true},
-      {"OK", 1, {[](HWND) { Key(VK_RETURN); }}, true},
-      {"Cancel", 1, {[](HWND) { Key(VK_ESCAPE); }}, false},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
-    StartBar(Settings("ConfirmExit=" + std::to_string(c.confirmExit) + "\n", "", 0));
-    // A mark that a save would erase with its section.
-    WritePrivateProfileString("Options", "Mark", "1", "PELMORA.INI");
-    std::string title;
-    std::vector<Step> steps = c.steps;
-    if (!steps.empty()) {
-      steps[0] = [&title, step = steps[0]](HWND box) {
-        char text[64] = "";
-        GetWindowText(box, text, sizeof text);
-        title = text;
-        step(box);
-      };
-    }
-    Script(steps);
-    SendMessage(BarHwnd(), WM_COMMAND, IDM_EXITWINDOWS, 0);
-    Pump();
-    EXPECT_TRUE(ScriptDone());
-    if (!c.steps.empty()) {
-      EXPECT_EQ(title, "Exit Windows");
-    }
-    EXPECT_EQ(SettingsText().find("Mark=1") == std::string::npos, c.saved);
-    TearDown();
+    // Help already open elsewhere: the request still goes back to the index.
+    ASSERT_TRUE(WinHelp(BarHwnd(), "PELMORA.HLP", HELP_CONTEXT, 1));
+    ASSERT_EQ(ShownTitle(), "Other");
+    c.ask();
+    EXPECT_EQ(ShownTitle(), "Contents");
+    EXPECT_TRUE(IsWindowVisible(Viewer()->Hwnd()));
   }
 }
+
+TEST_F(BarHelpTest, OtherKeysOpenNoHelp) {
+  StartBar(Settings("", "", 0));
+  for (int key : {VK_F2, VK_RETURN, int('H')}) KeyToBar(BarHwnd(), key);
+  EXPECT_EQ(Viewer(), nullptr);
+}
+
+TEST_F(BarHelpTest, ClosingTheBarSavesAndClosesTheHelpWindow) {
+  StartBar(Settings("", "", 0));
+  WritePrivateProfileString("Options", "Mark", "1", "PELMORA.INI");
+  KeyToBar(BarHwnd(), VK_F1);
+  ASSERT_NE(Viewer(), nullptr);
+  const HWND help = Viewer()->Hwnd();
+  SendMessage(BarHwnd(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_FALSE(IsWindow(help));
+  EXPECT_EQ(Viewer(), nullptr);
+  EXPECT_EQ(SettingsText().find("Mark=1"), std::string::npos) << "saved first";
+}
+
+// "E&xit Windows" from the context menu. Ending the session is once per process, so each
+// case is a test of its own.
+struct ExitCase {
+  std::string name;
+  int confirmExit;
+  int answerKey;      // the key that answers the question; 0 when none is asked
+  bool otherRefuses;  // another program's window refuses to end the session
+  bool saved;
+  bool sessionEnded;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ExitWindowsTest : public BarTest, public testing::WithParamInterface<ExitCase> {};
+
+// The exit code of the WM_QUIT that ends the loop, or -1 when the loop would go on.
+int QuitCode() {
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) return int(msg.wParam);
+    DispatchMessage(&msg);
+  }
+  return -1;
+}
+
+TEST_P(ExitWindowsTest, SavesAndEndsTheSessionUnlessCancelled) {
+  const ExitCase& c = GetParam();
+  // Not topmost, so that a window made later is asked first and a refusal there stops the
+  // asking before the bar: the bar's own save must come before it asks.
+  StartBar(Settings("OnTop=0\nConfirmExit=" + std::to_string(c.confirmExit) + "\n", "", 0));
+  // A mark that a save would erase with its section.
+  WritePrivateProfileString("Options", "Mark", "1", "PELMORA.INI");
+  HWND other = 0;
+  if (c.otherRefuses) {
+    testkit::RegisterTestClasses();
+    testkit::Handlers()[WM_QUERYENDSESSION] = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+      return FALSE;
+    };
+    other = testkit::MakeTopLevel(400, 400, 50, 50, WS_POPUP | WS_VISIBLE);
+  }
+  std::string title;
+  if (c.answerKey) {
+    Script({[&](HWND box) {
+      char buffer[64] = "";
+      GetWindowText(box, buffer, sizeof buffer);
+      title = buffer;
+      Key(c.answerKey);
+    }});
+  }
+  const HWND bar = BarHwnd();
+  SendMessage(bar, WM_COMMAND, IDM_EXITWINDOWS, 0);
+  EXPECT_TRUE(ScriptDone());
+  if (c.answerKey) {
+    EXPECT_EQ(title, "Exit Windows");
+  }
+  EXPECT_EQ(SettingsText().find("Mark=1") == std::string::npos, c.saved);
+  EXPECT_EQ(IsWindow(bar) == FALSE, c.sessionEnded);
+  EXPECT_EQ(QuitCode(), c.sessionEnded ? 0 : -1);
+  if (other) {
+    EXPECT_TRUE(IsWindow(other));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ExitWindowsTest,
+    testing::Values(ExitCase{"NoQuestion", 0, 0, false, true, true},
+                    ExitCase{"OK", 1, VK_RETURN, false, true, true},
+                    ExitCase{"Cancel", 1, VK_ESCAPE, false, false, false},
+                    ExitCase{"RefusedByAnotherProgram", 0, 0, true, true, false}),
+    [](const testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bar_test

@@ -1,5 +1,6 @@
 // The Windows 3.1 message box: a dialog frame with a caption, the icon at the left, the
-// text wrapped beside it on the window colour and the buttons centred below.
+// text wrapped beside it on the window colour (the button face colour for a program with
+// the 3-D look) and the buttons centred below.
 #include "user/MessageBoxWindow.h"
 
 #include <w16/gdi.h>
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "ctl3d/Ctl3dRegistry.h"
 #include "user/ButtonControl.h"
 #include "user/ModalLoop.h"
 
@@ -61,7 +63,9 @@ MessageBoxWindow::MessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT
     : owner_(TopLevelOf(owner)),
       text_(text ? text : ""),
       caption_(caption ? caption : "Error"),
-      type_(type) {
+      type_(type),
+      look3d_(Ctl3dRegistry::Instance().UsesLook(
+          owner_ ? HINSTANCE(GetWindowWord(owner_, GWW_HINSTANCE)) : 0)) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
       buttons_ = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
@@ -315,7 +319,7 @@ void MessageBoxWindow::OnPaint() {
   if (icon_) DrawIcon(dc, iconPos_.x, iconPos_.y, icon_);
   const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetTextColor(dc, GetSysColor(look3d_ ? COLOR_BTNTEXT : COLOR_WINDOWTEXT));
   RECT text = textRect_;
   DrawText(dc, text_.c_str(), int(text_.size()), &text, DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
   SelectObject(dc, oldFont);
@@ -330,7 +334,8 @@ LRESULT CALLBACK MessageBoxWindow::WndProc(HWND hwnd, UINT message, WPARAM wPara
       case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(hwnd, &client);
-        const HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+        const HBRUSH brush =
+            CreateSolidBrush(GetSysColor(self->look3d_ ? COLOR_BTNFACE : COLOR_WINDOW));
         FillRect(HDC(wParam), &client, brush);
         DeleteObject(brush);
         return 1;

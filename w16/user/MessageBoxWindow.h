@@ -43,6 +43,7 @@ class MessageBoxWindow {
   std::string text_;
   std::string caption_;
   UINT type_;
+  bool look3d_;  // the owner's program asked for the 3-D look
   HWND hwnd_ = 0;
   HICON icon_ = 0;
   std::vector<Button> buttons_;
