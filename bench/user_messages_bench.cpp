@@ -117,6 +117,7 @@ BENCHMARK(BM_IdleWakeUpsPerSecond)->Iterations(1)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv) {
   setenv("W16_DISPLAY", "headless", 1);
+  w16::Headless()->UseVirtualClock();  // measure the queue, not the display's short sleeps
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

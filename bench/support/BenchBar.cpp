@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "display/HeadlessDisplay.h"
 #include "kernel/DosPath.h"
 
 namespace bench {
@@ -23,6 +24,8 @@ void UseFreshEnvironment() {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   setenv("W16_DISPLAY", "headless", 1);
+  // As in the tests: a pump that finds nothing returns at once instead of sleeping.
+  w16::Headless()->UseVirtualClock();
 }
 
 std::string BarSettings(const std::string& options, const std::vector<std::string>& cmdlines) {
