@@ -236,16 +236,6 @@ void PrintTo(const ExitCase& c, std::ostream* out) {
 
 class ExitWindowsTest : public BarTest, public testing::WithParamInterface<ExitCase> {};
 
-// The exit code of the WM_QUIT that ends the loop, or -1 when the loop would go on.
-int QuitCode() {
-  MSG msg;
-  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) return int(msg.wParam);
-    DispatchMessage(&msg);
-  }
-  return -1;
-}
-
 TEST_P(ExitWindowsTest, SavesAndEndsTheSessionUnlessCancelled) {
   const ExitCase& c = GetParam();
   // Not topmost, so that a window made later is asked first and a refusal there stops the
@@ -278,7 +268,7 @@ TEST_P(ExitWindowsTest, SavesAndEndsTheSessionUnlessCancelled) {
   }
   EXPECT_EQ(SettingsText().find("Mark=1") == std::string::npos, c.saved);
   EXPECT_EQ(IsWindow(bar) == FALSE, c.sessionEnded);
-  EXPECT_EQ(QuitCode(), c.sessionEnded ? 0 : -1);
+  EXPECT_EQ(testkit::QuitCode(), c.sessionEnded ? 0 : -1);
   if (other) {
     EXPECT_TRUE(IsWindow(other));
   }

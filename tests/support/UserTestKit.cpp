@@ -46,6 +46,15 @@ void Pump() {
   }
 }
 
+int QuitCode() {
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) return int(msg.wParam);
+    DispatchMessage(&msg);
+  }
+  return -1;
+}
+
 w16::HeadlessDisplay& Display() { return *w16::Headless(); }
 
 uint32_t Argb(COLORREF color) {

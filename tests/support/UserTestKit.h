@@ -29,6 +29,10 @@ HWND MakeChild(HWND parent, int id, int x, int y, int width, int height,
 // Takes and dispatches every message that is ready.
 void Pump();
 
+// Dispatches what is ready until the WM_QUIT that ends the loop: its exit code, or -1 when
+// the loop would go on.
+int QuitCode();
+
 w16::HeadlessDisplay& Display();
 
 // The 0xAARRGGBB pixel of a COLORREF.

@@ -47,16 +47,6 @@ protected:
     return seen;
   }
 
-  // The exit code of the WM_QUIT the loop now finds, or -1 when the loop would go on.
-  int QuitCode() {
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) return int(msg.wParam);
-      DispatchMessage(&msg);
-    }
-    return -1;
-  }
-
   // Runs the loop until it ends; the spy's view of it.
   std::vector<std::string> RunLoop() {
     MessageSpy spy;
@@ -76,7 +66,7 @@ TEST_F(SessionEndTest, ExitWindowsAsksEveryWindowThenClosesThemAllAndEndsTheLoop
   EXPECT_EQ(Seen(spy), (std::vector<std::string>{"query a", "query b", "query c", "end a 1", "end b 1",
                                                  "end c 1", "destroy a", "destroy b", "destroy c"}));
   for (HWND hwnd : {a, b, c}) EXPECT_FALSE(IsWindow(hwnd));
-  EXPECT_EQ(QuitCode(), 7);
+  EXPECT_EQ(testkit::QuitCode(), 7);
 }
 
 TEST_F(SessionEndTest, ExitWindowsRefusedByOneWindowChangesNothing) {
@@ -86,7 +76,7 @@ TEST_F(SessionEndTest, ExitWindowsRefusedByOneWindowChangesNothing) {
   EXPECT_EQ(Seen(spy), (std::vector<std::string>{"query a", "query b", "end a 0", "end b 0"}))
       << "the asking stops at the refusal";
   for (HWND hwnd : {a, b, c}) EXPECT_TRUE(IsWindow(hwnd));
-  EXPECT_EQ(QuitCode(), -1);
+  EXPECT_EQ(testkit::QuitCode(), -1);
 }
 
 // The desktop session ending cannot be refused: everyone is asked, told, and the loop ends;
@@ -105,7 +95,7 @@ TEST_F(SessionEndTest, OnceTheLoopWasToldToEndAnotherEndIsIgnored) {
                                                  "end c 1"}));
   MessageSpy spy;
   testkit::Display().Quit();
-  EXPECT_EQ(QuitCode(), -1);
+  EXPECT_EQ(testkit::QuitCode(), -1);
   EXPECT_TRUE(Seen(spy).empty());
   EXPECT_FALSE(ExitWindows(0, 0));
 }
@@ -122,7 +112,7 @@ TEST_F(SessionEndTest, AnEndFromOutsideDuringExitWindowsFollowsARefusal) {
   EXPECT_FALSE(ExitWindows(0, 7));
   EXPECT_EQ(Seen(spy), (std::vector<std::string>{"query a", "query b", "end a 0", "end b 0", "query a",
                                                  "query b", "query c", "end a 1", "end b 1", "end c 1"}));
-  EXPECT_EQ(QuitCode(), 0);
+  EXPECT_EQ(testkit::QuitCode(), 0);
 }
 
 // A window manager's close button closes that window as its system menu's Close would; the
@@ -141,7 +131,7 @@ TEST_F(SessionEndTest, TheWindowSystemClosingOneWindowClosesOnlyThatWindow) {
   EXPECT_TRUE(IsWindow(c));
   EXPECT_EQ(spy.Count(c, WM_CLOSE), 0);
   EXPECT_TRUE(Seen(spy) == std::vector<std::string>{"destroy b"}) << "no session end was asked";
-  EXPECT_EQ(QuitCode(), -1);
+  EXPECT_EQ(testkit::QuitCode(), -1);
 }
 
 }  // namespace
