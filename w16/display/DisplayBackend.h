@@ -27,15 +27,24 @@ struct DisplayEvent {
   DWORD time = 0;                  // the display clock when the event happened
 };
 
+// What a top-level window is for, so that the window system treats it as one of its kind:
+// kMenu for menus and drop-down lists (placed exactly, never given the keyboard), kDialog
+// for dialog boxes and message boxes, kMain for every other window.
+enum class NativeRole { kMain, kMenu, kDialog };
+
 class DisplayBackend {
 public:
   virtual ~DisplayBackend() = default;
 
   virtual RECT ScreenRect() const = 0;
+  // The display that instances of a program must share to count as the same instance
+  // group: the X display's name, say.
+  virtual std::string SessionKey() const = 0;
 
   // Native top-level surfaces, named by the HWND they show. The pixels stay owned by USER
   // and must live until DestroyNative.
-  virtual void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect) = 0;
+  virtual void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
+                            NativeRole role) = 0;
   virtual void DestroyNative(HWND window) = 0;
   virtual void ShowNative(HWND window, bool visible) = 0;
   virtual void MoveNative(HWND window, const RECT& screenRect) = 0;

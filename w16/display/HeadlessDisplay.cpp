@@ -8,7 +8,9 @@ namespace w16 {
 
 HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {}
 
-void HeadlessDisplay::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect) {
+std::string HeadlessDisplay::SessionKey() const { return "headless"; }
+
+void HeadlessDisplay::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole) {
   natives_[window] = Native{pixels, screenRect, false};
 }
 

@@ -34,7 +34,8 @@ public:
   HeadlessDisplay(int width, int height);
 
   RECT ScreenRect() const override { return RECT{0, 0, width_, height_}; }
-  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect) override;
+  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) override;
+  std::string SessionKey() const override;
   void DestroyNative(HWND window) override;
   void ShowNative(HWND window, bool visible) override;
   void MoveNative(HWND window, const RECT& screenRect) override;

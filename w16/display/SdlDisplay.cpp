@@ -50,13 +50,6 @@ RECT UnionOfDisplays() {
   return screen;
 }
 
-// Popup windows without a dialog frame are menus and drop-down lists: placed exactly and
-// never given the keyboard, which stays with the window that opened them.
-bool IsMenuLike(HWND window) {
-  const DWORD style = DWORD(GetWindowLong(window, GWL_STYLE));
-  return (style & WS_POPUP) && !(style & WS_DLGFRAME);
-}
-
 int ButtonOf(int xButton) {
   switch (xButton) {
     case 1:
@@ -139,8 +132,15 @@ HWND SdlDisplay::FindById(Uint32 windowId) const {
   return 0;
 }
 
-void SdlDisplay::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect) {
-  const bool popup = IsMenuLike(window);
+std::string SdlDisplay::SessionKey() const {
+  const char* display = std::getenv("DISPLAY");
+  return display && display[0] ? display : "default";
+}
+
+// Menus and drop-down lists are placed exactly and never given the keyboard, which stays
+// with the window that opened them.
+void SdlDisplay::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) {
+  const bool popup = role == NativeRole::kMenu;
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
   if (popup) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
   SDL_Window* made =

@@ -25,7 +25,8 @@ class SdlDisplay final : public DisplayBackend {
   ~SdlDisplay() override;
 
   RECT ScreenRect() const override { return screen_; }
-  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect) override;
+  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) override;
+  std::string SessionKey() const override;
   void DestroyNative(HWND window) override;
   void ShowNative(HWND window, bool visible) override;
   void MoveNative(HWND window, const RECT& screenRect) override;

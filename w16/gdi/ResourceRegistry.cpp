@@ -14,6 +14,8 @@ struct Entry {
   const char* const* lines = nullptr;  // its strings
   std::size_t lineCount = 0;
   HICON shared = 0;
+  const BYTE* data = nullptr;  // or the bytes of a binary resource
+  std::size_t size = 0;
 };
 
 // Names compare without case; numbers (MAKEINTRESOURCE or "#123") as "#123".
@@ -48,9 +50,20 @@ void RegisterResource(ResourceType type, LPCSTR name, const char* const* lines, 
   Registry()[KeyOf(type, name)] = Entry{nullptr, lines, count, 0};
 }
 
+void RegisterResource(ResourceType type, LPCSTR name, const BYTE* data, std::size_t size) {
+  if (!name || !data) return;
+  Registry()[KeyOf(type, name)] = Entry{nullptr, nullptr, 0, 0, data, size};
+}
+
+std::optional<std::span<const BYTE>> FindResourceData(ResourceType type, LPCSTR name) {
+  const Entry* entry = Find(type, name);
+  if (!entry || !entry->data) return std::nullopt;
+  return std::span<const BYTE>(entry->data, entry->size);
+}
+
 std::optional<XpmImage> FindResourceImage(ResourceType type, LPCSTR name) {
   const Entry* entry = Find(type, name);
-  if (!entry) return std::nullopt;
+  if (!entry || entry->data) return std::nullopt;
   if (entry->text) return ParseXpm(entry->text);
   std::vector<std::string_view> strings;
   for (std::size_t i = 0; i < entry->lineCount; ++i) {

@@ -4,6 +4,7 @@
 #include <w16/resource.h>
 
 #include <optional>
+#include <span>
 
 #include "gdi/Xpm.h"
 
@@ -12,6 +13,9 @@ namespace w16 {
 // The parsed image of a registered resource; nullopt when there is none of that name or
 // its XPM is malformed.
 std::optional<XpmImage> FindResourceImage(ResourceType type, LPCSTR name);
+
+// The bytes of a registered binary resource; nullopt when there is none of that name.
+std::optional<std::span<const BYTE>> FindResourceData(ResourceType type, LPCSTR name);
 
 // The shared icon or cursor already made from a resource, 0 if none yet; and storing it.
 HICON SharedIconOf(ResourceType type, LPCSTR name);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "display/DisplayBackend.h"
-#include "display/HeadlessDisplay.h"
 #include "kernel/InstanceRegistration.h"
 #include "kernel/ProfileCache.h"
 #include "kernel/SessionSignals.h"
@@ -25,13 +24,6 @@ namespace {
 constexpr HINSTANCE kFirstInstance = 1;
 constexpr HINSTANCE kLaterInstance = 2;
 
-// The display that instances must share to count as the same: the X display's name.
-std::string DisplayName() {
-  if (Headless()) return "headless";
-  const char* display = std::getenv("DISPLAY");
-  return display && display[0] ? display : "default";
-}
-
 }  // namespace
 
 }  // namespace w16
@@ -43,7 +35,7 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
     std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
     return 1;
   }
-  InstanceRegistration instance(moduleName, DisplayName());
+  InstanceRegistration instance(moduleName, Display()->SessionKey());
   const bool later = instance.role() == InstanceRegistration::Role::kSecond;
   if (!instance.Problem().empty())
     std::fprintf(stderr, "%s: instances of the program cannot find each other: %s\n", moduleName, instance.Problem().c_str());

@@ -15,6 +15,14 @@ namespace w16 {
 
 namespace {
 
+// Popups without a dialog frame are menus and drop-down lists; framed ones are dialogs.
+NativeRole NativeRoleOf(DWORD style) {
+  if ((style & WS_POPUP) && !(style & WS_DLGFRAME)) return NativeRole::kMenu;
+  if (style & WS_DLGFRAME) return NativeRole::kDialog;
+  return NativeRole::kMain;
+}
+
+
 bool IsOverlapped(DWORD style) { return !(style & (WS_POPUP | WS_CHILD)); }
 
 // Where a top-level window given CW_USEDEFAULT goes: cascaded from the top left corner,
@@ -130,7 +138,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   if (window->IsTopLevel()) {
     window->surface = std::make_unique<Surface>(std::max(1, Width(window->rect)),
                                                 std::max(1, Height(window->rect)));
-    Screen().CreateNative(hwnd, window->surface.get(), window->rect);
+    Screen().CreateNative(hwnd, window->surface.get(), window->rect, NativeRoleOf(style));
     PlaceInZOrder(window, HWND_TOP);
   } else {
     SiblingsOf(window).push_back(hwnd);

@@ -35,7 +35,9 @@ BOOL WINAPI DestroyCursor(HCURSOR cursor);
 
 namespace w16 {
 
-enum class ResourceType { kBitmap, kIcon, kCursor };
+// kDialog resources are dialog templates in the 16-bit binary format (DLGTEMPLATE followed
+// by its DLGITEMTEMPLATEs), as a resource compiler writes them.
+enum class ResourceType { kBitmap, kIcon, kCursor, kDialog };
 
 // Makes an XPM image known as a resource of the program under a name (compared without
 // regard to case) or, for a name made with MAKEINTRESOURCE, under its number. The XPM is
@@ -44,6 +46,9 @@ enum class ResourceType { kBitmap, kIcon, kCursor };
 // name replaces the earlier one.
 void RegisterResource(ResourceType type, LPCSTR name, const char* xpm);
 void RegisterResource(ResourceType type, LPCSTR name, const char* const* lines, std::size_t count);
+// Makes a binary resource (a dialog template) known under a name or number; the bytes
+// must stay alive, as a static array does.
+void RegisterResource(ResourceType type, LPCSTR name, const BYTE* data, std::size_t size);
 template <std::size_t N>
 void RegisterResource(ResourceType type, LPCSTR name, const char* const (&lines)[N]) {
   RegisterResource(type, name, lines, N);
