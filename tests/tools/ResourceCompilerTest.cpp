@@ -82,6 +82,9 @@ TEST(ResourceCompilerTest, WritesTheWholeTemplateOfADialog) {
 TEST(ResourceCompilerTest, DialogWithoutStyleIsAPopupWithBorderAndSystemMenu) {
   EXPECT_EQ(DialogBytes("D DIALOG 10, 20, 100, 50\nBEGIN\nEND\n"),
             (Bytes{0x00, 0x00, 0x88, 0x80, 0x00, 10, 0, 20, 0, 100, 0, 50, 0, 0, 0, 0}));
+  // A caption, even an empty one, adds WS_CAPTION; a value in parentheses is no macro.
+  EXPECT_EQ(DialogBytes("#define W (100)\nD DIALOG 10, 20, W, 50\nSTYLE WS_POPUP\nCAPTION \"\"\n{ }\n"),
+            (Bytes{0x00, 0x00, 0xC0, 0x80, 0x00, 10, 0, 20, 0, 100, 0, 50, 0, 0, 0, 0}));
 }
 
 struct ControlCase {
@@ -196,6 +199,7 @@ TEST(ResourceCompilerTest, MalformedScriptsNameTheFileAndLine) {
       {"/* open\n\n", "t.rc:1: comment is not closed"},
       {"A @\n", "t.rc:1: unexpected character '@'"},
       {"#if 1\n#endif\n", "t.rc:1: unknown directive #if"},
+      {"#define F(x) x\n", "t.rc:1: #define with parameters is not supported"},
       {"\n#error stop here\n", "t.rc:2: #error stop here"},
       {"#ifdef X\n", "t.rc:1: #if without #endif"},
       {"\n#endif\n", "t.rc:2: #endif without #if"},

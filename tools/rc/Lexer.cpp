@@ -24,6 +24,7 @@ char Lexer::Peek(std::size_t ahead) const {
 }
 
 void Lexer::SkipBlanksAndComments() {
+  const std::size_t start = at_;
   for (;;) {
     const char c = Peek();
     if (c == '\n') {
@@ -47,6 +48,7 @@ void Lexer::SkipBlanksAndComments() {
       if (at_ >= text_.size()) throw ScriptError(file_, startLine, "comment is not closed");
       at_ += 2;
     } else {
+      afterBlank_ = at_ != start;
       return;
     }
   }
@@ -59,6 +61,7 @@ Token Lexer::Make(Token::Kind kind, std::string text) const {
   token.file = file_;
   token.line = line_;
   token.startsLine = lineStart_;
+  token.afterBlank = afterBlank_;
   return token;
 }
 

@@ -31,6 +31,7 @@ class Lexer {
   std::size_t at_ = 0;
   int line_ = 1;
   bool lineStart_ = true;
+  bool afterBlank_ = false;
 };
 
 }  // namespace rc

@@ -169,11 +169,11 @@ void Parser::ParsePicture(Resource& resource, const Token& typeToken) {
 void Parser::ParseDialog(Dialog& dialog) {
   SkipMemoryOptions();
   ParseRectangle(dialog.x, dialog.y, dialog.cx, dialog.cy);
-  bool hasStyle = false;
-  while (ParseDialogStatement(dialog, hasStyle)) {
+  DialogStatements given;
+  while (ParseDialogStatement(dialog, given)) {
   }
-  if (!hasStyle) dialog.style = kDefaultDialogStyle;
-  if (!dialog.caption.empty()) dialog.style |= WS_CAPTION;
+  if (!given.style) dialog.style = kDefaultDialogStyle;
+  if (given.caption) dialog.style |= WS_CAPTION;
   if (dialog.hasFont) dialog.style |= DS_SETFONT;
   if (!AcceptKeyword("BEGIN") && !AcceptPunct("{")) {
     Fail("expected BEGIN or '{' to start the dialog's controls, found " + Describe(Peek()));
@@ -185,12 +185,13 @@ void Parser::ParseDialog(Dialog& dialog) {
   }
 }
 
-bool Parser::ParseDialogStatement(Dialog& dialog, bool& hasStyle) {
+bool Parser::ParseDialogStatement(Dialog& dialog, DialogStatements& given) {
   if (AcceptKeyword("STYLE")) {
     dialog.style = ParseStyle(0, "in STYLE");
-    hasStyle = true;
+    given.style = true;
   } else if (AcceptKeyword("CAPTION")) {
     dialog.caption = ParseString("after CAPTION");
+    given.caption = true;
   } else if (AcceptKeyword("CLASS")) {
     dialog.className = ParseString("after CLASS");
   } else if (AcceptKeyword("FONT")) {
@@ -319,21 +320,18 @@ uint32_t Parser::ParseStyle(uint32_t base, const char* what) {
   return style;
 }
 
-uint16_t Parser::ParseWord(const char* what) {
+int64_t Parser::ParseInRange(const char* what, int64_t low, int64_t high) {
   const Token& start = Peek();
   const int64_t value = ParseExpression(what);
   const int64_t signedValue = value > 0x7FFFFFFF ? value - 0x100000000 : value;
-  if (signedValue < -32768 || signedValue > 65535) FailAt(start, std::string("number out of range ") + what);
-  return uint16_t(signedValue);
+  if (signedValue < low || signedValue > high) FailAt(start, std::string("number out of range ") + what);
+  return signedValue;
 }
 
-int16_t Parser::ParseCoordinate(const char* what) {
-  const Token& start = Peek();
-  const int64_t value = ParseExpression(what);
-  const int64_t signedValue = value > 0x7FFFFFFF ? value - 0x100000000 : value;
-  if (signedValue < -32768 || signedValue > 32767) FailAt(start, std::string("number out of range ") + what);
-  return int16_t(signedValue);
-}
+// A word may be written signed: -1 is 0xFFFF.
+uint16_t Parser::ParseWord(const char* what) { return uint16_t(ParseInRange(what, -32768, 65535)); }
+
+int16_t Parser::ParseCoordinate(const char* what) { return int16_t(ParseInRange(what, -32768, 32767)); }
 
 void Parser::ParseRectangle(int16_t& x, int16_t& y, int16_t& cx, int16_t& cy) {
   x = ParseCoordinate("as x");

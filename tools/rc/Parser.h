@@ -32,7 +32,12 @@ class Parser {
   Resource ParseResource();
   void ParsePicture(Resource& resource, const Token& typeToken);
   void ParseDialog(Dialog& dialog);
-  bool ParseDialogStatement(Dialog& dialog, bool& hasStyle);
+  // Which of the statements that change the dialog's style appeared.
+  struct DialogStatements {
+    bool style = false;
+    bool caption = false;
+  };
+  bool ParseDialogStatement(Dialog& dialog, DialogStatements& given);
   DialogControl ParseControl();
   void SkipMemoryOptions();
 
@@ -42,6 +47,7 @@ class Parser {
   int64_t ParseSum(const char* what);
   int64_t ParseUnary(const char* what);
   uint32_t ParseStyle(uint32_t base, const char* what);
+  int64_t ParseInRange(const char* what, int64_t low, int64_t high);
   uint16_t ParseWord(const char* what);
   int16_t ParseCoordinate(const char* what);
   void ParseRectangle(int16_t& x, int16_t& y, int16_t& cx, int16_t& cy);

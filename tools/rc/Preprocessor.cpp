@@ -146,6 +146,9 @@ void Preprocessor::Define(const std::vector<Token>& line) {
   if (line.size() < 2 || line[1].kind != Token::Kind::kName) {
     throw ScriptError(directive.file, directive.line, "#define needs a name");
   }
+  if (line.size() > 2 && line[2].IsPunct("(") && !line[2].afterBlank) {
+    throw ScriptError(directive.file, directive.line, "#define with parameters is not supported");
+  }
   defines_[line[1].text] = std::vector<Token>(line.begin() + 2, line.end());
 }
 

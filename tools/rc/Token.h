@@ -14,6 +14,7 @@ struct Token {
   std::string file;
   int line = 0;
   bool startsLine = false;  // first token of its line (where a directive may begin)
+  bool afterBlank = false;  // blanks or a comment come before it
 
   bool Is(Kind k, const char* t) const { return kind == k && text == t; }
   bool IsPunct(const char* p) const { return Is(Kind::kPunct, p); }
