@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (std::size_t i = 0; i < icons.groups.size(); ++i) {
     const auto image = w16::DecodeIconGroup(icons, i);
-    if (image && image->pixels.size() != std::size_t(image->width) * image->height) __builtin_trap();
+    if (image && image->pixels.size() != std::size_t(image->width) * image->height)
+      __builtin_trap();
   }
   return 0;
 }

@@ -13,10 +13,14 @@ constexpr std::size_t kBytesPerLine = 16;
 
 const char* TypeName(ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::kBitmap: return "kBitmap";
-    case ResourceKind::kIcon: return "kIcon";
-    case ResourceKind::kCursor: return "kCursor";
-    case ResourceKind::kDialog: return "kDialog";
+    case ResourceKind::kBitmap:
+      return "kBitmap";
+    case ResourceKind::kIcon:
+      return "kIcon";
+    case ResourceKind::kCursor:
+      return "kCursor";
+    case ResourceKind::kDialog:
+      return "kDialog";
   }
   return "";
 }
@@ -31,8 +35,10 @@ std::string Literal(const std::string& text) {
       out += char(c);
     } else if (c == '\n') {
       out += "\\n\"";
-      if (i + 1 < text.size()) out += "\n    \"";
-      else return out;
+      if (i + 1 < text.size())
+        out += "\n    \"";
+      else
+        return out;
     } else if (c < 0x20 || c >= 0x7F) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\%03o", c);  // octal: ends after 3 digits
@@ -68,8 +74,8 @@ std::string CppEmitter::Emit(const ResourceScript& script, const std::string& sc
   for (std::size_t i = 0; i < script.resources.size(); ++i) {
     const Resource& resource = script.resources[i];
     const std::string symbol = "kResource" + std::to_string(i);
-    registrations << "  w16::RegisterResource(w16::ResourceType::" << TypeName(resource.kind) << ", "
-                  << NameArgument(resource.name) << ", " << symbol;
+    registrations << "  w16::RegisterResource(w16::ResourceType::" << TypeName(resource.kind)
+                  << ", " << NameArgument(resource.name) << ", " << symbol;
     if (resource.kind == ResourceKind::kDialog) {
       const std::vector<uint8_t> bytes = DialogTemplateWriter::Write(resource.dialog);
       data << "const BYTE " << symbol << "[] = {" << ByteArray(bytes) << "\n};\n\n";
@@ -83,10 +89,8 @@ std::string CppEmitter::Emit(const ResourceScript& script, const std::string& sc
   out << "// The resources of " << scriptName << ", made by the resource compiler; do not edit.\n"
       << "#include <w16/windows.h>\n\n"
       << "namespace {\n\n"
-      << data.str()
-      << "const bool kRegistered = [] {\n"
-      << registrations.str()
-      << "  return true;\n"
+      << data.str() << "const bool kRegistered = [] {\n"
+      << registrations.str() << "  return true;\n"
       << "}();\n\n"
       << "}  // namespace\n";
   return out.str();

@@ -9,9 +9,15 @@ namespace rc {
 
 namespace {
 
-bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
+bool IsNameStart(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c));
+}
 
 constexpr const char* kPunctuation = ",|(){}+-~#<>./*&!=";
 
@@ -89,7 +95,8 @@ Token Lexer::ReadNumber() {
     const int digit = IsDigit(c) ? c - '0' : c - 'a' + 10;
     if (digit >= base) throw ScriptError(file_, line_, "malformed number '" + spelled + "'");
     value = value * base + digit;
-    if (value > 0xFFFFFFFFu) throw ScriptError(file_, line_, "number '" + spelled + "' is too large");
+    if (value > 0xFFFFFFFFu)
+      throw ScriptError(file_, line_, "number '" + spelled + "' is too large");
   }
   while (Peek() == 'L' || Peek() == 'l' || Peek() == 'U' || Peek() == 'u') ++at_;
   if (IsNameChar(Peek())) throw ScriptError(file_, line_, "malformed number '" + spelled + "'");
@@ -102,7 +109,8 @@ Token Lexer::ReadString() {
   ++at_;  // the opening quote
   for (;;) {
     const char c = Peek();
-    if (at_ >= text_.size() || c == '\n') throw ScriptError(file_, token.line, "string is not closed");
+    if (at_ >= text_.size() || c == '\n')
+      throw ScriptError(file_, token.line, "string is not closed");
     ++at_;
     if (c == '"') {
       if (Peek() != '"') return token;
@@ -112,11 +120,21 @@ Token Lexer::ReadString() {
       const char escaped = Peek();
       ++at_;
       switch (escaped) {
-        case 'n': token.text.push_back('\n'); break;
-        case 't': token.text.push_back('\t'); break;
-        case '\\': token.text.push_back('\\'); break;
-        case '"': token.text.push_back('"'); break;
-        default: throw ScriptError(file_, line_, std::string("unknown escape '\\") + escaped + "' in string");
+        case 'n':
+          token.text.push_back('\n');
+          break;
+        case 't':
+          token.text.push_back('\t');
+          break;
+        case '\\':
+          token.text.push_back('\\');
+          break;
+        case '"':
+          token.text.push_back('"');
+          break;
+        default:
+          throw ScriptError(file_, line_,
+                            std::string("unknown escape '\\") + escaped + "' in string");
       }
     } else {
       token.text.push_back(c);

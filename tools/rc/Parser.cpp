@@ -5,6 +5,7 @@
 #include <w16/windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,16 +61,21 @@ constexpr std::pair<const char*, ControlClass> kClassNames[] = {
     {"SCROLLBAR", ControlClass::kScrollBar}, {"COMBOBOX", ControlClass::kComboBox},
 };
 
-constexpr const char* kMemoryOptions[] = {"PRELOAD", "LOADONCALL", "FIXED",   "MOVEABLE",
-                                          "DISCARDABLE", "PURE",   "IMPURE"};
+constexpr const char* kMemoryOptions[] = {"PRELOAD",     "LOADONCALL", "FIXED", "MOVEABLE",
+                                          "DISCARDABLE", "PURE",       "IMPURE"};
 
-bool SameWord(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+bool SameWord(const std::string& a, const char* b) {
+  return strcasecmp(a.c_str(), b) == 0;
+}
 
 std::string Describe(const Token& token) {
   switch (token.kind) {
-    case Token::Kind::kEnd: return "the end of the file";
-    case Token::Kind::kString: return "\"" + token.text + "\"";
-    default: return "'" + token.text + "'";
+    case Token::Kind::kEnd:
+      return "the end of the file";
+    case Token::Kind::kString:
+      return "\"" + token.text + "\"";
+    default:
+      return "'" + token.text + "'";
   }
 }
 
@@ -105,10 +111,13 @@ bool Parser::AcceptPunct(const char* punct) {
 }
 
 void Parser::ExpectPunct(const char* punct, const char* what) {
-  if (!AcceptPunct(punct)) Fail(std::string("expected '") + punct + "' " + what + ", found " + Describe(Peek()));
+  if (!AcceptPunct(punct))
+    Fail(std::string("expected '") + punct + "' " + what + ", found " + Describe(Peek()));
 }
 
-void Parser::Fail(const std::string& message) const { FailAt(Peek(), message); }
+void Parser::Fail(const std::string& message) const {
+  FailAt(Peek(), message);
+}
 
 void Parser::FailAt(const Token& token, const std::string& message) const {
   throw ScriptError(token.file, token.line, message);
@@ -120,9 +129,12 @@ ResourceScript Parser::Parse() {
   while (Peek().kind != Token::Kind::kEnd) {
     const Token& start = Peek();
     Resource resource = ParseResource();
-    std::string key = resource.name.isOrdinal ? "#" + std::to_string(resource.name.ordinal) : resource.name.text;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    if (!seen.emplace(resource.kind, key).second) FailAt(start, "resource " + Describe(start) + " is defined twice");
+    std::string key =
+        resource.name.isOrdinal ? "#" + std::to_string(resource.name.ordinal) : resource.name.text;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    if (!seen.emplace(resource.kind, key).second)
+      FailAt(start, "resource " + Describe(start) + " is defined twice");
     script.resources.push_back(std::move(resource));
   }
   return script;
@@ -132,11 +144,13 @@ Resource Parser::ParseResource() {
   Resource resource;
   resource.name = ParseName("as the resource's name");
   const Token& type = Next();
-  if (type.kind != Token::Kind::kName) FailAt(type, "expected a resource type, found " + Describe(type));
+  if (type.kind != Token::Kind::kName)
+    FailAt(type, "expected a resource type, found " + Describe(type));
   if (SameWord(type.text, "DIALOG")) {
     resource.kind = ResourceKind::kDialog;
     ParseDialog(resource.dialog);
-  } else if (SameWord(type.text, "ICON") || SameWord(type.text, "BITMAP") || SameWord(type.text, "CURSOR")) {
+  } else if (SameWord(type.text, "ICON") || SameWord(type.text, "BITMAP") ||
+             SameWord(type.text, "CURSOR")) {
     ParsePicture(resource, type);
   } else {
     FailAt(type, "unknown resource type " + Describe(type));
@@ -160,10 +174,12 @@ void Parser::ParsePicture(Resource& resource, const Token& typeToken) {
   const std::string name = ParseString("as the picture's file name");
   const std::filesystem::path path = std::filesystem::path(fileToken.file).parent_path() / name;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) FailAt(fileToken, "cannot open '" + name + "'");
+  if (!std::filesystem::is_regular_file(path, error))
+    FailAt(fileToken, "cannot open '" + name + "'");
   std::ifstream in(path, std::ios::binary);
   resource.xpmText.assign(std::istreambuf_iterator<char>(in), {});
-  if (resource.xpmText.rfind("/* XPM */", 0) != 0) FailAt(fileToken, "'" + name + "' is not an XPM file");
+  if (resource.xpmText.rfind("/* XPM */", 0) != 0)
+    FailAt(fileToken, "'" + name + "' is not an XPM file");
 }
 
 void Parser::ParseDialog(Dialog& dialog) {
@@ -225,15 +241,17 @@ DialogControl Parser::ParseControl() {
     ParseRectangle(control.x, control.y, control.cx, control.cy);
     return control;
   }
-  const auto statement = std::find_if(std::begin(kControlStatements), std::end(kControlStatements),
-                                      [&](const ControlStatement& s) {
-                                        return keyword.kind == Token::Kind::kName && SameWord(keyword.text, s.keyword);
-                                      });
-  if (statement == std::end(kControlStatements)) FailAt(keyword, "unknown control statement " + Describe(keyword));
+  const auto statement = std::find_if(
+      std::begin(kControlStatements), std::end(kControlStatements), [&](const ControlStatement& s) {
+        return keyword.kind == Token::Kind::kName && SameWord(keyword.text, s.keyword);
+      });
+  if (statement == std::end(kControlStatements))
+    FailAt(keyword, "unknown control statement " + Describe(keyword));
   control.controlClass = statement->controlClass;
   if (statement->arguments != Arguments::kNoText) {
-    control.text = statement->arguments == Arguments::kIcon ? ParseName("as the icon's name")
-                                                            : NameOrOrdinal{false, 0, ParseString("as the control's text")};
+    control.text = statement->arguments == Arguments::kIcon
+                       ? ParseName("as the icon's name")
+                       : NameOrOrdinal{false, 0, ParseString("as the control's text")};
     ExpectPunct(",", "after the control's text");
   }
   control.id = ParseWord("as the control id");
@@ -253,11 +271,13 @@ DialogControl Parser::ParseControl() {
 
 NameOrOrdinal Parser::ParseName(const char* what) {
   const Token& token = Peek();
-  if (token.kind == Token::Kind::kString || (token.kind == Token::Kind::kName && !StyleNames::Value(token.text))) {
+  if (token.kind == Token::Kind::kString ||
+      (token.kind == Token::Kind::kName && !StyleNames::Value(token.text))) {
     Next();
     return NameOrOrdinal{false, 0, token.text};
   }
-  if (token.kind == Token::Kind::kNumber || token.IsPunct("-") || token.IsPunct("(") || token.kind == Token::Kind::kName) {
+  if (token.kind == Token::Kind::kNumber || token.IsPunct("-") || token.IsPunct("(") ||
+      token.kind == Token::Kind::kName) {
     return NameOrOrdinal{true, ParseWord(what), ""};
   }
   Fail(std::string("expected a name or number ") + what + ", found " + Describe(token));
@@ -265,7 +285,8 @@ NameOrOrdinal Parser::ParseName(const char* what) {
 
 std::string Parser::ParseString(const char* what) {
   const Token& token = Next();
-  if (token.kind != Token::Kind::kString) FailAt(token, std::string("expected a string ") + what + ", found " + Describe(token));
+  if (token.kind != Token::Kind::kString)
+    FailAt(token, std::string("expected a string ") + what + ", found " + Describe(token));
   return token.text;
 }
 
@@ -324,14 +345,19 @@ int64_t Parser::ParseInRange(const char* what, int64_t low, int64_t high) {
   const Token& start = Peek();
   const int64_t value = ParseExpression(what);
   const int64_t signedValue = value > 0x7FFFFFFF ? value - 0x100000000 : value;
-  if (signedValue < low || signedValue > high) FailAt(start, std::string("number out of range ") + what);
+  if (signedValue < low || signedValue > high)
+    FailAt(start, std::string("number out of range ") + what);
   return signedValue;
 }
 
 // A word may be written signed: -1 is 0xFFFF.
-uint16_t Parser::ParseWord(const char* what) { return uint16_t(ParseInRange(what, -32768, 65535)); }
+uint16_t Parser::ParseWord(const char* what) {
+  return uint16_t(ParseInRange(what, -32768, 65535));
+}
 
-int16_t Parser::ParseCoordinate(const char* what) { return int16_t(ParseInRange(what, -32768, 32767)); }
+int16_t Parser::ParseCoordinate(const char* what) {
+  return int16_t(ParseInRange(what, -32768, 32767));
+}
 
 void Parser::ParseRectangle(int16_t& x, int16_t& y, int16_t& cx, int16_t& cy) {
   x = ParseCoordinate("as x");

@@ -34,7 +34,8 @@ std::vector<Token> DirectiveLine(const std::vector<Token>& tokens, std::size_t& 
 
 }  // namespace
 
-Preprocessor::Preprocessor(std::vector<std::string> includeDirs) : includeDirs_(std::move(includeDirs)) {}
+Preprocessor::Preprocessor(std::vector<std::string> includeDirs)
+    : includeDirs_(std::move(includeDirs)) {}
 
 std::vector<Token> Preprocessor::Run(const std::string& path) {
   if (!Readable(path)) throw ScriptError(path, 0, "cannot open the script");

@@ -14,8 +14,10 @@ struct Named {
   uint32_t value;
 };
 
-#define W16_NAME(name) \
-  Named { #name, uint32_t(name) }
+#define W16_NAME(name)    \
+  Named {                 \
+#name, uint32_t(name) \
+  }
 
 // The platform's own values, taken from its public headers.
 constexpr Named kNames[] = {

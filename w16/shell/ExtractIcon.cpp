@@ -12,7 +12,9 @@ namespace {
 
 constexpr UINT kCountIndex = 0xFFFF;  // -1 as a 16-bit index
 
-HICON CountAnswer(std::size_t count) { return HICON(std::min<std::size_t>(count, kCountIndex - 1)); }
+HICON CountAnswer(std::size_t count) {
+  return HICON(std::min<std::size_t>(count, kCountIndex - 1));
+}
 
 }  // namespace
 

@@ -79,7 +79,8 @@ std::vector<ArgbImage> AsList(std::optional<ArgbImage> image) {
 }
 
 // The pictures of any file but a Windows program or library.
-std::vector<ArgbImage> PicturesOfFile(const std::string& unixPath, const std::vector<uint8_t>& head) {
+std::vector<ArgbImage> PicturesOfFile(const std::string& unixPath,
+                                      const std::vector<uint8_t>& head) {
   if (HasDesktopExtension(unixPath)) {
     const auto entry = ReadDesktopEntry(unixPath);
     return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);

@@ -22,7 +22,9 @@ struct Image {
   std::span<const uint8_t> data;   // the RT_ICON resource: a bitmap with its mask, or a PNG
 };
 
-uint16_t U16(std::span<const uint8_t> bytes, std::size_t at) { return uint16_t(bytes[at] | bytes[at + 1] << 8); }
+uint16_t U16(std::span<const uint8_t> bytes, std::size_t at) {
+  return uint16_t(bytes[at] | bytes[at + 1] << 8);
+}
 
 void PutU16(std::vector<uint8_t>& out, uint16_t value) {
   out.push_back(uint8_t(value));
@@ -34,7 +36,8 @@ void PutU32(std::vector<uint8_t>& out, uint32_t value) {
 }
 
 // The images of the group that the file holds, within the bounds above.
-std::vector<Image> ImagesOf(std::span<const uint8_t> group, const std::map<uint16_t, std::span<const uint8_t>>& icons) {
+std::vector<Image> ImagesOf(std::span<const uint8_t> group,
+                            const std::map<uint16_t, std::span<const uint8_t>>& icons) {
   std::vector<Image> images;
   if (group.size() < kGroupHeaderSize || U16(group, 2) != kIconType) return images;
   const std::size_t count = U16(group, 4);

@@ -33,7 +33,8 @@ struct NeResource {
 
 // The resources of one type (integer ids only), in table order, or nothing when the table
 // is malformed.
-std::optional<std::map<uint16_t, std::vector<NeResource>>> ReadResourceTable(const ModuleBytes& file) {
+std::optional<std::map<uint16_t, std::vector<NeResource>>> ReadResourceTable(
+    const ModuleBytes& file) {
   const auto ne = NeHeaderAt(file);
   if (!ne) return std::nullopt;
   const auto tableOffset = file.U16(*ne + kResourceTablePointer);
@@ -66,7 +67,9 @@ std::optional<std::map<uint16_t, std::vector<NeResource>>> ReadResourceTable(con
 
 }  // namespace
 
-bool LooksLikeNe(std::span<const uint8_t> file) { return NeHeaderAt(ModuleBytes(file)).has_value(); }
+bool LooksLikeNe(std::span<const uint8_t> file) {
+  return NeHeaderAt(ModuleBytes(file)).has_value();
+}
 
 IconResources ReadNeIcons(std::span<const uint8_t> file) {
   IconResources resources;

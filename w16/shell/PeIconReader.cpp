@@ -18,7 +18,7 @@ constexpr uint64_t kDirectoryHeaderSize = 16;
 constexpr uint64_t kDirectoryEntrySize = 8;
 constexpr uint64_t kDataEntrySize = 16;
 constexpr uint32_t kHighBit = 0x80000000u;
-constexpr uint32_t kIconType = 3;       // RT_ICON
+constexpr uint32_t kIconType = 3;        // RT_ICON
 constexpr uint32_t kGroupIconType = 14;  // RT_GROUP_ICON
 
 std::optional<uint64_t> PeHeaderAt(const ModuleBytes& file) {
@@ -67,7 +67,8 @@ class PeImage {
     const uint64_t sections = optional + *optionalSize;
     for (uint64_t i = 0; i < *sectionCount; ++i) {
       const uint64_t at = sections + i * kSectionHeaderSize;
-      const auto va = file_.U32(at + 12), rawSize = file_.U32(at + 16), rawOffset = file_.U32(at + 20);
+      const auto va = file_.U32(at + 12), rawSize = file_.U32(at + 16),
+                 rawOffset = file_.U32(at + 20);
       if (!va || !rawSize || !rawOffset) break;
       sections_.push_back({*va, *rawSize, *rawOffset});
     }
@@ -106,7 +107,8 @@ class ResourceTree {
     const uint64_t at = base_ + directory;
     const auto named = file.U16(at + 12), numbered = file.U16(at + 14);
     if (!named || !numbered || *named + *numbered == 0) return std::nullopt;
-    const auto name = file.U32(at + kDirectoryHeaderSize), target = file.U32(at + kDirectoryHeaderSize + 4);
+    const auto name = file.U32(at + kDirectoryHeaderSize),
+               target = file.U32(at + kDirectoryHeaderSize + 4);
     if (!name || !target) return std::nullopt;
     return DirectoryEntry{(*name & kHighBit) ? kHighBit : *name, *target};
   }
@@ -130,7 +132,8 @@ class ResourceTree {
   // The first directory entry with the id, when it is a directory.
   std::optional<uint32_t> SubdirectoryWithId(uint32_t directory, uint32_t id) const {
     for (const DirectoryEntry& entry : Entries(directory)) {
-      if (entry.id == id) return (entry.target & kHighBit) ? std::optional(entry.target & ~kHighBit) : std::nullopt;
+      if (entry.id == id)
+        return (entry.target & kHighBit) ? std::optional(entry.target & ~kHighBit) : std::nullopt;
     }
     return std::nullopt;
   }
@@ -158,7 +161,9 @@ class ResourceTree {
 
 }  // namespace
 
-bool LooksLikePe(std::span<const uint8_t> file) { return PeHeaderAt(ModuleBytes(file)).has_value(); }
+bool LooksLikePe(std::span<const uint8_t> file) {
+  return PeHeaderAt(ModuleBytes(file)).has_value();
+}
 
 IconResources ReadPeIcons(std::span<const uint8_t> file) {
   IconResources resources;
@@ -170,7 +175,8 @@ IconResources ReadPeIcons(std::span<const uint8_t> file) {
   const ResourceTree tree(image, *base);
   const auto groupDirectory = tree.SubdirectoryWithId(0, kGroupIconType);
   if (!groupDirectory) return resources;
-  for (const DirectoryEntry& entry : tree.Entries(*groupDirectory)) resources.groups.push_back(tree.Data(entry));
+  for (const DirectoryEntry& entry : tree.Entries(*groupDirectory))
+    resources.groups.push_back(tree.Data(entry));
   if (const auto iconDirectory = tree.SubdirectoryWithId(0, kIconType)) {
     for (const DirectoryEntry& entry : tree.Entries(*iconDirectory)) {
       if (entry.id <= 0xFFFF) resources.icons.emplace(uint16_t(entry.id), tree.Data(entry));

@@ -31,7 +31,8 @@ struct Resource {
 };
 
 // The images as RT_ICON resources and the groups as RT_GROUP_ICON resources naming them.
-std::pair<std::vector<Resource>, std::vector<Resource>> IconResources(const ModuleResources& resources) {
+std::pair<std::vector<Resource>, std::vector<Resource>> IconResources(
+    const ModuleResources& resources) {
   std::vector<Resource> icons, groups;
   for (std::size_t g = 0; g < resources.groups.size(); ++g) {
     const IconGroupImages& images = resources.groups[g];
@@ -41,7 +42,8 @@ std::pair<std::vector<Resource>, std::vector<Resource>> IconResources(const Modu
     Put16(group, uint32_t(images.size()));
     for (const IcoImage& image : images) {
       const uint16_t id = uint16_t(icons.size() + 1);
-      icons.push_back({id, image.bitCount == 0 ? PngBytes(image.picture) : BitmapBytes(image.picture, image.bitCount)});
+      icons.push_back({id, image.bitCount == 0 ? PngBytes(image.picture)
+                                               : BitmapBytes(image.picture, image.bitCount)});
       group.push_back(uint8_t(image.picture.width >= 256 ? 0 : image.picture.width));
       group.push_back(uint8_t(image.picture.height >= 256 ? 0 : image.picture.height));
       group.push_back(0);
@@ -51,7 +53,8 @@ std::pair<std::vector<Resource>, std::vector<Resource>> IconResources(const Modu
       Put32(group, uint32_t(icons.back().data.size()));
       Put16(group, id);
     }
-    const uint16_t groupId = g < resources.groupIds.size() ? resources.groupIds[g] : uint16_t(g + 1);
+    const uint16_t groupId =
+        g < resources.groupIds.size() ? resources.groupIds[g] : uint16_t(g + 1);
     groups.push_back({groupId, std::move(group)});
   }
   return {std::move(icons), std::move(groups)};
@@ -67,7 +70,8 @@ Bytes MzHeader() {
 
 // The resource section of a PE file at sectionRva: a type directory, a name directory per
 // type, a language directory per resource, the data entries, and the data.
-Bytes PeResourceSection(const std::vector<std::pair<uint32_t, std::vector<Resource>>>& types, uint32_t sectionRva) {
+Bytes PeResourceSection(const std::vector<std::pair<uint32_t, std::vector<Resource>>>& types,
+                        uint32_t sectionRva) {
   const auto directorySize = [](std::size_t entries) { return 16 + 8 * entries; };
   std::size_t resourceCount = 0;
   for (const auto& [type, list] : types) resourceCount += list.size();
@@ -117,7 +121,8 @@ Bytes PeResourceSection(const std::vector<std::pair<uint32_t, std::vector<Resour
     }
   }
   for (const auto& [type, list] : types) {
-    for (const Resource& resource : list) out.insert(out.end(), resource.data.begin(), resource.data.end());
+    for (const Resource& resource : list)
+      out.insert(out.end(), resource.data.begin(), resource.data.end());
   }
   return out;
 }

@@ -19,8 +19,8 @@ namespace {
 
 using shell_test::IconGroupImages;
 using shell_test::ModuleResources;
-using shell_test::Picture;
 using shell_test::PeKind;
+using shell_test::Picture;
 using Bytes = std::vector<uint8_t>;
 
 constexpr UINT kCount = UINT(-1);
@@ -43,7 +43,9 @@ const std::vector<Format>& Formats() {
   return formats;
 }
 
-IconGroupImages OneImage(uint32_t colour) { return {{Picture(32, 32, colour, colour), 8}}; }
+IconGroupImages OneImage(uint32_t colour) {
+  return {{Picture(32, 32, colour, colour), 8}};
+}
 
 class ModuleIconTest : public testing::Test {
  protected:
@@ -89,12 +91,18 @@ TEST_F(ModuleIconTest, TakesTheBestImageForThirtyTwoPixels) {
   };
   const std::vector<Case> cases = {
       {"32 x 32 with the most colours",
-       {{Picture(16, 16, kRed, kRed), 8}, {Picture(32, 32, kGreen, kGreen), 4},
-        {Picture(32, 32, kBlue, kBlue), 8}, {Picture(48, 48, kWhite, kWhite), 32}},
+       {{Picture(16, 16, kRed, kRed), 8},
+        {Picture(32, 32, kGreen, kGreen), 4},
+        {Picture(32, 32, kBlue, kBlue), 8},
+        {Picture(48, 48, kWhite, kWhite), 32}},
        kBlue},
-      {"a larger size scaled down", {{Picture(16, 16, kRed, kRed), 8}, {Picture(48, 48, kGreen, kGreen), 8}}, kGreen},
+      {"a larger size scaled down",
+       {{Picture(16, 16, kRed, kRed), 8}, {Picture(48, 48, kGreen, kGreen), 8}},
+       kGreen},
       {"a smaller size scaled up", {{Picture(16, 16, kRed, kRed), 4}}, kRed},
-      {"a PNG image", {{Picture(32, 32, kBlack, kBlack), 1}, {Picture(32, 32, kWhite, kWhite), 0}}, kWhite},
+      {"a PNG image",
+       {{Picture(32, 32, kBlack, kBlack), 1}, {Picture(32, 32, kWhite, kWhite), 0}},
+       kWhite},
   };
   for (const Format& format : Formats()) {
     for (const Case& c : cases) {
@@ -138,12 +146,14 @@ TEST_F(ModuleIconTest, GroupWithoutImagesGivesNoIcon) {
 // Every cut of a file and every single damaged byte is read without a fault; the readers
 // never point outside the bytes they were given.
 TEST_F(ModuleIconTest, DamagedFilesAreReadSafely) {
-  const ModuleResources resources{{OneImage(kRed), {{Picture(16, 16, kBlue, kBlue), 4}, {Picture(32, 32, kRed, kRed), 0}}}, {}};
+  const ModuleResources resources{
+      {OneImage(kRed), {{Picture(16, 16, kBlue, kBlue), 4}, {Picture(32, 32, kRed, kRed), 0}}}, {}};
   for (const Format& format : Formats()) {
     SCOPED_TRACE(format.name);
     const Bytes whole = format.build(resources);
     const auto inside = [](const Bytes& bytes, std::span<const uint8_t> part) {
-      return part.empty() || (part.data() >= bytes.data() && part.data() + part.size() <= bytes.data() + bytes.size());
+      return part.empty() || (part.data() >= bytes.data() &&
+                              part.data() + part.size() <= bytes.data() + bytes.size());
     };
     const auto check = [&](const Bytes& bytes) {
       const w16::IconResources icons = format.read(bytes);
