@@ -1,5 +1,6 @@
 #include "shell/NeIconReader.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -27,11 +28,12 @@ std::optional<uint64_t> NeHeaderAt(const ModuleBytes& file) {
 }
 
 struct NeResource {
+  bool named;  // named by a string rather than a number
   uint16_t id;
-  std::span<const uint8_t> data;
+  std::span<const uint8_t> data;  // empty when the file does not hold it
 };
 
-// The resources of one type (integer ids only), in table order, or nothing when the table
+// The resources of each type that has a number, in table order, or nothing when the table
 // is malformed.
 std::optional<std::map<uint16_t, std::vector<NeResource>>> ReadResourceTable(
     const ModuleBytes& file) {
@@ -53,13 +55,14 @@ std::optional<std::map<uint16_t, std::vector<NeResource>>> ReadResourceTable(
     for (uint16_t i = 0; i < *count; ++i, at += kNameInfoSize) {
       const auto offset = file.U16(at), length = file.U16(at + 2), id = file.U16(at + 6);
       if (!offset || !length || !id) return std::nullopt;
-      if (!(*type & kIntegerId) || !(*id & kIntegerId)) continue;
+      if (!(*type & kIntegerId)) continue;
       // The length is in alignment units too, so the last resource may run past the end.
       const uint64_t start = uint64_t(*offset) << *shift;
-      uint64_t size = uint64_t(*length) << *shift;
-      if (start > file.size()) continue;
-      if (size > file.size() - start) size = file.size() - start;
-      byType[*type].push_back({uint16_t(*id & ~kIntegerId), file.Span(start, size)});
+      const uint64_t size = uint64_t(*length) << *shift;
+      const auto data = start <= file.size()
+                            ? file.Span(start, std::min<uint64_t>(size, file.size() - start))
+                            : std::span<const uint8_t>();
+      byType[*type].push_back({!(*id & kIntegerId), uint16_t(*id & ~kIntegerId), data});
     }
   }
   return byType;
@@ -76,7 +79,9 @@ IconResources ReadNeIcons(std::span<const uint8_t> file) {
   auto table = ReadResourceTable(ModuleBytes(file));
   if (!table) return resources;
   for (const NeResource& group : (*table)[kGroupIconType]) resources.groups.push_back(group.data);
-  for (const NeResource& icon : (*table)[kIconType]) resources.icons.emplace(icon.id, icon.data);
+  for (const NeResource& icon : (*table)[kIconType]) {
+    if (!icon.named) resources.icons.emplace(icon.id, icon.data);
+  }
   return resources;
 }
 

@@ -98,7 +98,7 @@ Bytes PeResourceSection(const std::vector<std::pair<uint32_t, std::vector<Resour
   for (const auto& [type, list] : types) {
     directory(list.size());
     for (const Resource& resource : list) {
-      Put32(out, resource.id);
+      Put32(out, resource.id != 0 ? resource.id : 0x80000000u);  // a name: its string at 0
       Put32(out, 0x80000000u | uint32_t(languageAt));
       languageAt += directorySize(1);
     }
@@ -195,7 +195,7 @@ Bytes NeBytes(const ModuleResources& resources) {
       Put16(out, dataAt >> kShift);
       Put16(out, units);
       Put16(out, 0x1C30);
-      Put16(out, 0x8000u | resource.id);
+      Put16(out, resource.id != 0 ? 0x8000u | resource.id : 0);  // a name: its string at 0
       Put32(out, 0);
       dataAt += units << kShift;
     }

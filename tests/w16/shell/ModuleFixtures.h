@@ -12,7 +12,8 @@ namespace shell_test {
 using IconGroupImages = std::vector<IcoImage>;
 
 // The RT_ICON and RT_GROUP_ICON resources of the groups: the images get the ids 1, 2, ... in
-// order; the groups get the ids in groupIds (1, 2, ... when empty), in the given order.
+// order; the groups get the ids in groupIds (1, 2, ... when empty), in the given order, and
+// id 0 makes a group named by a string instead.
 struct ModuleResources {
   std::vector<IconGroupImages> groups;
   std::vector<uint16_t> groupIds;

@@ -69,8 +69,9 @@ class ModuleIconTest : public testing::Test {
 };
 
 TEST_F(ModuleIconTest, CountsAndOrdersTheIconGroups) {
-  // Directory order, not id order, is the order of the icons.
-  const ModuleResources resources{{OneImage(kRed), OneImage(kGreen), OneImage(kBlue)}, {7, 2, 9}};
+  // Directory order, not id order, is the order of the icons; a group named by a string
+  // counts in its place.
+  const ModuleResources resources{{OneImage(kRed), OneImage(kGreen), OneImage(kBlue)}, {7, 0, 9}};
   for (const Format& format : Formats()) {
     SCOPED_TRACE(format.name);
     const std::string file = Write(std::string(format.name) + ".EXE", format.build(resources));
