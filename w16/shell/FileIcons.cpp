@@ -1,4 +1,4 @@
-#include "shell/IconFile.h"
+#include "shell/FileIcons.h"
 
 #include <strings.h>
 
@@ -12,6 +12,8 @@
 #include "shell/FileBytes.h"
 #include "shell/IcoDecoder.h"
 #include "shell/IconTheme.h"
+#include "shell/NeIconReader.h"
+#include "shell/PeIconReader.h"
 #include "shell/PngDecoder.h"
 
 namespace w16 {
@@ -19,6 +21,8 @@ namespace w16 {
 namespace {
 
 constexpr std::size_t kMaxIconFileBytes = 4 * 1024 * 1024;
+// Windows libraries full of icons run to tens of megabytes.
+constexpr std::size_t kMaxModuleBytes = 64 * 1024 * 1024;
 constexpr std::size_t kHeadBytes = 16;
 
 bool StartsWith(const std::vector<uint8_t>& bytes, const char* prefix) {
@@ -75,16 +79,13 @@ std::vector<ArgbImage> AsList(std::optional<ArgbImage> image) {
   return icons;
 }
 
-}  // namespace
-
-std::vector<ArgbImage> IconsOfFile(const std::string& unixPath) {
-  if (!IsRegularFile(unixPath)) return {};
+// The pictures of any file but a Windows program or library.
+std::vector<ArgbImage> PicturesOfFile(const std::string& unixPath,
+                                      const std::vector<uint8_t>& head) {
   if (HasDesktopExtension(unixPath)) {
     const auto entry = ReadDesktopEntry(unixPath);
     return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
   }
-  const std::vector<uint8_t> head = ReadFileHead(unixPath, kHeadBytes);
-  if (StartsWith(head, "MZ")) return {};
   if (LooksLikeIco(head) || LooksLikePng(head) || LooksLikeXpm(head)) {
     return AsList(DecodePictureFile(unixPath));
   }
@@ -94,6 +95,35 @@ std::vector<ArgbImage> IconsOfFile(const std::string& unixPath) {
     return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
   }
   return {};
+}
+
+}  // namespace
+
+FileIcons::FileIcons(const std::string& unixPath) {
+  if (!IsRegularFile(unixPath)) return;
+  const std::vector<uint8_t> head = ReadFileHead(unixPath, kHeadBytes);
+  if (!StartsWith(head, "MZ")) {
+    pictures_ = PicturesOfFile(unixPath, head);
+    return;
+  }
+  auto bytes = ReadFileBytes(unixPath, kMaxModuleBytes);
+  if (!bytes) return;
+  moduleBytes_ = std::move(*bytes);
+  if (LooksLikePe(moduleBytes_)) {
+    moduleIcons_ = ReadPeIcons(moduleBytes_);
+  } else if (LooksLikeNe(moduleBytes_)) {
+    moduleIcons_ = ReadNeIcons(moduleBytes_);
+  }
+}
+
+std::size_t FileIcons::Count() const {
+  return moduleIcons_.groups.empty() ? pictures_.size() : moduleIcons_.groups.size();
+}
+
+std::optional<ArgbImage> FileIcons::Icon(std::size_t index) const {
+  if (index < moduleIcons_.groups.size()) return DecodeIconGroup(moduleIcons_, index);
+  if (index < pictures_.size()) return pictures_[index];
+  return std::nullopt;
 }
 
 }  // namespace w16
