@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "user/ButtonControl.h"
+#include "user/ComboBoxControl.h"
+#include "user/ListBoxControl.h"
+#include "user/ScrollBarControl.h"
 #include "user/Rects.h"
 
 namespace w16 {
@@ -41,6 +44,9 @@ UserState& User() {
     auto* made = new UserState;
     CreateDesktop(*made);
     RegisterButtonClass();
+    RegisterListBoxClass();
+    RegisterComboBoxClass();
+    RegisterScrollBarClass();
     return made;
   }();
   return *state;
