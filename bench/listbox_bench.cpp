@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <w16/windows.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "display/HeadlessDisplay.h"
 
@@ -27,7 +27,8 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     }
     FillRect(item->hDC, &item->rcItem, HBRUSH(GetStockObject(WHITE_BRUSH)));
     char text[128];
-    const int length = int(SendMessage(item->hwndItem, LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(text)));
+    const int length =
+        int(SendMessage(item->hwndItem, LB_GETTEXT, item->itemID, reinterpret_cast<LPARAM>(text)));
     RECT textRect = item->rcItem;
     textRect.left += 40;
     DrawText(item->hDC, text, length, &textRect, DT_SINGLELINE | DT_VCENTER);
@@ -42,7 +43,8 @@ HWND MakeOwner() {
   wc.hbrBackground = COLOR_BTNFACE + 1;
   wc.lpszClassName = "ListBench";
   RegisterClass(&wc);
-  return CreateWindow("ListBench", "Bench", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0, 300, 400, 0, 0, 0, nullptr);
+  return CreateWindow("ListBench", "Bench", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0, 300, 400, 0, 0,
+                      0, nullptr);
 }
 
 void Pump() {
@@ -52,8 +54,10 @@ void Pump() {
 
 void BM_OwnerDrawnListScrolledEndToEnd(benchmark::State& state) {
   static HWND owner = MakeOwner();
-  const HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWFIXED |
-                                 LBS_HASSTRINGS, 10, 10, 200, 322, owner, HMENU(1), 0, nullptr);
+  const HWND list = CreateWindow(
+      "LISTBOX", "",
+      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, 10, 10,
+      200, 322, owner, HMENU(1), 0, nullptr);
   for (int i = 0; i < 1000; ++i) {
     const std::string text = "Program item " + std::to_string(i);
     SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -73,12 +77,15 @@ BENCHMARK(BM_OwnerDrawnListScrolledEndToEnd)->Unit(benchmark::kMillisecond);
 
 void BM_SortedDirectoryOf5000Files(benchmark::State& state) {
   static HWND owner = MakeOwner();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("listbench." + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("listbench." + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
-  for (int i = 0; i < 5000; ++i) std::ofstream(dir / ("File" + std::to_string((i * 7919) % 5000) + ".txt"));
+  for (int i = 0; i < 5000; ++i)
+    std::ofstream(dir / ("File" + std::to_string((i * 7919) % 5000) + ".txt"));
   const std::string spec = dir.string() + "/*.*";
-  const HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_SORT, 10, 10,
-                                 200, 322, owner, HMENU(2), 0, nullptr);
+  const HWND list =
+      CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_SORT, 10, 10,
+                   200, 322, owner, HMENU(2), 0, nullptr);
   for (auto _ : state) {
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     SendMessage(list, LB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>(spec.c_str()));

@@ -33,7 +33,9 @@ HelpScrollBar::Part HelpScrollBar::HitTest(POINT point) const {
   return Visible() ? Geometry().HitTest(point) : Part::kNone;
 }
 
-void HelpScrollBar::BeginThumbDrag(POINT point) { dragOffset_ = point.y - Geometry().ThumbRect().top; }
+void HelpScrollBar::BeginThumbDrag(POINT point) {
+  dragOffset_ = point.y - Geometry().ThumbRect().top;
+}
 
 bool HelpScrollBar::DragThumbTo(POINT point) {
   const ScrollBarGeometry bar = Geometry();

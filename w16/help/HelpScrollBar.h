@@ -9,7 +9,7 @@
 namespace w16 {
 
 class HelpScrollBar {
-public:
+ public:
   using Part = ScrollBarPart;
 
   void SetRect(const RECT& rect) { rect_ = rect; }
@@ -31,7 +31,7 @@ public:
 
   void Paint(HDC dc) const;
 
-private:
+ private:
   ScrollBarGeometry Geometry() const;
 
   RECT rect_{};

@@ -23,8 +23,8 @@ constexpr int kEditId = 1001;
 
 struct Combo {
   ComboParts parts;
-  int listHeight = 0;        // the dropped list's height, from the height the combo was made with
-  int selectedAtDrop = -1;   // what a cancelled drop goes back to
+  int listHeight = 0;          // the dropped list's height, from the height the combo was made with
+  int selectedAtDrop = -1;     // what a cancelled drop goes back to
   WNDPROC editProc = nullptr;  // the edit field's own procedure, under the combo's keys
 };
 
@@ -38,7 +38,9 @@ Combo* ComboOf(HWND hwnd) {
   return found == Combos().end() ? nullptr : &found->second;
 }
 
-bool Editable(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & 0x0003) == CBS_DROPDOWN; }
+bool Editable(HWND hwnd) {
+  return (GetWindowLong(hwnd, GWL_STYLE) & 0x0003) == CBS_DROPDOWN;
+}
 
 int FaceHeight(HWND hwnd, HFONT font) {
   const HDC dc = GetDC(hwnd);
@@ -55,7 +57,9 @@ void Notify(HWND hwnd, WORD code) {
     SendMessage(parent, WM_COMMAND, WPARAM(GetDlgCtrlID(hwnd)), MAKELPARAM(hwnd, code));
 }
 
-int Selected(const Combo& combo) { return int(SendMessage(combo.parts.list, LB_GETCURSEL, 0, 0)); }
+int Selected(const Combo& combo) {
+  return int(SendMessage(combo.parts.list, LB_GETCURSEL, 0, 0));
+}
 
 // The face shows the selection: the edit field takes its text, the field is redrawn.
 void ShowSelection(HWND hwnd, const Combo& combo) {
@@ -63,7 +67,8 @@ void ShowSelection(HWND hwnd, const Combo& combo) {
     const int index = Selected(combo);
     std::string text;
     if (index >= 0) {
-      text.assign(std::size_t(SendMessage(combo.parts.list, LB_GETTEXTLEN, WPARAM(index), 0)) + 1, '\0');
+      text.assign(std::size_t(SendMessage(combo.parts.list, LB_GETTEXTLEN, WPARAM(index), 0)) + 1,
+                  '\0');
       text.resize(std::size_t(SendMessage(combo.parts.list, LB_GETTEXT, WPARAM(index),
                                           reinterpret_cast<LPARAM>(text.data()))));
     }
@@ -91,7 +96,8 @@ void Drop(HWND hwnd, Combo& combo) {
   const int items = std::max(1, (combo.listHeight - 2) / itemHeight);
   const int height = items * itemHeight + 2;
   int top = face.bottom;
-  if (top + height > GetSystemMetrics(SM_CYSCREEN) && face.top - height >= 0) top = face.top - height;
+  if (top + height > GetSystemMetrics(SM_CYSCREEN) && face.top - height >= 0)
+    top = face.top - height;
   combo.parts.dropped = true;
   SetWindowPos(combo.parts.list, HWND_TOPMOST, face.left, top, Width(face), height,
                SWP_SHOWWINDOW | SWP_NOACTIVATE);
@@ -131,12 +137,21 @@ bool OnKey(HWND hwnd, Combo& combo, UINT message, WPARAM key) {
     return true;
   }
   const int selected = Selected(combo);
-  const int page = std::max(1, ListBoxOf(combo.parts.list) ? ListBoxOf(combo.parts.list)->VisibleCount() - 1 : 1);
+  const int page = std::max(
+      1, ListBoxOf(combo.parts.list) ? ListBoxOf(combo.parts.list)->VisibleCount() - 1 : 1);
   switch (key) {
-    case VK_UP: MoveSelection(hwnd, combo, selected < 0 ? 0 : selected - 1); return true;
-    case VK_DOWN: MoveSelection(hwnd, combo, selected + 1); return true;
-    case VK_PRIOR: MoveSelection(hwnd, combo, selected - page); return true;
-    case VK_NEXT: MoveSelection(hwnd, combo, selected + page); return true;
+    case VK_UP:
+      MoveSelection(hwnd, combo, selected < 0 ? 0 : selected - 1);
+      return true;
+    case VK_DOWN:
+      MoveSelection(hwnd, combo, selected + 1);
+      return true;
+    case VK_PRIOR:
+      MoveSelection(hwnd, combo, selected - page);
+      return true;
+    case VK_NEXT:
+      MoveSelection(hwnd, combo, selected + page);
+      return true;
     case VK_HOME:
       if (combo.parts.edit) return false;
       MoveSelection(hwnd, combo, 0);
@@ -163,7 +178,8 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
   const HWND hwnd = GetParent(edit);
   Combo* combo = ComboOf(hwnd);
   if (!combo) return DefWindowProc(edit, message, wParam, lParam);
-  if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && OnKey(hwnd, *combo, message, wParam)) return 0;
+  if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && OnKey(hwnd, *combo, message, wParam))
+    return 0;
   return CallWindowProc(combo->editProc, edit, message, wParam, lParam);
 }
 
@@ -187,10 +203,11 @@ LRESULT OnCreate(HWND hwnd) {
   SetWindowPos(hwnd, 0, 0, 0, Width(window), face, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   HWND top = hwnd;
   while (GetParent(top)) top = GetParent(top);
-  combo.parts.list = CreateWindowEx(WS_EX_TOPMOST, "LISTBOX", "",
-                                    WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
-                                    0, 0, Width(window), std::max(combo.listHeight, 1), top, 0,
-                                    HINSTANCE(GetWindowWord(hwnd, GWW_HINSTANCE)), nullptr);
+  combo.parts.list =
+      CreateWindowEx(WS_EX_TOPMOST, "LISTBOX", "",
+                     WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+                     Width(window), std::max(combo.listHeight, 1), top, 0,
+                     HINSTANCE(GetWindowWord(hwnd, GWW_HINSTANCE)), nullptr);
   if (!combo.parts.list) return -1;
   ListBoxOf(combo.parts.list)->AttachToCombo(hwnd);
   if (Editable(hwnd)) MakeEdit(hwnd, combo);
@@ -230,7 +247,8 @@ void OnSetFont(HWND hwnd, Combo& combo, HFONT font, bool redraw) {
   if (combo.parts.edit) SendMessage(combo.parts.edit, WM_SETFONT, font, 0);
   RECT window;
   GetWindowRect(hwnd, &window);
-  SetWindowPos(hwnd, 0, 0, 0, Width(window), FaceHeight(hwnd, font), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd, 0, 0, 0, Width(window), FaceHeight(hwnd, font),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   if (combo.parts.edit) {
     const RECT field = Inflate(ComboFieldRect(hwnd), -2, -2);
     MoveWindow(combo.parts.edit, field.left, field.top, Width(field), Height(field), redraw);
@@ -241,13 +259,20 @@ void OnSetFont(HWND hwnd, Combo& combo, HFONT font, bool redraw) {
 LRESULT OnComboMessage(HWND hwnd, Combo& combo, UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND list = combo.parts.list;
   switch (message) {
-    case CB_ADDSTRING: return SendMessage(list, LB_ADDSTRING, 0, lParam);
-    case CB_INSERTSTRING: return SendMessage(list, LB_INSERTSTRING, wParam, lParam);
-    case CB_DIR: return SendMessage(list, LB_DIR, wParam, lParam);
-    case CB_GETCOUNT: return SendMessage(list, LB_GETCOUNT, 0, 0);
-    case CB_GETCURSEL: return SendMessage(list, LB_GETCURSEL, 0, 0);
-    case CB_GETLBTEXT: return SendMessage(list, LB_GETTEXT, wParam, lParam);
-    case CB_GETLBTEXTLEN: return SendMessage(list, LB_GETTEXTLEN, wParam, 0);
+    case CB_ADDSTRING:
+      return SendMessage(list, LB_ADDSTRING, 0, lParam);
+    case CB_INSERTSTRING:
+      return SendMessage(list, LB_INSERTSTRING, wParam, lParam);
+    case CB_DIR:
+      return SendMessage(list, LB_DIR, wParam, lParam);
+    case CB_GETCOUNT:
+      return SendMessage(list, LB_GETCOUNT, 0, 0);
+    case CB_GETCURSEL:
+      return SendMessage(list, LB_GETCURSEL, 0, 0);
+    case CB_GETLBTEXT:
+      return SendMessage(list, LB_GETTEXT, wParam, lParam);
+    case CB_GETLBTEXTLEN:
+      return SendMessage(list, LB_GETTEXTLEN, wParam, 0);
     case CB_RESETCONTENT:
       SendMessage(list, LB_RESETCONTENT, 0, 0);
       ShowSelection(hwnd, combo);
@@ -264,12 +289,15 @@ LRESULT OnComboMessage(HWND hwnd, Combo& combo, UINT message, WPARAM wParam, LPA
         CloseComboList(hwnd, true);
       }
       return TRUE;
-    case CB_GETDROPPEDSTATE: return combo.parts.dropped;
+    case CB_GETDROPPEDSTATE:
+      return combo.parts.dropped;
   }
   return CB_ERR;
 }
 
-bool IsComboMessage(UINT message) { return message >= CB_ADDSTRING && message <= CB_GETDROPPEDSTATE; }
+bool IsComboMessage(UINT message) {
+  return message >= CB_ADDSTRING && message <= CB_GETDROPPEDSTATE;
+}
 
 }  // namespace
 
@@ -338,7 +366,8 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       return combo->parts.font;
     case WM_DESTROY:
       if (combo->parts.edit && IsWindow(combo->parts.edit))
-        SetWindowLong(combo->parts.edit, GWL_WNDPROC, LONG(reinterpret_cast<intptr_t>(combo->editProc)));
+        SetWindowLong(combo->parts.edit, GWL_WNDPROC,
+                      LONG(reinterpret_cast<intptr_t>(combo->editProc)));
       if (IsWindow(combo->parts.list)) DestroyWindow(combo->parts.list);
       break;
     case WM_NCDESTROY:

@@ -48,8 +48,8 @@ std::string SelectedText(const ComboParts& parts) {
   const int index = int(SendMessage(parts.list, LB_GETCURSEL, 0, 0));
   if (index < 0) return {};
   std::string text(std::size_t(SendMessage(parts.list, LB_GETTEXTLEN, WPARAM(index), 0)) + 1, '\0');
-  text.resize(std::size_t(SendMessage(parts.list, LB_GETTEXT, WPARAM(index),
-                                      reinterpret_cast<LPARAM>(text.data()))));
+  text.resize(std::size_t(
+      SendMessage(parts.list, LB_GETTEXT, WPARAM(index), reinterpret_cast<LPARAM>(text.data()))));
   return text;
 }
 
@@ -77,7 +77,8 @@ void PaintField(HWND combo, HDC dc, const ComboParts& parts, const RECT& field) 
   RECT textRect{text.left + 1, text.top, text.right, text.bottom};
   const HGDIOBJ oldFont = parts.font ? SelectObject(dc, parts.font) : 0;
   SetBkMode(dc, TRANSPARENT);
-  DrawText(dc, shown.c_str(), int(shown.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  DrawText(dc, shown.c_str(), int(shown.size()), &textRect,
+           DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   if (oldFont) SelectObject(dc, oldFont);
   if (parts.focused && !parts.dropped) DrawFocusRect(dc, &text);
 }
@@ -87,7 +88,8 @@ void PaintField(HWND combo, HDC dc, const ComboParts& parts, const RECT& field) 
 RECT ComboButtonRect(HWND combo) {
   RECT client;
   GetClientRect(combo, &client);
-  return RECT{client.right - GetSystemMetrics(SM_CXVSCROLL), client.top, client.right, client.bottom};
+  return RECT{client.right - GetSystemMetrics(SM_CXVSCROLL), client.top, client.right,
+              client.bottom};
 }
 
 RECT ComboFieldRect(HWND combo) {

@@ -15,7 +15,8 @@ namespace {
 bool MatchFrom(std::string_view pattern, std::string_view name) {
   std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+    if (p < pattern.size() &&
+        (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -92,7 +93,8 @@ bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
 std::vector<std::string> ListDirectory(std::string_view specText, UINT attributes) {
   const Spec spec = SplitSpec(specText);
   const bool exclusive = attributes & DDL_EXCLUSIVE;
-  const bool wantFiles = !exclusive || (attributes & (DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE));
+  const bool wantFiles =
+      !exclusive || (attributes & (DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE));
   const bool onlyReadOnly = exclusive && (attributes & DDL_READONLY);
   const bool wantDirectories = attributes & DDL_DIRECTORY;
   const bool showHidden = attributes & DDL_HIDDEN;

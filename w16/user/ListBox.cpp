@@ -2,8 +2,8 @@
 
 #include <w16/gdi.h>
 
-#include <algorithm>
 #include <strings.h>
+#include <algorithm>
 
 #include "user/ListBoxPainter.h"
 #include "user/Rects.h"
@@ -27,18 +27,24 @@ bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
 
 ListBox::ListBox(HWND hwnd) : hwnd_(hwnd) {
   hasScrollBar_ = (Style() & WS_VSCROLL) != 0;
+  RECT window;
+  GetWindowRect(hwnd, &window);
+  madeHeight_ = Height(window);
 }
 
-DWORD ListBox::Style() const { return DWORD(GetWindowLong(hwnd_, GWL_STYLE)); }
+DWORD ListBox::Style() const {
+  return DWORD(GetWindowLong(hwnd_, GWL_STYLE));
+}
 
-HWND ListBox::Owner() const { return combo_ ? combo_ : GetParent(hwnd_); }
+HWND ListBox::Owner() const {
+  return combo_ ? combo_ : GetParent(hwnd_);
+}
 
 int ListBox::Add(ListItem item) {
   if (!(Style() & LBS_SORT) || !HasStrings()) return Insert(Count(), std::move(item));
-  const auto at = std::upper_bound(items_.begin(), items_.end(), item.text,
-                                   [](const std::string& text, const ListItem& each) {
-                                     return TextBefore(text, each.text);
-                                   });
+  const auto at = std::upper_bound(
+      items_.begin(), items_.end(), item.text,
+      [](const std::string& text, const ListItem& each) { return TextBefore(text, each.text); });
   return Insert(int(at - items_.begin()), std::move(item));
 }
 
@@ -72,8 +78,9 @@ int ListBox::AddMany(std::vector<std::string> texts) {
     // The selection follows its item through the merge.
     const std::string selectedText = Valid(selected_) ? items_[selected_].text : std::string();
     const int selectedRank = selected_;
-    std::inplace_merge(items_.begin(), items_.begin() + long(old), items_.end(),
-                       [](const ListItem& a, const ListItem& b) { return TextBefore(a.text, b.text); });
+    std::inplace_merge(
+        items_.begin(), items_.begin() + long(old), items_.end(),
+        [](const ListItem& a, const ListItem& b) { return TextBefore(a.text, b.text); });
     if (selectedRank >= 0) {
       const auto it = std::lower_bound(items_.begin(), items_.end(), selectedText,
                                        [](const ListItem& each, const std::string& text) {
@@ -172,7 +179,9 @@ void ListBox::EnsureVisible(int index) {
   }
 }
 
-void ListBox::SetItemHeight(int height) { itemHeight_ = std::max(1, height); }
+void ListBox::SetItemHeight(int height) {
+  itemHeight_ = std::max(1, height);
+}
 
 int ListBox::VisibleCount() const {
   RECT client;
@@ -209,7 +218,9 @@ void ListBox::Notify(int code) const {
   }
 }
 
-int ListBox::MaxTop() const { return std::max(0, Count() - VisibleCount()); }
+int ListBox::MaxTop() const {
+  return std::max(0, Count() - VisibleCount());
+}
 
 void ListBox::UpdateScrollBar() {
   if (!hasScrollBar_) return;
@@ -218,15 +229,18 @@ void ListBox::UpdateScrollBar() {
   SetVerticalScrollBar(hwnd_, ScrollRange{0, maxTop, top_}, shown);
 }
 
+// Measured from the height the list was made with, so that a later font fits it anew.
 void ListBox::FitHeight() {
   if (Style() & LBS_NOINTEGRALHEIGHT) return;
-  RECT client;
-  GetClientRect(hwnd_, &client);
-  const int extra = Height(client) % itemHeight_;
-  if (extra == 0 || Height(client) < itemHeight_) return;
   RECT window;
   GetWindowRect(hwnd_, &window);
-  SetWindowPos(hwnd_, 0, 0, 0, Width(window), Height(window) - extra,
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  const int frame = Height(window) - Height(client);
+  const int made = madeHeight_ - frame;
+  const int fitted = made < itemHeight_ ? made : made - made % itemHeight_;
+  if (fitted + frame == Height(window)) return;
+  SetWindowPos(hwnd_, 0, 0, 0, Width(window), fitted + frame,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -94,6 +94,7 @@ class ListBox {
   HFONT font_ = 0;
   bool focused_ = false;
   bool hasScrollBar_ = false;
+  int madeHeight_ = 0;  // the window's height at creation, for the integral height
 };
 
 // The list box of a window of the LISTBOX class; nullptr for other windows.

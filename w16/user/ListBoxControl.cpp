@@ -37,7 +37,9 @@ std::unordered_map<HWND, Press>& Presses() {
 }
 
 // wParam carries item indexes as 16-bit signed numbers (-1 is 0xFFFF).
-int IndexOf(WPARAM wParam) { return int(short(wParam)); }
+int IndexOf(WPARAM wParam) {
+  return int(short(wParam));
+}
 
 int FontHeight(HWND hwnd, HFONT font) {
   const HDC dc = GetDC(hwnd);
@@ -107,7 +109,9 @@ LRESULT OnDir(ListBox& box, WPARAM attributes, LPARAM lParam) {
   return box.AddMany(std::move(names));
 }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+void Redraw(HWND hwnd) {
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 void OnPaint(ListBox& box) {
   PAINTSTRUCT ps;
@@ -119,21 +123,35 @@ void OnPaint(ListBox& box) {
 // Keyboard: the arrows, the page keys, Home and End move the selection; the selection
 // changed by the user is announced.
 bool OnKeyDown(ListBox& box, WPARAM key) {
-  if (box.Count() == 0) return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT ||
-                               key == VK_HOME || key == VK_END;
+  if (box.Count() == 0)
+    return key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT || key == VK_HOME ||
+           key == VK_END;
   const int page = std::max(1, box.VisibleCount() - 1);
   const int caret = box.Caret();
   // With nothing selected the first move selects the item with the focus rectangle.
   const int from = box.Selected() < 0 ? caret : -1;
   int target;
   switch (key) {
-    case VK_UP: target = from >= 0 ? from : caret - 1; break;
-    case VK_DOWN: target = from >= 0 ? from : caret + 1; break;
-    case VK_PRIOR: target = caret - page; break;
-    case VK_NEXT: target = caret + page; break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = box.Count() - 1; break;
-    default: return false;
+    case VK_UP:
+      target = from >= 0 ? from : caret - 1;
+      break;
+    case VK_DOWN:
+      target = from >= 0 ? from : caret + 1;
+      break;
+    case VK_PRIOR:
+      target = caret - page;
+      break;
+    case VK_NEXT:
+      target = caret + page;
+      break;
+    case VK_HOME:
+      target = 0;
+      break;
+    case VK_END:
+      target = box.Count() - 1;
+      break;
+    default:
+      return false;
   }
   target = std::clamp(target, 0, box.Count() - 1);
   if (target == box.Selected()) return true;
@@ -155,14 +173,28 @@ void OnChar(ListBox& box, WPARAM ch) {
 void OnVScroll(ListBox& box, WPARAM code, LPARAM lParam) {
   const int page = std::max(1, box.VisibleCount() - 1);
   switch (code) {
-    case SB_LINEUP: box.SetTop(box.Top() - 1); break;
-    case SB_LINEDOWN: box.SetTop(box.Top() + 1); break;
-    case SB_PAGEUP: box.SetTop(box.Top() - page); break;
-    case SB_PAGEDOWN: box.SetTop(box.Top() + page); break;
+    case SB_LINEUP:
+      box.SetTop(box.Top() - 1);
+      break;
+    case SB_LINEDOWN:
+      box.SetTop(box.Top() + 1);
+      break;
+    case SB_PAGEUP:
+      box.SetTop(box.Top() - page);
+      break;
+    case SB_PAGEDOWN:
+      box.SetTop(box.Top() + page);
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: box.SetTop(int(short(LOWORD(lParam)))); break;
-    case SB_TOP: box.SetTop(0); break;
-    case SB_BOTTOM: box.SetTop(box.Count()); break;
+    case SB_THUMBPOSITION:
+      box.SetTop(int(short(LOWORD(lParam))));
+      break;
+    case SB_TOP:
+      box.SetTop(0);
+      break;
+    case SB_BOTTOM:
+      box.SetTop(box.Count());
+      break;
   }
 }
 
@@ -244,7 +276,8 @@ void OnComboMouse(ListBox& box, UINT message, POINT point) {
       return;
     case WM_MOUSEMOVE:
       if (inClient) {
-        if (const int index = box.ItemAt(point); index >= 0 && index != box.Selected()) box.Select(index);
+        if (const int index = box.ItemAt(point); index >= 0 && index != box.Selected())
+          box.Select(index);
       }
       return;
     case WM_LBUTTONUP:
@@ -256,7 +289,8 @@ void OnComboMouse(ListBox& box, UINT message, POINT point) {
 LRESULT OnListMessage(ListBox& box, UINT message, WPARAM wParam, LPARAM lParam) {
   const int index = IndexOf(wParam);
   switch (message) {
-    case LB_ADDSTRING: return box.Add(ItemFrom(box, lParam));
+    case LB_ADDSTRING:
+      return box.Add(ItemFrom(box, lParam));
     case LB_INSERTSTRING:
       if (index == -1) return box.Insert(box.Count(), ItemFrom(box, lParam));
       return index >= 0 && index <= box.Count() ? box.Insert(index, ItemFrom(box, lParam)) : LB_ERR;
@@ -264,11 +298,17 @@ LRESULT OnListMessage(ListBox& box, UINT message, WPARAM wParam, LPARAM lParam) 
       if (!box.Valid(index)) return LB_ERR;
       box.Delete(index);
       return box.Count();
-    case LB_RESETCONTENT: box.Reset(); return LB_OKAY;
-    case LB_GETCOUNT: return box.Count();
-    case LB_SETCURSEL: return OnSetCurSel(box, index);
-    case LB_GETCURSEL: return box.Selected() >= 0 ? box.Selected() : LB_ERR;
-    case LB_GETTEXT: return OnGetText(box, index, lParam);
+    case LB_RESETCONTENT:
+      box.Reset();
+      return LB_OKAY;
+    case LB_GETCOUNT:
+      return box.Count();
+    case LB_SETCURSEL:
+      return OnSetCurSel(box, index);
+    case LB_GETCURSEL:
+      return box.Selected() >= 0 ? box.Selected() : LB_ERR;
+    case LB_GETTEXT:
+      return OnGetText(box, index, lParam);
     case LB_GETTEXTLEN:
       if (!box.Valid(index)) return LB_ERR;
       return box.HasStrings() ? LRESULT(box.Item(index).text.size()) : LRESULT(sizeof(DWORD));
@@ -276,7 +316,8 @@ LRESULT OnListMessage(ListBox& box, UINT message, WPARAM wParam, LPARAM lParam) 
       if (!box.Valid(index)) return LB_ERR;
       box.SetData(index, DWORD(lParam));
       return LB_OKAY;
-    case LB_GETITEMDATA: return box.Valid(index) ? LRESULT(box.Item(index).data) : LB_ERR;
+    case LB_GETITEMDATA:
+      return box.Valid(index) ? LRESULT(box.Item(index).data) : LB_ERR;
     case LB_FINDSTRING: {
       const char* text = box.HasStrings() ? reinterpret_cast<const char*>(lParam) : nullptr;
       return box.Find(index, text ? text : "", DWORD(lParam));
@@ -291,13 +332,17 @@ LRESULT OnListMessage(ListBox& box, UINT message, WPARAM wParam, LPARAM lParam) 
       if (!box.Valid(index)) return LB_ERR;
       box.SetTop(index);
       return LB_OKAY;
-    case LB_GETTOPINDEX: return box.Top();
-    case LB_DIR: return OnDir(box, wParam, lParam);
+    case LB_GETTOPINDEX:
+      return box.Top();
+    case LB_DIR:
+      return OnDir(box, wParam, lParam);
   }
   return LB_ERR;
 }
 
-bool IsListMessage(UINT message) { return message >= LB_ADDSTRING && message <= LB_SETITEMDATA; }
+bool IsListMessage(UINT message) {
+  return message >= LB_ADDSTRING && message <= LB_SETITEMDATA;
+}
 
 }  // namespace
 

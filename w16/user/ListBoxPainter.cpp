@@ -70,7 +70,8 @@ void DrawOwnItem(const ListBox& box, HDC dc, int index, const RECT& rect) {
     const std::string& text = box.Item(index).text;
     RECT textRect{rect.left + listbox_metrics::kTextMargin, rect.top, rect.right, rect.bottom};
     SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, text.c_str(), int(text.size()), &textRect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawText(dc, text.c_str(), int(text.size()), &textRect,
+             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   } else {
     FillRect(dc, &rect, brush);
   }

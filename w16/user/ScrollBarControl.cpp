@@ -81,14 +81,30 @@ bool OnKeyDown(HWND hwnd, WPARAM key) {
   const bool vertical = (GetWindowLong(hwnd, GWL_STYLE) & SBS_VERT) != 0;
   int code = -1;
   switch (key) {
-    case VK_UP: code = vertical ? SB_LINEUP : -1; break;
-    case VK_DOWN: code = vertical ? SB_LINEDOWN : -1; break;
-    case VK_LEFT: code = vertical ? -1 : SB_LINELEFT; break;
-    case VK_RIGHT: code = vertical ? -1 : SB_LINERIGHT; break;
-    case VK_PRIOR: code = SB_PAGEUP; break;
-    case VK_NEXT: code = SB_PAGEDOWN; break;
-    case VK_HOME: code = SB_TOP; break;
-    case VK_END: code = SB_BOTTOM; break;
+    case VK_UP:
+      code = vertical ? SB_LINEUP : -1;
+      break;
+    case VK_DOWN:
+      code = vertical ? SB_LINEDOWN : -1;
+      break;
+    case VK_LEFT:
+      code = vertical ? -1 : SB_LINELEFT;
+      break;
+    case VK_RIGHT:
+      code = vertical ? -1 : SB_LINERIGHT;
+      break;
+    case VK_PRIOR:
+      code = SB_PAGEUP;
+      break;
+    case VK_NEXT:
+      code = SB_PAGEDOWN;
+      break;
+    case VK_HOME:
+      code = SB_TOP;
+      break;
+    case VK_END:
+      code = SB_BOTTOM;
+      break;
   }
   if (code < 0) return false;
   const HWND parent = GetParent(hwnd);
@@ -103,7 +119,8 @@ bool OnKeyDown(HWND hwnd, WPARAM key) {
 int SetScrollBarControlPos(HWND hwnd, int pos, BOOL redraw) {
   if (!IsScrollBarControl(hwnd)) return 0;
   const ScrollRange range = GetScrollBarControlRange(hwnd);
-  const int clamped = std::clamp(pos, std::min(range.min, range.max), std::max(range.min, range.max));
+  const int clamped =
+      std::clamp(pos, std::min(range.min, range.max), std::max(range.min, range.max));
   SetWindowWord(hwnd, scrollbar_data::kPos, WORD(clamped));
   if (redraw) Repaint(hwnd, ScrollBarLook{});
   return range.pos;

@@ -6,9 +6,13 @@
 
 namespace w16 {
 
-int ScrollBarGeometry::Length() const { return vertical ? Height(rect) : Width(rect); }
+int ScrollBarGeometry::Length() const {
+  return vertical ? Height(rect) : Width(rect);
+}
 
-int ScrollBarGeometry::Thickness() const { return vertical ? Width(rect) : Height(rect); }
+int ScrollBarGeometry::Thickness() const {
+  return vertical ? Width(rect) : Height(rect);
+}
 
 int ScrollBarGeometry::ArrowLength() const {
   const int square = GetSystemMetrics(vertical ? SM_CYVSCROLL : SM_CXHSCROLL);

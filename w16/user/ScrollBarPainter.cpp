@@ -71,7 +71,8 @@ void PaintScrollBar(HDC dc, const ScrollBarGeometry& bar, const ScrollBarLook& l
   Frame(dc, bar.rect);
   for (const bool first : {true, false}) {
     const RECT box = bar.ArrowRect(first);
-    const bool pressed = look.pressed == (first ? ScrollBarPart::kLineUp : ScrollBarPart::kLineDown);
+    const bool pressed =
+        look.pressed == (first ? ScrollBarPart::kLineUp : ScrollBarPart::kLineDown);
     PaintBox(dc, box, pressed);
     PaintArrow(dc, box, bar.vertical, first, pressed, look.enabled);
   }

@@ -8,11 +8,16 @@ namespace {
 
 WPARAM CodeOf(ScrollBarPart part) {
   switch (part) {
-    case ScrollBarPart::kLineUp: return SB_LINEUP;
-    case ScrollBarPart::kLineDown: return SB_LINEDOWN;
-    case ScrollBarPart::kPageUp: return SB_PAGEUP;
-    case ScrollBarPart::kPageDown: return SB_PAGEDOWN;
-    default: return SB_ENDSCROLL;
+    case ScrollBarPart::kLineUp:
+      return SB_LINEUP;
+    case ScrollBarPart::kLineDown:
+      return SB_LINEDOWN;
+    case ScrollBarPart::kPageUp:
+      return SB_PAGEUP;
+    case ScrollBarPart::kPageDown:
+      return SB_PAGEDOWN;
+    default:
+      return SB_ENDSCROLL;
   }
 }
 
@@ -39,7 +44,8 @@ class Tracking {
     }
     MSG msg;
     while (GetCapture() == press_.captureWindow) {
-      const ModalWait wait = PeekModalMessage(0, 0, 0, [] { return false; }, &msg);
+      const ModalWait wait = PeekModalMessage(
+          0, 0, 0, [] { return false; }, &msg);
       if (wait != ModalWait::kMessage || !TakeModalMessage(&msg)) break;
       if (msg.message == WM_LBUTTONUP) break;
       if (msg.message == WM_MOUSEMOVE) {

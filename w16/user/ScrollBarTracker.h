@@ -14,12 +14,12 @@
 namespace w16 {
 
 struct ScrollBarPress {
-  HWND captureWindow = 0;   // takes the capture; its WM_TIMER drives the repeats
-  POINT origin{};           // the bar's coordinates' origin on the screen
-  HWND notifyWindow = 0;    // receives WM_VSCROLL or WM_HSCROLL
-  HWND control = 0;         // the control in the notifications' high word; 0 for a window bar
-  std::function<ScrollBarGeometry()> geometry;           // the bar as it is now
-  std::function<void(const ScrollBarLook&)> paint;       // draws the bar in that state
+  HWND captureWindow = 0;  // takes the capture; its WM_TIMER drives the repeats
+  POINT origin{};          // the bar's coordinates' origin on the screen
+  HWND notifyWindow = 0;   // receives WM_VSCROLL or WM_HSCROLL
+  HWND control = 0;        // the control in the notifications' high word; 0 for a window bar
+  std::function<ScrollBarGeometry()> geometry;      // the bar as it is now
+  std::function<void(const ScrollBarLook&)> paint;  // draws the bar in that state
 };
 
 // Runs the press that began at screenPoint until the button is released or the capture

@@ -52,7 +52,8 @@ RECT VerticalScrollBarRect(const Window* window, const RECT& windowRect) {
 
 ScrollBarGeometry VerticalScrollBar(const Window* window) {
   ScrollBarGeometry bar;
-  bar.rect = VerticalScrollBarRect(window, Offset(window->rect, -window->rect.left, -window->rect.top));
+  bar.rect =
+      VerticalScrollBarRect(window, Offset(window->rect, -window->rect.left, -window->rect.top));
   bar.vertical = true;
   bar.min = window->vScroll.min;
   bar.max = window->vScroll.max;
@@ -71,7 +72,9 @@ void PaintVerticalScrollBar(const Window* window, HDC windowDC) {
   PaintScrollBar(windowDC, VerticalScrollBar(window), look);
 }
 
-void RedrawVerticalScrollBar(HWND hwnd) { PaintWith(hwnd, ScrollBarLook{}); }
+void RedrawVerticalScrollBar(HWND hwnd) {
+  PaintWith(hwnd, ScrollBarLook{});
+}
 
 void TrackVerticalScrollBar(HWND hwnd, POINT screenPoint) {
   const Window* window = WindowOf(hwnd);

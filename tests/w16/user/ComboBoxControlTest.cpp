@@ -37,8 +37,8 @@ class ComboBoxControlTest : public testing::Test {
       return std::nullopt;
     };
     // The owner is 300 pixels high; the combo near its bottom drops past that edge.
-    combo_ = CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, 20, 250,
-                          150, 120, owner_.Hwnd(), HMENU(kId), 0, nullptr);
+    combo_ = CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, 20,
+                          250, 150, 120, owner_.Hwnd(), HMENU(kId), 0, nullptr);
     ASSERT_NE(combo_, 0);
     for (const char* text : {"Apple", "Banana", "Cherry", "Damson"}) Add(text);
     Pump();
@@ -97,7 +97,8 @@ TEST_F(ComboBoxControlTest, ArrowsChangeTheSelectionWithoutDropping) {
   Key('D');
   Pump();
   EXPECT_EQ(Send(CB_GETCURSEL), 3);
-  EXPECT_EQ(notifications_, (std::vector<int>{CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE}));
+  EXPECT_EQ(notifications_,
+            (std::vector<int>{CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE}));
   EXPECT_FALSE(Send(CB_GETDROPPEDSTATE));
   EXPECT_FALSE(IsWindowVisible(List()));
 }

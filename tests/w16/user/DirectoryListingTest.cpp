@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "ControlsTestSupport.h"
-#include "support/TempDir.h"
 #include "kernel/DosPath.h"
+#include "support/TempDir.h"
 #include "user/DirectoryListing.h"
 
 namespace {
@@ -30,11 +30,14 @@ class DirectoryListingTest : public testing::Test {
     list_ = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_SORT, 10, 10, 100, 100,
                          owner_.Hwnd(), HMENU(1), 0, nullptr);
   }
-  std::string Spec(const char* pattern) { return w16::DosPathFromUnix(dir_.Path().string()) + "\\" + pattern; }
+  std::string Spec(const char* pattern) {
+    return w16::DosPathFromUnix(dir_.Path().string()) + "\\" + pattern;
+  }
   std::vector<std::string> Listed(const char* pattern, UINT attributes, LRESULT* result = nullptr) {
     SendMessage(list_, LB_RESETCONTENT, 0, 0);
     const std::string spec = Spec(pattern);
-    const LRESULT answer = SendMessage(list_, LB_DIR, attributes, reinterpret_cast<LPARAM>(spec.c_str()));
+    const LRESULT answer =
+        SendMessage(list_, LB_DIR, attributes, reinterpret_cast<LPARAM>(spec.c_str()));
     if (result) *result = answer;
     std::vector<std::string> texts;
     const int count = int(SendMessage(list_, LB_GETCOUNT, 0, 0));
@@ -53,7 +56,8 @@ class DirectoryListingTest : public testing::Test {
 
 TEST_F(DirectoryListingTest, ListsMatchingFilesSortedWithoutRegardToCase) {
   LRESULT result = 0;
-  EXPECT_EQ(Listed("*.txt", DDL_READWRITE, &result), (std::vector<std::string>{"Notes.txt", "readme.TXT"}));
+  EXPECT_EQ(Listed("*.txt", DDL_READWRITE, &result),
+            (std::vector<std::string>{"Notes.txt", "readme.TXT"}));
   EXPECT_EQ(result, 1) << "the index of the last name added";
   EXPECT_EQ(Listed("*.*", DDL_READWRITE),
             (std::vector<std::string>{"A.EXE", "b.exe", "noext", "Notes.txt", "readme.TXT"}));
@@ -66,7 +70,8 @@ TEST_F(DirectoryListingTest, DirectoriesAndDrivesComeInBrackets) {
   EXPECT_NE(std::find(listed.begin(), listed.end(), "[..]"), listed.end());
   EXPECT_NE(std::find(listed.begin(), listed.end(), "[Sub]"), listed.end());
   EXPECT_EQ(std::find(listed.begin(), listed.end(), "[.cache]"), listed.end()) << "hidden";
-  EXPECT_EQ(std::find(listed.begin(), listed.end(), "A.EXE"), listed.end()) << "exclusive: no files";
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), "A.EXE"), listed.end())
+      << "exclusive: no files";
   const std::vector<std::string> withFiles = Listed("*.exe", DDL_DIRECTORY);
   EXPECT_NE(std::find(withFiles.begin(), withFiles.end(), "A.EXE"), withFiles.end());
 }
@@ -88,8 +93,8 @@ TEST_F(DirectoryListingTest, AMissingDirectoryListsNothing) {
 }
 
 TEST_F(DirectoryListingTest, ComboBoxesListTheSameWay) {
-  const HWND combo = CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 120, 100,
-                                  100, owner_.Hwnd(), HMENU(2), 0, nullptr);
+  const HWND combo = CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 120,
+                                  100, 100, owner_.Hwnd(), HMENU(2), 0, nullptr);
   const std::string spec = Spec("*.exe");
   EXPECT_EQ(SendMessage(combo, CB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>(spec.c_str())), 1);
   EXPECT_EQ(SendMessage(combo, CB_GETCOUNT, 0, 0), 2);
@@ -101,11 +106,14 @@ TEST(DosPatternTest, MatchesAsDosDid) {
     const char* name;
     bool matches;
   } cases[] = {
-      {"*.*", "noext", true},    {"*.*", "a.b.c", true},  {"*.EXE", "prog.exe", true},
-      {"*.exe", "prog.exe.bak", false}, {"?.txt", "a.txt", true}, {"?.txt", "ab.txt", false},
-      {"a*", "ABC", true},       {"*", "x.y", true},      {"NOTE*.*", "notes", true},
+      {"*.*", "noext", true},      {"*.*", "a.b.c", true},
+      {"*.EXE", "prog.exe", true}, {"*.exe", "prog.exe.bak", false},
+      {"?.txt", "a.txt", true},    {"?.txt", "ab.txt", false},
+      {"a*", "ABC", true},         {"*", "x.y", true},
+      {"NOTE*.*", "notes", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(w16::MatchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(w16::MatchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
 }
 
 }  // namespace

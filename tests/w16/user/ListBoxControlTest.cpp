@@ -4,6 +4,7 @@
 #include <w16/windows.h>
 
 #include <gtest/gtest.h>
+#include <w16/ctl3d.h>
 
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ class ListBoxControlTest : public testing::Test {
  protected:
   void SetUp() override {
     owner_.handler = [this](const controls_test::Received& r) -> std::optional<LRESULT> {
-      if (r.message == WM_COMMAND && LOWORD(r.lParam) == list_) notifications_.push_back(int(short(HIWORD(r.lParam))));
+      if (r.message == WM_COMMAND && LOWORD(r.lParam) == list_)
+        notifications_.push_back(int(short(HIWORD(r.lParam))));
       if (r.message == WM_MEASUREITEM) {
         auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(r.lParam);
         ++measures_;
@@ -80,7 +82,8 @@ class ListBoxControlTest : public testing::Test {
       DrawFocusRect(item.hDC, &item.rcItem);
       return;
     }
-    const HBRUSH brush = CreateSolidBrush(item.itemState & ODS_SELECTED ? RGB(0, 0, 128) : RGB(255, 255, 255));
+    const HBRUSH brush =
+        CreateSolidBrush(item.itemState & ODS_SELECTED ? RGB(0, 0, 128) : RGB(255, 255, 255));
     FillRect(item.hDC, &item.rcItem, brush);
     DeleteObject(brush);
     if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
@@ -142,7 +145,8 @@ TEST_F(ListBoxControlTest, AnswersAsWindowsDoes) {
       {"add", LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("beta"), 0},
       {"add at the end (unsorted)", LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Alpha"), 1},
       {"insert first", LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("gamma"), 0},
-      {"insert at the end with -1", LB_INSERTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("delta"), 3},
+      {"insert at the end with -1", LB_INSERTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("delta"),
+       3},
       {"insert past the end", LB_INSERTSTRING, 9, reinterpret_cast<LPARAM>("x"), LB_ERR},
       {"count", LB_GETCOUNT, 0, 0, 4},
       {"text length", LB_GETTEXTLEN, 1, 0, 4},
@@ -164,7 +168,8 @@ TEST_F(ListBoxControlTest, AnswersAsWindowsDoes) {
       {"find nothing", LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("zz"), LB_ERR},
       {"select a string", LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("del"), 3},
       {"which selected it", LB_GETCURSEL, 0, 0, 3},
-      {"select a missing string", LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("q"), LB_ERR},
+      {"select a missing string", LB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("q"),
+       LB_ERR},
       {"keeps the selection", LB_GETCURSEL, 0, 0, 3},
       {"delete answers the count left", LB_DELETESTRING, 0, 0, 3},
       {"the selection follows its item", LB_GETCURSEL, 0, 0, 2},
@@ -267,7 +272,8 @@ TEST_F(ListBoxControlTest, OwnerDrawnListsAreMeasuredOnceAndDrawnItemByItem) {
   Fill(3);
   Pump();
   EXPECT_EQ(measures_, 1);
-  EXPECT_EQ(draws_, (std::vector<DrawItem>{{0, ODA_DRAWENTIRE, 0}, {1, ODA_DRAWENTIRE, 0}, {2, ODA_DRAWENTIRE, 0}}));
+  EXPECT_EQ(draws_, (std::vector<DrawItem>{
+                        {0, ODA_DRAWENTIRE, 0}, {1, ODA_DRAWENTIRE, 0}, {2, ODA_DRAWENTIRE, 0}}));
   ClearLogs();
   SetFocus(list_);  // the focus comes to the first item
   Pump();
@@ -337,6 +343,19 @@ TEST_F(ListBoxControlTest, HeightShrinksToWholeItemsUnlessAskedNotTo) {
   GetClientRect(list_, &client);
   EXPECT_EQ(client.bottom, 3 * kOwnerDrawHeight);
   DestroyWindow(list_);
+  // A plain list fits itself again to a new font's items, from the height it was made with.
+  Make(0, 100);
+  const HFONT small = CreateFont(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
+  SendMessage(list_, WM_SETFONT, small, FALSE);
+  TEXTMETRIC tm{};
+  const HDC dc = GetDC(list_);
+  SelectObject(dc, small);
+  GetTextMetrics(dc, &tm);
+  ReleaseDC(list_, dc);
+  GetClientRect(list_, &client);
+  EXPECT_EQ(client.bottom, 98 - 98 % tm.tmHeight);
+  DestroyWindow(list_);
+  DeleteObject(small);
   Make(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, 3 * kOwnerDrawHeight + 2 + 7);
   GetClientRect(list_, &client);
   EXPECT_EQ(client.bottom, 3 * kOwnerDrawHeight + 7);
@@ -375,7 +394,8 @@ TEST_F(ListBoxControlTest, TheScrollBarComesWithMoreItemsThanFitAndScrollsTheLis
 }
 
 TEST_F(ListBoxControlTest, DisableNoScrollKeepsAGreyedBar) {
-  Make(LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | LBS_DISABLENOSCROLL | WS_VSCROLL, 4 * kOwnerDrawHeight + 2);
+  Make(LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | LBS_DISABLENOSCROLL | WS_VSCROLL,
+       4 * kOwnerDrawHeight + 2);
   RECT client;
   GetClientRect(list_, &client);
   EXPECT_EQ(client.right, 120 - 1 - GetSystemMetrics(SM_CXVSCROLL));
@@ -401,8 +421,10 @@ TEST_F(ListBoxControlTest, PlainListsDrawBlackOnWhiteAndTheSelectionInHighlightC
   RECT client;
   GetClientRect(list_, &client);
   EXPECT_EQ(PixelAt(list_, client.right - 3, h / 2), GetSysColor(COLOR_WINDOW)) << "an item";
-  EXPECT_EQ(PixelAt(list_, client.right - 3, h + h / 2), GetSysColor(COLOR_HIGHLIGHT)) << "the selection";
-  EXPECT_EQ(PixelAt(list_, client.right - 3, 3 * h + 4), GetSysColor(COLOR_WINDOW)) << "below the items";
+  EXPECT_EQ(PixelAt(list_, client.right - 3, h + h / 2), GetSysColor(COLOR_HIGHLIGHT))
+      << "the selection";
+  EXPECT_EQ(PixelAt(list_, client.right - 3, 3 * h + 4), GetSysColor(COLOR_WINDOW))
+      << "below the items";
   // The focus rectangle's dots on the selected item's edge.
   int dots = 0;
   for (int x = 0; x < 10; ++x) dots += PixelAt(list_, x, h) != GetSysColor(COLOR_HIGHLIGHT);
@@ -458,6 +480,24 @@ TEST_F(ListBoxControlTest, SelectedAndFocusedOwnerDrawnItemsLookAsTheOwnerDrewTh
   EXPECT_GT(dots, 20);
   EXPECT_LT(dots, 80);
   EXPECT_EQ(PixelAt(list_, 50, 2 * kOwnerDrawHeight + 10), white);
+}
+
+TEST_F(ListBoxControlTest, TheThreeDLookSinksTheListIntoItsDialog) {
+  const HINSTANCE instance = 0x4321;
+  ASSERT_TRUE(Ctl3dRegister(instance));
+  ASSERT_TRUE(Ctl3dAutoSubclass(instance));
+  list_ = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOINTEGRALHEIGHT, 20,
+                       20, 120, 100, owner_.Hwnd(), HMENU(kId), instance, nullptr);
+  UpdateWindow(owner_.Hwnd());
+  Pump();
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  EXPECT_EQ(PixelAt(owner_.Hwnd(), 60, 19), shadow) << "above";
+  EXPECT_EQ(PixelAt(owner_.Hwnd(), 19, 60), shadow) << "left";
+  EXPECT_EQ(PixelAt(owner_.Hwnd(), 60, 120), light) << "below";
+  EXPECT_EQ(PixelAt(owner_.Hwnd(), 140, 60), light) << "right";
+  EXPECT_EQ(PixelAt(list_, 0, 50), GetSysColor(COLOR_WINDOW)) << "the list itself stays white";
+  Ctl3dUnregister(instance);
 }
 
 }  // namespace

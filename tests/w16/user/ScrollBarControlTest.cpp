@@ -28,10 +28,14 @@ class ScrollBarControlTest : public testing::Test {
  protected:
   void SetUp() override {
     owner_.handler = [this](const controls_test::Received& r) -> std::optional<LRESULT> {
+      if (r.message == WM_CTLCOLOR && HIWORD(r.lParam) == CTLCOLOR_SCROLLBAR && trackBrush_) {
+        return trackBrush_;
+      }
       if (r.message == WM_VSCROLL || r.message == WM_HSCROLL) {
         EXPECT_EQ(HWND(HIWORD(r.lParam)), bar_);
         codes_.push_back(int(r.wParam));
-        if (r.wParam == SB_THUMBTRACK || r.wParam == SB_THUMBPOSITION) positions_.push_back(short(LOWORD(r.lParam)));
+        if (r.wParam == SB_THUMBTRACK || r.wParam == SB_THUMBPOSITION)
+          positions_.push_back(short(LOWORD(r.lParam)));
         if (onScroll_) onScroll_();
         return 0;
       }
@@ -60,6 +64,7 @@ class ScrollBarControlTest : public testing::Test {
   std::vector<int> codes_;
   std::vector<int> positions_;
   std::function<void()> onScroll_;
+  HBRUSH trackBrush_ = 0;
 };
 
 TEST_F(ScrollBarControlTest, RangeAndPositionAnswers) {
@@ -158,6 +163,15 @@ TEST_F(ScrollBarControlTest, LooksLikeWindows31) {
       {"the arrow's wide end", 5, kLength - 11, GetSysColor(COLOR_BTNTEXT)},
   };
   for (const Case& c : cases) EXPECT_EQ(PixelAt(bar_, c.x, c.y), c.color) << c.what;
+}
+
+TEST_F(ScrollBarControlTest, TheTrackTakesTheParentsCtlColorBrush) {
+  trackBrush_ = CreateSolidBrush(RGB(0, 128, 128));
+  InvalidateRect(bar_, nullptr, TRUE);
+  UpdateWindow(bar_);
+  EXPECT_EQ(PixelAt(bar_, 8, kWidth + 5), RGB(0, 128, 128));
+  DestroyWindow(bar_);
+  DeleteObject(trackBrush_);
 }
 
 }  // namespace
