@@ -173,6 +173,13 @@ void OnChar(HWND hwnd, Combo& combo, WPARAM ch) {
   if (found >= 0) MoveSelection(hwnd, combo, found);
 }
 
+void OnFocus(HWND hwnd, Combo& combo, bool focused) {
+  combo.parts.focused = focused;
+  if (!focused) CloseComboList(hwnd, false);
+  if (focused && combo.parts.edit) SetFocus(combo.parts.edit);
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 // The edit field keeps its typing; the combo box's keys go to the combo box.
 LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND hwnd = GetParent(edit);
@@ -180,6 +187,8 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
   if (!combo) return DefWindowProc(edit, message, wParam, lParam);
   if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && OnKey(hwnd, *combo, message, wParam))
     return 0;
+  // The focus leaving the field leaves the combo box.
+  if (message == WM_KILLFOCUS && HWND(wParam) != hwnd) OnFocus(hwnd, *combo, false);
   return CallWindowProc(combo->editProc, edit, message, wParam, lParam);
 }
 
@@ -224,13 +233,6 @@ void OnLButtonDown(HWND hwnd, Combo& combo, POINT point) {
   } else {
     Drop(hwnd, combo);
   }
-}
-
-void OnFocus(HWND hwnd, Combo& combo, bool focused) {
-  combo.parts.focused = focused;
-  if (!focused) CloseComboList(hwnd, false);
-  if (focused && combo.parts.edit) SetFocus(combo.parts.edit);
-  InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 void OnPaint(HWND hwnd) {

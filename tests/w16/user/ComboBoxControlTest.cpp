@@ -192,4 +192,41 @@ TEST_F(ComboBoxControlTest, TheFaceShowsTheSelectionInHighlightWhileFocused) {
   ReleaseDC(combo_, dc);
 }
 
+// A drop-down combo box with an edit field: the field shows the selection and passes the
+// combo box's keys on. Until USER has its own EDIT class the test brings a plain one.
+LRESULT CALLBACK PlainEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(ComboBoxControlTest, AnEditableComboBoxShowsTheSelectionInItsEditField) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = PlainEditProc;
+  wc.lpszClassName = "EDIT";
+  RegisterClass(&wc);  // fails, harmlessly, once USER registers its own
+  const HWND combo = CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 20, 20, 150,
+                                  120, owner_.Hwnd(), HMENU(kId + 1), 0, nullptr);
+  ASSERT_NE(combo, 0);
+  const HWND edit = w16::ComboPartsOf(combo)->edit;
+  ASSERT_NE(edit, 0);
+  EXPECT_EQ(GetParent(edit), combo);
+  SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("First"));
+  SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Second"));
+  SendMessage(combo, CB_SETCURSEL, 1, 0);
+  char text[32] = {};
+  GetWindowText(edit, text, sizeof text);
+  EXPECT_STREQ(text, "Second");
+  SetFocus(combo);
+  EXPECT_EQ(GetFocus(), edit) << "the focus goes on to the field";
+  Key(VK_F4);
+  Pump();
+  EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+  Key(VK_UP);
+  Key(VK_RETURN);
+  Pump();
+  EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+  GetWindowText(edit, text, sizeof text);
+  EXPECT_STREQ(text, "First");
+  DestroyWindow(combo);
+}
+
 }  // namespace
