@@ -231,6 +231,7 @@ void OnLButtonDown(HWND hwnd, Combo& combo, POINT point) {
   if (combo.parts.dropped) {
     CloseComboList(hwnd, true);
   } else {
+    combo.parts.buttonHeld = true;
     Drop(hwnd, combo);
   }
 }
@@ -308,10 +309,18 @@ const ComboParts* ComboPartsOf(HWND hwnd) {
   return combo ? &combo->parts : nullptr;
 }
 
+void ReleaseComboButton(HWND hwnd) {
+  Combo* combo = ComboOf(hwnd);
+  if (!combo || !combo->parts.buttonHeld) return;
+  combo->parts.buttonHeld = false;
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 void CloseComboList(HWND hwnd, bool accept) {
   Combo* combo = ComboOf(hwnd);
   if (!combo || !combo->parts.dropped) return;
   combo->parts.dropped = false;
+  combo->parts.buttonHeld = false;
   const HWND list = combo->parts.list;
   if (GetCapture() == list) ReleaseCapture();
   ShowWindow(list, SW_HIDE);

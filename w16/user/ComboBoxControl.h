@@ -16,12 +16,16 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 // selection it had when it dropped.
 void CloseComboList(HWND combo, bool accept);
 
+// The mouse button that dropped the list came up (the list holds the capture meanwhile).
+void ReleaseComboButton(HWND combo);
+
 // What a combo box is made of, for its painter and its tests.
 struct ComboParts {
   HWND list = 0;  // the popup list box, hidden while closed
   HWND edit = 0;  // CBS_DROPDOWN's edit field; 0 for CBS_DROPDOWNLIST
   bool dropped = false;
   bool focused = false;
+  bool buttonHeld = false;  // the press that dropped the list goes on: the button shows pressed
   HFONT font = 0;
 };
 const ComboParts* ComboPartsOf(HWND combo);

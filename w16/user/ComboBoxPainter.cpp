@@ -26,17 +26,24 @@ void Frame(HDC dc, const RECT& rect) {
   Fill(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, COLOR_WINDOWFRAME);
 }
 
-// The raised button with its arrow over a short bar, Windows 3.1's drop button.
-void PaintButton(HDC dc, const RECT& button) {
+// The raised button with its arrow over a short bar, Windows 3.1's drop button; pressed,
+// it is flat with a shadow at the top left and the arrow one pixel down and right.
+void PaintButton(HDC dc, const RECT& button, bool pressed) {
   Frame(dc, button);
   const RECT face = Inflate(button, -1, -1);
   Fill(dc, face, COLOR_BTNFACE);
-  Fill(dc, RECT{face.left, face.top, face.right - 1, face.top + 1}, COLOR_BTNHIGHLIGHT);
-  Fill(dc, RECT{face.left, face.top, face.left + 1, face.bottom - 1}, COLOR_BTNHIGHLIGHT);
-  Fill(dc, RECT{face.left, face.bottom - 1, face.right, face.bottom}, COLOR_BTNSHADOW);
-  Fill(dc, RECT{face.right - 1, face.top, face.right, face.bottom}, COLOR_BTNSHADOW);
-  const int centerX = (button.left + button.right) / 2;
-  const int top = (button.top + button.bottom) / 2 - 3;
+  if (pressed) {
+    Fill(dc, RECT{face.left, face.top, face.right, face.top + 1}, COLOR_BTNSHADOW);
+    Fill(dc, RECT{face.left, face.top, face.left + 1, face.bottom}, COLOR_BTNSHADOW);
+  } else {
+    Fill(dc, RECT{face.left, face.top, face.right - 1, face.top + 1}, COLOR_BTNHIGHLIGHT);
+    Fill(dc, RECT{face.left, face.top, face.left + 1, face.bottom - 1}, COLOR_BTNHIGHLIGHT);
+    Fill(dc, RECT{face.left, face.bottom - 1, face.right, face.bottom}, COLOR_BTNSHADOW);
+    Fill(dc, RECT{face.right - 1, face.top, face.right, face.bottom}, COLOR_BTNSHADOW);
+  }
+  const int shift = pressed ? 1 : 0;
+  const int centerX = (button.left + button.right) / 2 + shift;
+  const int top = (button.top + button.bottom) / 2 - 3 + shift;
   for (int row = 0; row < 4; ++row) {
     const int half = 3 - row;
     Fill(dc, RECT{centerX - half, top + row, centerX + half + 1, top + row + 1}, COLOR_BTNTEXT);
@@ -103,7 +110,7 @@ void PaintComboBox(HWND combo, HDC dc) {
   const ComboParts* parts = ComboPartsOf(combo);
   if (!parts) return;
   PaintField(combo, dc, *parts, ComboFieldRect(combo));
-  PaintButton(dc, ComboButtonRect(combo));
+  PaintButton(dc, ComboButtonRect(combo), parts->buttonHeld);
 }
 
 }  // namespace w16

@@ -281,6 +281,7 @@ void OnComboMouse(ListBox& box, UINT message, POINT point) {
       }
       return;
     case WM_LBUTTONUP:
+      ReleaseComboButton(box.Combo());
       if (inClient && box.ItemAt(point) >= 0) CloseComboList(box.Combo(), true);
       return;
   }

@@ -76,9 +76,20 @@ void PaintScrollBar(HDC dc, const ScrollBarGeometry& bar, const ScrollBarLook& l
     PaintBox(dc, box, pressed);
     PaintArrow(dc, box, bar.vertical, first, pressed, look.enabled);
   }
-  if (look.enabled && bar.HasThumb()) {
-    PaintBox(dc, bar.ThumbRectAt(look.thumbAt.value_or(bar.pos)), false);
+  if (!look.enabled || !bar.HasThumb()) return;
+  const RECT thumb = bar.ThumbRectAt(look.thumbAt.value_or(bar.pos));
+  PaintBox(dc, thumb, false);
+  // A page area held down shows inverted, between its arrow and the thumb.
+  const RECT track = Inflate(bar.TrackRect(), bar.vertical ? -1 : 0, bar.vertical ? 0 : -1);
+  RECT held{};
+  if (look.pressed == ScrollBarPart::kPageUp) {
+    held = bar.vertical ? RECT{track.left, track.top, track.right, thumb.top}
+                        : RECT{track.left, track.top, thumb.left, track.bottom};
+  } else if (look.pressed == ScrollBarPart::kPageDown) {
+    held = bar.vertical ? RECT{track.left, thumb.bottom, track.right, track.bottom}
+                        : RECT{thumb.right, track.top, track.right, track.bottom};
   }
+  if (!Empty(held)) InvertRect(dc, &held);
 }
 
 }  // namespace w16

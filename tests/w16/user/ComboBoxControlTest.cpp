@@ -147,9 +147,25 @@ TEST_F(ComboBoxControlTest, AltDownDropsAndEscapeGoesBack) {
   EXPECT_EQ(notifications_, (std::vector<int>{CBN_DROPDOWN, CBN_CLOSEUP}));
 }
 
+COLORREF PixelAt(HWND hwnd, int x, int y) {
+  const HDC dc = GetDC(hwnd);
+  const COLORREF color = GetPixel(dc, x, y);
+  ReleaseDC(hwnd, dc);
+  return color;
+}
+
 TEST_F(ComboBoxControlTest, AClickDropsAndAClickOnAnItemChoosesIt) {
-  Click(controls_test::ScreenCenter(combo_));
+  RECT client;
+  GetClientRect(combo_, &client);
+  const int button = client.right - GetSystemMetrics(SM_CXVSCROLL);
+  MouseDown(controls_test::ScreenCenter(combo_));
   Pump();
+  UpdateWindow(combo_);
+  EXPECT_EQ(PixelAt(combo_, button + 1, 1), GetSysColor(COLOR_BTNSHADOW)) << "held down";
+  MouseUp(controls_test::ScreenCenter(combo_));
+  Pump();
+  UpdateWindow(combo_);
+  EXPECT_EQ(PixelAt(combo_, button + 1, 1), GetSysColor(COLOR_BTNHIGHLIGHT)) << "released";
   EXPECT_EQ(GetFocus(), combo_);
   EXPECT_TRUE(Send(CB_GETDROPPEDSTATE));
   EXPECT_EQ(GetCapture(), List());

@@ -165,6 +165,22 @@ TEST_F(ScrollBarControlTest, LooksLikeWindows31) {
   for (const Case& c : cases) EXPECT_EQ(PixelAt(bar_, c.x, c.y), c.color) << c.what;
 }
 
+TEST_F(ScrollBarControlTest, AHeldPageAreaShowsInverted) {
+  const COLORREF track = GetSysColor(COLOR_SCROLLBAR);
+  const COLORREF inverted =
+      RGB(255 - GetRValue(track), 255 - GetGValue(track), 255 - GetBValue(track));
+  COLORREF whileHeld = 0;
+  onScroll_ = [&] {
+    if (codes_.back() != SB_PAGEDOWN) return;
+    whileHeld = PixelAt(bar_, 8, kLength - kWidth - 3);
+    MouseUp(At(8, kLength - kWidth - 3));
+  };
+  MouseDown(At(8, kLength - kWidth - 3));
+  Pump();
+  EXPECT_EQ(whileHeld, inverted);
+  EXPECT_EQ(PixelAt(bar_, 8, kLength - kWidth - 3), track) << "back when released";
+}
+
 TEST_F(ScrollBarControlTest, TheTrackTakesTheParentsCtlColorBrush) {
   trackBrush_ = CreateSolidBrush(RGB(0, 128, 128));
   InvalidateRect(bar_, nullptr, TRUE);
