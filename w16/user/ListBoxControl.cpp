@@ -30,7 +30,12 @@ std::unordered_map<HWND, std::unique_ptr<ListBox>>& Boxes() {
 struct Press {
   bool tracking = false;
   int selectedBefore = -1;
+  POINT last{};  // where the pointer was last seen, in client coordinates
 };
+
+// While the pointer is held above or below the list, it scrolls on this timer.
+constexpr UINT kDragScrollTimer = 0xFFF1;
+constexpr UINT kDragScrollDelay = 50;
 std::unordered_map<HWND, Press>& Presses() {
   static std::unordered_map<HWND, Press> presses;
   return presses;
@@ -199,7 +204,7 @@ void OnVScroll(ListBox& box, WPARAM code, LPARAM lParam) {
 }
 
 // The item under a point of the client area while the mouse is held: above or below the
-// list it scrolls one item towards the pointer.
+// list it scrolls one item towards the pointer (again on each tick of the drag timer).
 int TrackedItem(ListBox& box, POINT point) {
   RECT client;
   GetClientRect(box.Hwnd(), &client);
@@ -225,10 +230,32 @@ void OnLButtonDown(ListBox& box, POINT point) {
   if (index >= 0) box.Select(index);
 }
 
+bool Outside(const ListBox& box, POINT point) {
+  RECT client;
+  GetClientRect(box.Hwnd(), &client);
+  return point.y < 0 || point.y >= client.bottom;
+}
+
 void OnMouseMove(ListBox& box, POINT point) {
   auto found = Presses().find(box.Hwnd());
   if (found == Presses().end() || !found->second.tracking) return;
+  found->second.last = point;
   const int index = TrackedItem(box, point);
+  if (index >= 0 && index != box.Selected()) box.Select(index);
+  if (Outside(box, point)) {
+    SetTimer(box.Hwnd(), kDragScrollTimer, kDragScrollDelay, nullptr);
+  } else {
+    KillTimer(box.Hwnd(), kDragScrollTimer);
+  }
+}
+
+void OnDragScrollTimer(ListBox& box) {
+  auto found = Presses().find(box.Hwnd());
+  if (found == Presses().end() || !Outside(box, found->second.last)) {
+    KillTimer(box.Hwnd(), kDragScrollTimer);
+    return;
+  }
+  const int index = TrackedItem(box, found->second.last);
   if (index >= 0 && index != box.Selected()) box.Select(index);
 }
 
@@ -237,6 +264,7 @@ void EndPress(ListBox& box, bool notify) {
   if (found == Presses().end() || !found->second.tracking) return;
   const int before = found->second.selectedBefore;
   Presses().erase(found);
+  KillTimer(box.Hwnd(), kDragScrollTimer);
   if (GetCapture() == box.Hwnd()) ReleaseCapture();
   if (notify && box.Selected() != before) box.Notify(LBN_SELCHANGE);
 }
@@ -403,6 +431,12 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_LBUTTONUP:
       EndPress(*box, true);
       return 0;
+    case WM_TIMER:
+      if (wParam == kDragScrollTimer) {
+        OnDragScrollTimer(*box);
+        return 0;
+      }
+      break;
     case WM_CANCELMODE:
       EndPress(*box, false);
       return 0;

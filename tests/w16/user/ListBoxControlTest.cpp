@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ControlsTestSupport.h"
+#include "display/HeadlessDisplay.h"
 
 namespace {
 
@@ -253,6 +254,29 @@ TEST_F(ListBoxControlTest, ClicksSelectAndNotifyOnRelease) {
   DoubleClick(ItemPoint(2, itemHeight));
   Pump();
   EXPECT_EQ(notifications_, (std::vector<int>{LBN_SELCHANGE, LBN_DBLCLK}));
+}
+
+TEST_F(ListBoxControlTest, HeldBelowTheListTheSelectionScrollsOnATimer) {
+  Make(LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL, 4 * kOwnerDrawHeight + 2);
+  Fill(20);
+  MouseDown(ItemPoint(0, kOwnerDrawHeight));
+  RECT window;
+  GetWindowRect(list_, &window);
+  MouseMove(POINT{window.left + 20, window.bottom + 10});
+  Pump();
+  const int afterMove = int(Send(LB_GETTOPINDEX));
+  EXPECT_EQ(afterMove, 1);
+  // The pointer stays put; the list goes on scrolling until the button comes up.
+  controls_test::Pump();
+  w16::Headless()->AdvanceClock(200);
+  MSG msg;
+  for (int i = 0; i < 20 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i) DispatchMessage(&msg);
+  EXPECT_GT(Send(LB_GETTOPINDEX), afterMove);
+  EXPECT_EQ(Send(LB_GETCURSEL), Send(LB_GETTOPINDEX) + 3) << "the last item in view";
+  MouseUp(POINT{window.left + 20, window.bottom + 10});
+  Pump();
+  EXPECT_EQ(GetCapture(), 0);
+  EXPECT_EQ(notifications_.back(), LBN_SELCHANGE);
 }
 
 TEST_F(ListBoxControlTest, WithoutNotifyStyleOnlyFocusChangesAreSent) {
