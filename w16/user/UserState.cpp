@@ -5,6 +5,9 @@
 
 #include "user/ButtonControl.h"
 #include "pixels/Geometry.h"
+#include "user/ComboBoxControl.h"
+#include "user/ListBoxControl.h"
+#include "user/ScrollBarControl.h"
 
 namespace w16 {
 
@@ -41,6 +44,9 @@ UserState& User() {
     auto* made = new UserState;
     CreateDesktop(*made);
     RegisterButtonClass();
+    RegisterListBoxClass();
+    RegisterComboBoxClass();
+    RegisterScrollBarClass();
     return made;
   }();
   return *state;
