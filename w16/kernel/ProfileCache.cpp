@@ -56,12 +56,17 @@ ProfileCache::Entry& ProfileCache::Refresh(const std::string& path) {
   const long long takenNs = Nanoseconds(CLOCK_REALTIME);
   StoredProfile stored = LoadProfile(path);
   Entry& entry = entries_[path];
-  entry = Entry{};
-  entry.usable = stored.status != StoredProfile::kUnusable;
-  entry.problem = std::move(stored.problem);
   entry.stamp = stored.stamp;
   entry.stampTrusted = StampShowsChanges(stored.stamp, takenNs);
-  if (stored.status == StoredProfile::kLoaded) entry.file = ProfileFile::Parse(std::move(stored.text));
+  // A file read again only because its stamp could not be trusted is mostly unchanged.
+  if (found != entries_.end() && entry.usable && stored.status != StoredProfile::kUnusable &&
+      entry.file.HasText(stored.text))
+    return entry;
+  entry.usable = stored.status != StoredProfile::kUnusable;
+  entry.problem = std::move(stored.problem);
+  entry.flushFailed = false;
+  entry.file = stored.status == StoredProfile::kLoaded ? ProfileFile::Parse(std::move(stored.text))
+                                                       : ProfileFile();
   return entry;
 }
 

@@ -3,6 +3,7 @@
 #include "kernel/AsciiCase.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace w16 {
 namespace {
@@ -60,6 +61,25 @@ size_t EndLength(std::string_view text) {
   return !text.empty() && (text.back() == '\n' || text.back() == '\r') ? 1 : 0;
 }
 
+// Where the line starting at `start` ends, its line end included: at LF, CR LF or a lone CR.
+size_t LineEndAt(std::string_view text, size_t start) {
+  const char* begin = text.data() + start;
+  const size_t rest = text.size() - start;
+  const void* lf = std::memchr(begin, '\n', rest);
+  const size_t newline = lf ? size_t(static_cast<const char*>(lf) - begin) : rest;
+  const void* cr = std::memchr(begin, '\r', newline);
+  if (cr == nullptr) return start + newline + (lf ? 1 : 0);
+  const size_t ret = size_t(static_cast<const char*>(cr) - begin);
+  return start + ret + (ret + 1 == newline && lf ? 2 : 1);
+}
+
+// Whether a line may be a section's heading; only those need a closer look.
+bool MayBeHeading(std::string_view line) {
+  size_t i = 0;
+  while (i < line.size() && IsBlank(line[i])) ++i;
+  return i < line.size() && line[i] == '[';
+}
+
 }  // namespace
 
 ProfileFile ProfileFile::Parse(std::string text) {
@@ -68,11 +88,10 @@ ProfileFile ProfileFile::Parse(std::string text) {
   const std::string_view all = file.buffer_;
   size_t start = 0;
   while (start < all.size()) {
-    size_t end = all.find_first_of("\r\n", start);
-    end = end == std::string_view::npos ? all.size()
-                                        : end + (all.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    const size_t end = LineEndAt(all, start);
     const Line line{uint32_t(start), uint32_t(end - start)};
-    const LineMeaning meaning = Classify(file.Content(line));
+    const LineMeaning meaning =
+        MayBeHeading(all.substr(start, end - start)) ? Classify(file.Content(line)) : LineMeaning{};
     if (meaning.kind == LineMeaning::kHeading) {
       file.sections_[Lower(meaning.name)].push_back(file.blocks_.size());
       file.blocks_.push_back(Block{line, {}});
@@ -112,6 +131,23 @@ std::string ProfileFile::Text() const {
     for (const Line line : block.body) text += TextOf(line);
   }
   return text;
+}
+
+bool ProfileFile::HasText(std::string_view text) const {
+  size_t at = 0;
+  auto matches = [&](Line line) {
+    const std::string_view piece = TextOf(line);
+    if (text.compare(at, piece.size(), piece) != 0) return false;
+    at += piece.size();
+    return true;
+  };
+  for (const Block& block : blocks_) {
+    if (block.heading && !matches(*block.heading)) return false;
+    for (const Line line : block.body) {
+      if (!matches(line)) return false;
+    }
+  }
+  return at == text.size();
 }
 
 std::optional<size_t> ProfileFile::FindSection(std::string_view section) const {

@@ -32,6 +32,8 @@ class ProfileFile {
 
   // The whole file as it goes to disk.
   std::string Text() const;
+  // Whether Text() would be this text, without making it.
+  bool HasText(std::string_view text) const;
   // The bytes held for the file; edits add to it until the file is parsed again.
   size_t HeldSize() const { return buffer_.size(); }
 

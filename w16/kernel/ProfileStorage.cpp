@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -135,17 +136,20 @@ bool SyncDirectory(const std::string& directory) {
 
 // Reads the rest of the file; a profile it is when it is text of a profile's size.
 StoredProfile ReadWhole(int fd, StoredProfile stored) {
-  std::string text;
-  text.reserve(size_t(stored.stamp.size));
-  char buffer[65536];
-  ssize_t got;
-  while ((got = read(fd, buffer, sizeof buffer)) != 0) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || text.size() + size_t(got) > ProfileFile::kMaxSize) break;
-    text.append(buffer, size_t(got));
+  std::string text(size_t(stored.stamp.size), '\0');
+  size_t got = 0;
+  ssize_t n = 0;
+  // Straight into the text; a file that grows meanwhile is read to its end all the same.
+  for (;;) {
+    if (got == text.size()) text.resize(std::min(ProfileFile::kMaxSize + 1, text.size() + 65536));
+    n = read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || got + size_t(n) > ProfileFile::kMaxSize) break;
+    got += size_t(n);
   }
-  if (got != 0) {
-    stored.problem = got < 0 ? Reason(errno) : "it is too large for a settings file";
+  text.resize(got);
+  if (n != 0) {
+    stored.problem = n < 0 ? Reason(errno) : "it is too large for a settings file";
   } else if (text.find('\0') != std::string::npos) {
     stored.problem = "it is not a text file";
   } else {
