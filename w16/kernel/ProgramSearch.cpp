@@ -37,18 +37,14 @@ std::vector<std::string> Spellings(std::string_view word) {
 }
 
 std::vector<std::string> SearchDirectories() {
-  std::error_code error;
-  const std::filesystem::path current = std::filesystem::current_path(error);
-  std::vector<std::string> directories;
-  if (!error) directories.push_back(current.string());
-  directories.push_back(WindowsDirectory());
+  std::vector<std::string> directories{WindowsDirectory()};
   const char* path = std::getenv("PATH");
   std::string_view rest = path ? path : "";
   while (!rest.empty()) {
     const size_t colon = rest.find(':');
     const std::string_view entry = rest.substr(0, colon);
-    // An empty entry means the current directory, which is searched first anyway.
-    if (!entry.empty()) directories.push_back((current / entry).string());
+    // An empty or relative entry would name the current directory or one below it.
+    if (!entry.empty() && entry[0] == '/') directories.emplace_back(entry);
     rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
   }
   return directories;

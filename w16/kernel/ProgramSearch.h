@@ -1,7 +1,10 @@
 // Finds the file of the program that a command line's first word names.
 //
-// A word with a directory part is a DOS or Unix path; a bare name is looked for in the
-// current directory, the Windows directory and each directory of $PATH, in that order.
+// A word with a directory part is a DOS or Unix path (a relative one from the current
+// directory); a bare name is looked for in the Windows directory and each absolute
+// directory of $PATH, in that order, never in the current directory: whatever a launch
+// left current (another button's working directory) must not decide which program a
+// name starts.
 // Names match case-insensitively, and a name with .EXE, .COM or .BAT also finds the file
 // without it (NOTEPAD.EXE finds notepad). Only executable regular files count.
 #pragma once

@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using w16::ProgramSearch;
 
-// Directories: cwd/ (current), bin1/ and bin2/ (on $PATH in that order), and the Windows
-// directory. "x" marks an executable file, "-" a plain one.
+// Directories: cwd/ (current), bin1/ and bin2/ (on $PATH in that order, with an empty and a
+// relative entry that must not count), and the Windows directory.
 class ProgramSearchTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -30,17 +30,20 @@ class ProgramSearchTest : public testing::Test {
     }
     windows_ = w16::WindowsDirectory();
     fs::create_directories(windows_);
-    Make("cwd/notepad", true);
-    Make("cwd/Mixed", true);
-    Make("cwd/mixed", true);
-    Make("cwd/plain", false);
-    Make("cwd/shadowed", false);
+    Make("cwd/planted", true);
+    Make("cwd/tool", true);
+    Make("cwd/subdir/relprog", true);
+    Make("bin1/notepad", true);
+    Make("bin1/Mixed", true);
+    Make("bin1/mixed", true);
+    Make("bin1/plain", false);
+    Make("bin1/shadowed", false);
     Make("bin1/tool", true);
     Make("bin2/shadowed", true);
     Make("bin2/Upper", true);
     Make(fs::path(windows_) / "winprog", true);
     fs::current_path(root_.Path() / "cwd");
-    setenv("PATH", (root_ / "bin1" + "::" + root_ / "bin2").c_str(), 1);
+    setenv("PATH", (root_ / "bin1" + "::" + root_ / "bin2" + ":subdir").c_str(), 1);
   }
 
   void TearDown() override {
@@ -61,7 +64,7 @@ class ProgramSearchTest : public testing::Test {
   std::string oldPath_;
 };
 
-TEST_F(ProgramSearchTest, BareNamesSearchCurrentWindowsAndPathDirectories) {
+TEST_F(ProgramSearchTest, BareNamesSearchTheWindowsAndPathDirectoriesNeverTheCurrentOne) {
   struct Case {
     const char* word;
     std::string found;  // relative to the temporary root, or the Windows directory's file
@@ -69,17 +72,20 @@ TEST_F(ProgramSearchTest, BareNamesSearchCurrentWindowsAndPathDirectories) {
   };
   const std::string win = windows_ + "/winprog";
   const Case cases[] = {
-      {"notepad", "cwd/notepad", 0},
-      {"NOTEPAD.EXE", "cwd/notepad", 0},
-      {"NotePad.com", "cwd/notepad", 0},
+      {"notepad", "bin1/notepad", 0},
+      {"NOTEPAD.EXE", "bin1/notepad", 0},
+      {"NotePad.com", "bin1/notepad", 0},
+      // The current directory's programs are not searched, however $PATH names it.
       {"tool", "bin1/tool", 0},
+      {"planted", "", 2},
+      {"relprog", "", 2},
       {"TOOL.BAT", "bin1/tool", 0},
       {"upper", "bin2/Upper", 0},
       {"winprog", win, 0},
       {"WINPROG.EXE", win, 0},
       // An exact match wins; otherwise the first case-insensitive match in byte order.
-      {"mixed", "cwd/mixed", 0},
-      {"MIXED", "cwd/Mixed", 0},
+      {"mixed", "bin1/mixed", 0},
+      {"MIXED", "bin1/Mixed", 0},
       // A file that is not executable does not hide one further on.
       {"shadowed", "bin2/shadowed", 0},
       {"plain", "", 5},
@@ -107,8 +113,9 @@ TEST_F(ProgramSearchTest, PathsAreTakenAsTheyStandWithoutSearching) {
   const Case cases[] = {
       {root_ / "bin1/tool", root_ / "bin1/tool", 0},
       {root_ / "bin1/tool.exe", root_ / "bin1/tool", 0},
-      {"./notepad", root_ / "cwd/notepad", 0},
-      {root_ / "cwd/plain", "", 5},
+      {"./planted", root_ / "cwd/planted", 0},
+      {"subdir/relprog", root_ / "cwd/subdir/relprog", 0},
+      {root_ / "bin1/plain", "", 5},
       {root_ / "bin1/missing", "", 2},
       {root_ / "nodir/tool", "", 3},
       {root_ / "cwd/subdir", "", 2},
