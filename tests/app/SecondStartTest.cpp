@@ -10,6 +10,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -207,6 +208,38 @@ TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
   for (int fd : idle) close(fd);
   kill(first->Pid(), SIGTERM);
   EXPECT_EQ(ExitStatus(*first), 0);
+}
+
+// The end of the session with settings that cannot be saved (a read-only file; root, who
+// may write any file, runs the program as another user): the reason goes to standard
+// error and the exit status says the save failed.
+TEST(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit) {
+  const std::filesystem::path windows = w16::WindowsDirectory();
+  std::filesystem::create_directories(windows);
+  for (const auto& directory : {windows.parent_path().parent_path(), windows.parent_path(), windows})
+    ASSERT_EQ(chmod(directory.c_str(), 0755), 0);
+  std::ofstream(SettingsPath()) << "[Options]\npos=0100,0080\n";
+  ASSERT_EQ(chmod(SettingsPath().c_str(), 0444), 0);
+
+  std::unique_ptr<PipedHelper> program;
+  if (geteuid() == 0) {
+    program = std::make_unique<PipedHelper>(
+        "/usr/bin/setpriv",
+        std::vector<std::string>{"--reuid=61234", "--regid=61234", "--clear-groups", PELMORA_PROGRAM},
+        true);
+  } else {
+    program = StartProgram(true);
+  }
+  // Give it time to reach its loop; the signal waits for the loop in any case.
+  WaitUntil([] { return false; }, std::chrono::milliseconds(500));
+  kill(program->Pid(), SIGTERM);
+  EXPECT_EQ(ExitStatus(*program), 1);
+  std::string said, line;
+  while (!(line = program->ReadLine()).empty()) said += line + "\n";
+  EXPECT_NE(said.find("Pelmora: the settings could not be saved: " + SettingsPath() + ": Permission denied\n"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(ReadText(SettingsPath()), "[Options]\npos=0100,0080\n");
 }
 
 }  // namespace
