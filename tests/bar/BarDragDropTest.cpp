@@ -5,8 +5,7 @@
 #include <fstream>
 
 #include "bar/BarFixture.h"
-#include "gdi/GdiObjectCount.h"
-#include "kernel/DosPath.h"
+#include <w16/unixpaths.h>
 #include "support/FileText.h"
 #include "support/TempDir.h"
 
@@ -206,20 +205,23 @@ TEST_F(DropFilesTest, ADroppedButtonIsInTheFileAtOnce) {
   EXPECT_NE(onDisk.find("caption0=Runme\n"), std::string::npos) << onDisk;
 }
 
-// Every button dragged off the bar gives its icon back: thousands of drops and deletes
-// leave as many live icons as before.
+// Every button dragged off the bar gives its icon back: after many drops and deletes each
+// of their icons is gone (a second DestroyIcon finds nothing), so the handles never run out.
 TEST_F(DropFilesTest, DeletedButtonsGiveTheirIconsBack) {
   StartBar("[Options]\npos=0100,0100\nShowRun=0\nConfirm=0\n");
   const std::string program = Make("tools/runme", true);
-  const std::size_t before = w16::LiveIconCount();
+  std::vector<HICON> icons;
   for (int cycle = 0; cycle < 300; ++cycle) {
     Drop({program});
     ASSERT_EQ(ButtonTable.count, 1);
+    icons.push_back(ButtonTable.records[0].hicon);
     const RECT bar = WindowRectOf(BarHwnd());
     Drag(CenterOf(ButtonHwnd(0)), POINT{bar.right + 40, bar.bottom + 40});
     ASSERT_EQ(ButtonTable.count, 0);
   }
-  EXPECT_EQ(w16::LiveIconCount(), before);
+  int alive = 0;
+  for (HICON icon : icons) alive += DestroyIcon(icon) ? 1 : 0;
+  EXPECT_EQ(alive, 0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "bar/BarFixture.h"
-#include "kernel/DosPath.h"
+#include <w16/unixpaths.h>
 
 namespace bar_test {
 namespace {
