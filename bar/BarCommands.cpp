@@ -67,6 +67,7 @@ void TBarWindow::WMSysCommand(TMessage& msg) {
     WinHelp(HWindow, kHelpFile, HELP_INDEX, 0);
   } else if (msg.WParam == IDM_ONTOP) {
     SetOnTop(!BarOptions.OnTop);
+    SettingsChanged();
   }
   DefWndProc(msg);
 }

@@ -10,6 +10,7 @@
 #include <w16/unixpaths.h>
 #include <w16/hooks.h>
 #include "support/ChildProcess.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 #include "support/UserTestKit.h"
 #include "user/PopupMenuWindow.h"
@@ -164,6 +165,9 @@ TEST_F(BarCommandsTest, AlwaysOnTopToggles) {
     EXPECT_EQ(BarOptions.OnTop, expected);
     EXPECT_EQ((GetMenuState(menu, IDM_ONTOP, MF_BYCOMMAND) & MF_CHECKED) != 0, expected == 1);
     EXPECT_EQ((GetWindowLong(BarHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, expected == 1);
+    // On disk at once, not only at the next close.
+    EXPECT_NE(ReadText(w16::WindowsDirectory() + "/PELMORA.INI").find("OnTop=" + std::to_string(expected) + "\n"),
+              std::string::npos);
   }
   SendMessage(BarHwnd(), WM_CLOSE, 0, 0);
   EXPECT_NE(SettingsText().find("OnTop=0\n"), std::string::npos);
