@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "user/ButtonControl.h"
+#include "user/DialogState.h"
+#include "user/EditControl.h"
+#include "user/StaticControl.h"
 #include "user/Rects.h"
 
 namespace w16 {
@@ -41,6 +44,9 @@ UserState& User() {
     auto* made = new UserState;
     CreateDesktop(*made);
     RegisterButtonClass();
+    RegisterEditClass();
+    RegisterStaticClass();
+    RegisterDialogClass();
     return made;
   }();
   return *state;

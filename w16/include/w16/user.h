@@ -10,5 +10,9 @@
 #include <w16/user/metrics.h>
 #include <w16/user/menu.h>
 #include <w16/user/controls.h>
+#include <w16/user/dialog.h>
+#include <w16/user/edit.h>
+#include <w16/user/static.h>
+#include <w16/user/caret.h>
 #include <w16/user/rect.h>
 #include <w16/user/session.h>
