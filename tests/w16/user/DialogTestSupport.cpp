@@ -89,10 +89,10 @@ void Press(const std::string& key) {
                                  {"Left", VK_LEFT}, {"Right", VK_RIGHT},  {"Enter", VK_RETURN},
                                  {"Esc", VK_ESCAPE}, {"Home", VK_HOME},   {"End", VK_END},
                                  {"Del", VK_DELETE}, {"BS", VK_BACK},     {"Ins", VK_INSERT}};
-  int modifier = 0;
+  std::vector<int> modifiers;
   std::string name = key;
-  if (name.size() > 2 && name[1] == '-') {
-    modifier = name[0] == 'S' ? VK_SHIFT : name[0] == 'C' ? VK_CONTROL : VK_MENU;
+  while (name.size() > 2 && name[1] == '-') {
+    modifiers.push_back(name[0] == 'S' ? VK_SHIFT : name[0] == 'C' ? VK_CONTROL : VK_MENU);
     name = name.substr(2);
   }
   int vk = 0;
@@ -100,9 +100,9 @@ void Press(const std::string& key) {
     if (name == n.name) vk = n.vk;
   }
   if (!vk) vk = std::toupper(static_cast<unsigned char>(name[0]));
-  if (modifier) KeyDown(modifier);
+  for (int modifier : modifiers) KeyDown(modifier);
   Key(vk);
-  if (modifier) KeyUp(modifier);
+  for (int modifier : modifiers) KeyUp(modifier);
 }
 
 }  // namespace dialog_test

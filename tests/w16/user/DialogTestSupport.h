@@ -38,7 +38,7 @@ void PumpDialog(HWND dialog);
 
 std::string TextOf(HWND hwnd);
 
-// Keys by name: "Tab", "S-Tab" (with Shift), "A-x" (x with Alt), "Up", "Down", "Left",
+// Keys by name: "Tab", "S-Tab" (with Shift), "A-x" (x with Alt), "C-x" (with Control), "Up", "Down", "Left",
 // "Right", "Enter", "Esc", "Home", "End", "Del", "BS", or a single character typed.
 void Press(const std::string& key);
 
