@@ -3,7 +3,10 @@
 // activation).
 #include <w16/gdi.h>
 
+#include <strings.h>
+
 #include "user/DialogState.h"
+#include "user/Look3d.h"
 
 namespace w16 {
 
@@ -55,12 +58,28 @@ LRESULT OnCtlColor(HWND hwnd, HDC dc, UINT kind) {
   return DefWindowProc(hwnd, WM_CTLCOLOR, dc, MAKELPARAM(0, kind));
 }
 
+// With the 3-D look, bordered edit fields sit in a sunken bevel on the dialog's face.
+void DrawEditBevels(HWND hwnd, HDC dc) {
+  char className[16];
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const DWORD style = DWORD(GetWindowLong(child, GWL_STYLE));
+    if (!(style & WS_VISIBLE) || !(style & WS_BORDER)) continue;
+    GetClassName(child, className, sizeof className);
+    if (strcasecmp(className, "EDIT") != 0) continue;
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(0, hwnd, reinterpret_cast<POINT*>(&rect), 2);
+    DrawSunkenFrame(dc, rect);
+  }
+}
+
 LRESULT OnEraseBackground(HWND hwnd, HDC dc) {
   const HBRUSH brush = HBRUSH(SendMessage(hwnd, WM_CTLCOLOR, dc, MAKELPARAM(hwnd, CTLCOLOR_DLG)));
   if (!brush) return 0;
   RECT client;
   GetClientRect(hwnd, &client);
   FillRect(dc, &client, brush);
+  if (DialogUses3dLook(hwnd)) DrawEditBevels(hwnd, dc);
   return 1;
 }
 
