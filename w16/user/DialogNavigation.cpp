@@ -176,6 +176,12 @@ bool OnKeyDown(HWND dialog, MSG* msg, LRESULT code) {
   return false;
 }
 
+// Keys and clicks move the focus; the pointer's moves do not.
+bool FocusMayHaveMoved(UINT message) {
+  if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) return false;
+  return IsMouseMessage(message) || IsKeyMessage(message);
+}
+
 bool Handle(HWND dialog, MSG* msg) {
   const LRESULT code = DialogCodeOf(msg->hwnd, msg);
   switch (msg->message) {
@@ -205,7 +211,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     TranslateMessage(msg);
     DispatchMessage(msg);
   }
-  if (IsWindow(dialog) && (IsMouseMessage(msg->message) || IsKeyMessage(msg->message))) SyncDefaultButton(dialog);
+  if (IsWindow(dialog) && FocusMayHaveMoved(msg->message)) SyncDefaultButton(dialog);
   return TRUE;
 }
 
