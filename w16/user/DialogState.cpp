@@ -73,13 +73,14 @@ void SyncDefaultButton(HWND dialog) {
   const bool focusIsPush = focus && GetParent(focus) == dialog &&
                            (DialogCodeOf(focus) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
   const HWND wanted = focusIsPush ? focus : GetDlgItem(dialog, state->defId);
+  // The old one loses the border before the new one takes it.
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    const LRESULT code = DialogCodeOf(child);
-    if ((code & DLGC_DEFPUSHBUTTON) && child != wanted) {
+    if (child != wanted && (DialogCodeOf(child) & DLGC_DEFPUSHBUTTON)) {
       SendMessage(child, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    } else if ((code & DLGC_UNDEFPUSHBUTTON) && child == wanted) {
-      SendMessage(child, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     }
+  }
+  if (wanted && (DialogCodeOf(wanted) & DLGC_UNDEFPUSHBUTTON)) {
+    SendMessage(wanted, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
   }
 }
 

@@ -170,6 +170,19 @@ TEST_F(DialogManagerTest, TheThickBorderFollowsTheFocusAmongPushButtons) {
     EXPECT_EQ(IsDefault(kOk), row.okThick) << FocusId();
     EXPECT_EQ(IsDefault(kCancel), row.cancelThick) << FocusId();
   }
+  // From Cancel back to the field: Cancel loses the border before OK takes it again.
+  Press("S-Tab");
+  PumpDialog(dialog);
+  MessageSpy spy;
+  Press("Tab");
+  PumpDialog(dialog);
+  const HWND ok = GetDlgItem(dialog, kOk);
+  const HWND cancel = GetDlgItem(dialog, kCancel);
+  EXPECT_EQ(spy.Sequence({BM_SETSTYLE}),
+            (std::vector<std::pair<HWND, UINT>>{{cancel, BM_SETSTYLE}, {ok, BM_SETSTYLE}}));
+  EXPECT_EQ(spy.First(cancel, BM_SETSTYLE)->wParam, BS_PUSHBUTTON);
+  EXPECT_EQ(spy.First(ok, BM_SETSTYLE)->wParam, BS_DEFPUSHBUTTON);
+
   SendMessage(dialog, DM_SETDEFID, kCancel, 0);
   EXPECT_TRUE(IsDefault(kCancel));
   EXPECT_FALSE(IsDefault(kOk));
