@@ -148,3 +148,53 @@ TEST_F(TDialogTemplateTest, AMissingTemplateFailsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A modeless dialog in the application's loop: Cancel ends the loop; typing into the field
+// would end it too, had the keys not reached the dialog's keyboard interface.
+class TModelessDialog : public TDialog {
+ public:
+  explicit TModelessDialog(TWindowsObject* parent) : TDialog(parent, "FORM") {}
+
+ protected:
+  void CancelAndQuit(TMessage&) {
+    probe::Record("cancel, focus on " + std::to_string(GetDlgCtrlID(GetFocus())));
+    PostQuitMessage(0);
+  }
+  void FieldNotice(TMessage& msg) {
+    if (msg.LP.Hi != EN_CHANGE) return;
+    probe::Record("typed");
+    PostQuitMessage(0);
+  }
+
+  DECLARE_RESPONSES(TModelessDialog);
+};
+
+// clang-format off
+DEFINE_RESPONSES(TModelessDialog, TDialog,
+                 ON_CHILD_ID(IDCANCEL, CancelAndQuit),
+                 ON_CHILD_ID(kField, FieldNotice));
+// clang-format on
+
+class TLoopApp : public TApplication {
+ public:
+  TLoopApp() : TApplication("Probe", 1, 0, "", SW_SHOW) {}
+  using TApplication::MessageLoop;
+};
+
+TEST(TModelessDialogTest, TheApplicationsLoopGivesModelessDialogsTheirKeyboard) {
+  RegisterTemplates();
+  probe::Events().clear();
+  TLoopApp app;
+  TWindow owner(nullptr, "owner");
+  ASSERT_TRUE(owner.Create());
+  auto* dialog = new TModelessDialog(&owner);
+  ASSERT_TRUE(dialog->Create());
+  dialog->Show(SW_SHOW);
+  for (int key : {int(VK_TAB), int(VK_TAB), int(VK_RETURN), int('F')}) testkit::Display().TypeKey(key);
+  app.MessageLoop();
+  EXPECT_EQ(probe::Log({}), (std::vector<std::string>{"cancel, focus on 2"}));
+}
+
+}  // namespace
