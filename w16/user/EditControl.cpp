@@ -296,13 +296,18 @@ void OnLButtonUp(HWND hwnd, EditField& field) {
   if (GetCapture() == hwnd) ReleaseCapture();
 }
 
-void OnSetFocus(HWND hwnd, EditField& field) {
+// The caret takes the font's height.
+void MakeCaret(HWND hwnd, EditField& field) {
   const Measure measure(hwnd, field);
   CreateCaret(hwnd, 0, 1, measure.Height());
   PlaceCaret(hwnd, field);
   InvalidateRect(hwnd, nullptr, FALSE);
   UpdateWindow(hwnd);
   ShowCaret(hwnd);
+}
+
+void OnSetFocus(HWND hwnd, EditField& field) {
+  MakeCaret(hwnd, field);
   Notify(hwnd, EN_SETFOCUS);
 }
 
@@ -437,7 +442,7 @@ LRESULT OnMessage(HWND hwnd, EditField& field, UINT message, WPARAM wParam, LPAR
       return TRUE;
     case WM_SETFONT:
       field.font = HFONT(wParam);
-      if (GetFocus() == hwnd) OnSetFocus(hwnd, field);
+      if (GetFocus() == hwnd) MakeCaret(hwnd, field);
       if (lParam) Refresh(hwnd, field);
       return 0;
     case WM_GETFONT:
