@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/Surface.h"
+#include <w16/surface.h>
 
 namespace w16 {
 
@@ -86,8 +86,5 @@ private:
 // DisplayError() says why.
 DisplayBackend* Display();
 std::string DisplayError();
-
-// Replaces the display for the rest of the process (tests); takes ownership.
-void SetDisplay(std::unique_ptr<DisplayBackend> display);
 
 }  // namespace w16

@@ -9,7 +9,7 @@
 #include "display/SdlKeyMap.h"
 #include "display/SdlUriList.h"
 #include "display/SdlX11.h"
-#include "kernel/ProgramStartedHook.h"
+#include <w16/hooks.h>
 
 namespace w16 {
 

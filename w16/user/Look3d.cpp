@@ -2,7 +2,7 @@
 
 #include <w16/gdi.h>
 
-#include "ctl3d/Ctl3dRegistry.h"
+#include "user/Ctl3dRegistry.h"
 #include "user/DialogState.h"
 
 namespace w16 {

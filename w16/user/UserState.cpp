@@ -7,7 +7,7 @@
 #include "user/DialogState.h"
 #include "user/EditControl.h"
 #include "user/StaticControl.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 
 namespace w16 {
 

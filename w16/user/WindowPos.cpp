@@ -3,7 +3,7 @@
 
 #include "user/Activation.h"
 #include "user/Painting.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/RemoteWindow.h"
 #include "user/UserState.h"
 #include "user/WindowProcCall.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 #include "DialogTestSupport.h"
 #include "support/DialogTemplateBuilder.h"
 #include "support/UserTestKit.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 #include "support/DialogTemplateBuilder.h"
 
 namespace dialog_test {

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 #include "DialogTestSupport.h"
 #include "display/HeadlessDisplay.h"
 #include "support/UserTestKit.h"
-#include "user/EditControl.h"
 
 namespace {
 
