@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "user/ButtonControl.h"
+#include "user/DialogState.h"
+#include "user/EditControl.h"
+#include "user/StaticControl.h"
 #include "pixels/Geometry.h"
 #include "user/ComboBoxControl.h"
 #include "user/ListBoxControl.h"
@@ -47,6 +50,9 @@ UserState& User() {
     RegisterListBoxClass();
     RegisterComboBoxClass();
     RegisterScrollBarClass();
+    RegisterEditClass();
+    RegisterStaticClass();
+    RegisterDialogClass();
     return made;
   }();
   return *state;

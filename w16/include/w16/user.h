@@ -13,5 +13,9 @@
 #include <w16/user/listbox.h>
 #include <w16/user/combobox.h>
 #include <w16/user/scrollbar.h>
+#include <w16/user/dialog.h>
+#include <w16/user/edit.h>
+#include <w16/user/static.h>
+#include <w16/user/caret.h>
 #include <w16/user/rect.h>
 #include <w16/user/session.h>
