@@ -10,9 +10,10 @@
 // client coordinates).
 #include <w16/windows.h>
 
-#include <cstdio>
+#include <w16/unixpaths.h>
 
-#include "user/FileDropSink.h"
+#include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -104,9 +105,18 @@ bool OnCommandKey(char key) {
   }
 }
 
-void OnDrop(HWND, POINT point, const std::vector<std::string>& files) {
-  for (const std::string& file : files)
-    std::printf("drop %d %d %s\n", int(point.x), int(point.y), file.c_str());
+// Reports each dropped file by its Unix path, at the drop point.
+void WMDropFiles(HDROP drop) {
+  POINT point{};
+  DragQueryPoint(drop, &point);
+  const UINT count = DragQueryFile(drop, 0xFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::vector<char> name(DragQueryFile(drop, i, nullptr, 0) + 1);
+    DragQueryFile(drop, i, name.data(), UINT(name.size()));
+    std::printf("drop %d %d %s\n", int(point.x), int(point.y),
+                w16::UnixPathFromDos(name.data()).c_str());
+  }
+  DragFinish(drop);
 }
 
 LRESULT CALLBACK OtherProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -127,6 +137,9 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_MOVE:
       ReportRect("rect", window);
+      return 0;
+    case WM_DROPFILES:
+      WMDropFiles(HDROP(wParam));
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -154,11 +167,10 @@ int main() {
       !Register("E2EOther", OtherProc, CreateSolidBrush(RGB(255, 255, 0))) ||
       !Register("E2EPopup", DefWindowProc, CreateSolidBrush(RGB(200, 0, 200))))
     return 2;
-  w16::SetFileDropSink(OnDrop);
-  frame = CreateWindowEx(WS_EX_ACCEPTFILES, "E2EFrame", "e2e window",
-                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, kFrameLeft, kFrameTop,
-                         kFrameWidth, kFrameHeight, 0, 0, 0, nullptr);
+  frame = CreateWindow("E2EFrame", "e2e window", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                       kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight, 0, 0, 0, nullptr);
   if (!frame) return 2;
+  DragAcceptFiles(frame, TRUE);
   HWND patch = CreateWindow("E2EPatch", "", WS_CHILD | WS_VISIBLE, kPatchLeft, kPatchTop,
                             kPatchWidth, kPatchHeight, frame, 0, 0, nullptr);
   ShowWindow(frame, SW_SHOW);

@@ -69,6 +69,8 @@ public:
   std::size_t TopmostCount() const override { return topmostCount_; }
   HWND ActiveNative() const override { return activeNative_; }
   HCURSOR Cursor() const override { return cursor_; }
+  Surface CursorPicture() const override;
+  POINT CursorHotSpot() const override;
   bool Captured() const override { return captured_; }
   int Presents() const override { return presents_; }
 
