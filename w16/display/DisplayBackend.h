@@ -32,6 +32,10 @@ struct DisplayEvent {
 // for dialog boxes and message boxes, kMain for every other window.
 enum class NativeRole { kMain, kMenu, kDialog };
 
+// The texts shared with other programs: the clipboard (cut, copy, paste) and the primary
+// selection (the text last selected, pasted with the middle button).
+enum class Selection { kClipboard, kPrimary };
+
 class DisplayBackend {
 public:
   virtual ~DisplayBackend() = default;
@@ -65,6 +69,13 @@ public:
   virtual void SetCursorPos(POINT point) = 0;
   virtual void SetCapture(bool captured) = 0;
 
+  // Offers text (UTF-8) as the selection; an empty text gives it up.
+  virtual void SetSelectionText(Selection selection, std::string text) = 0;
+  // The selection's text (UTF-8), whoever offers it; empty when there is none.
+  virtual std::string SelectionText(Selection selection) = 0;
+  void SetClipboardText(std::string text) { SetSelectionText(Selection::kClipboard, std::move(text)); }
+  std::string ClipboardText() { return SelectionText(Selection::kClipboard); }
+
   // Milliseconds of the display's clock.
   virtual DWORD Now() const = 0;
 
@@ -72,6 +83,11 @@ public:
   virtual bool WaitEvent(DisplayEvent* event, int timeoutMs) = 0;
   // Queues a kWake event, so that a wait returns; safe to call from any thread.
   virtual void Wake() = 0;
+
+  // The connection to the window system broke: the display reported kQuit once, shows
+  // nothing any more, and the process should end with a failure once the session's end
+  // has run.
+  virtual bool ConnectionLost() const = 0;
 };
 
 // The display chosen at start (W16_DISPLAY); nullptr when none is available, and then

@@ -50,6 +50,11 @@ public:
   POINT CursorPos() const override;
   void SetCursorPos(POINT point) override;
   void SetCapture(bool captured) override { captured_ = captured; }
+  void SetSelectionText(Selection selection, std::string text) override {
+    selections_[int(selection)] = std::move(text);
+  }
+  std::string SelectionText(Selection selection) override { return selections_[int(selection)]; }
+  bool ConnectionLost() const override { return false; }
   DWORD Now() const override;
   bool WaitEvent(DisplayEvent* event, int timeoutMs) override;
   void Wake() override;
@@ -106,6 +111,7 @@ private:
   HCURSOR cursor_ = 0;
   bool captured_ = false;
   int presents_ = 0;
+  std::string selections_[2];  // the in-process clipboard and primary selection
   std::function<bool()> idleHandler_;
 
   mutable std::mutex mutex_;  // guards what other threads may touch: below
