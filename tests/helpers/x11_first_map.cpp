@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
   if (run) {
     watch.pid = fork();
     if (watch.pid == 0) {
+      dup2(STDERR_FILENO, STDOUT_FILENO);  // our output is the one line; the program's goes to stderr
       execvp(argv[3], argv + 3);
       _exit(127);
     }

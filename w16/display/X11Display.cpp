@@ -236,6 +236,7 @@ void X11Display::DestroyNative(HWND window) {
     return;
   }
   const bool hadKeyboard = native->visible && HasKeyboard(leaving);
+  ForgetGrab(leaving);
   native->presenter.reset();
   XDestroyWindow(display_, leaving);
   natives_.erase(window);
@@ -269,6 +270,7 @@ void X11Display::ShowNative(HWND window, bool visible) {
   native->visible = visible;
   if (!visible) {
     const bool hadKeyboard = HasKeyboard(native->window);
+    ForgetGrab(native->window);
     if (native->role == NativeRole::kMenu)
       XUnmapWindow(display_, native->window);
     else
@@ -423,14 +425,19 @@ void X11Display::SetCapture(bool captured) {
   ::Window focus = None, grabber = None;
   int revert = 0;
   XGetInputFocus(display_, &focus, &revert);
-  for (HWND hwnd : shown_) {
-    const Native* native = Find(hwnd);
-    if (grabber == None || native->window == focus) grabber = native->window;
-  }
+  for (const auto& [hwnd, native] : natives_)
+    if (native.visible && (grabber == None || native.window == focus)) grabber = native.window;
   if (grabber == None ||
       XGrabPointer(display_, grabber, True, kPointerEvents, GrabModeAsync, GrabModeAsync, None, cursor_,
                    CurrentTime) != GrabSuccess)
-    captured_ = false;
+    grabber = None;
+  captured_ = grabber != None;
+  grabWindow_ = grabber;
+}
+
+// The server ends a grab whose window stops being viewable.
+void X11Display::ForgetGrab(::Window window) {
+  if (captured_ && grabWindow_ == window) captured_ = false;
 }
 
 void X11Display::SetSelectionText(Selection selection, std::string text) {

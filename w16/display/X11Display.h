@@ -88,6 +88,7 @@ class X11Display final : public DisplayBackend {
   void ApplyStacking();
   bool HasKeyboard(::Window window) const;
   void HandBackKeyboard(::Window leaving);
+  void ForgetGrab(::Window window);
   void OnProgramStarted(pid_t pid, UINT cmdShow);
   bool WaitForInput(int timeoutMs);
   bool TakeWake();
@@ -118,6 +119,7 @@ class X11Display final : public DisplayBackend {
   HWND focusOnMap_ = 0;  // shown and active: takes the keyboard once it is on the screen
   Cursor cursor_ = None;
   bool captured_ = false;
+  ::Window grabWindow_ = None;
   POINT lastMotion_{-1, -1};
   MinimizeOnStart minimizeOnStart_;
   bool lost_ = false;
