@@ -1,14 +1,14 @@
 // What the bar does when it is used: clicks launch programs; the system menu, the context
 // menu and the keyboard; agreeing to close.
-#include "app/BarOptions.h"
-#include "app/ButtonTable.h"
+#include "model/BarOptions.h"
+#include "model/ButtonTable.h"
+#include "model/FixedText.h"
 #include "bar/BarWindow.h"
 
 short SuppressedClickId;
 
 namespace {
 
-constexpr int kFirstButtonId = 101;
 constexpr char kHelpFile[] = "PELMORA.HLP";
 
 }  // namespace
@@ -42,9 +42,8 @@ void TBarWindow::Launch(int index) {
     char drive[_MAX_DRIVE];
     _splitpath(record.workdir, drive, nullptr, nullptr, nullptr);
     if (drive[0]) {
-      char letter = drive[0];
-      if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
-      _chdrive(letter - 'A' + 1);
+      UpperCase(drive);
+      _chdrive(drive[0] - 'A' + 1);
     }
     _chdir(record.workdir);
   }

@@ -1,7 +1,6 @@
 // Changing the bar by hand: a dragged button moves or goes, dropped files become buttons.
-#include "app/ButtonTable.h"
-#include "app/ExecutableFile.h"
-#include "app/FixedText.h"
+#include "model/ButtonTable.h"
+#include "model/FixedText.h"
 #include "bar/BarWindow.h"
 #include "framework/TApplication.h"
 
@@ -9,15 +8,8 @@
 
 namespace {
 
-constexpr int kFirstButtonId = 101;
 // The longest path or command line a record holds.
 constexpr UINT kMaxPath = 128;
-
-void UpperCase(char* text) {
-  for (; *text; ++text) {
-    if (*text >= 'a' && *text <= 'z') *text = char(*text - 'a' + 'A');
-  }
-}
 
 // NOTEPAD gives Notepad; a one-letter name stays as it is.
 void Capitalise(char* name) {
@@ -83,7 +75,7 @@ void TBarWindow::AddDroppedFile(LPCSTR droppedPath) {
   Capitalise(name);
 
   char cmdline[kMaxPath + 1] = "";
-  if (HasProgramExtension(extension) || IsExecutableFile(path)) {
+  if (HasProgramExtension(extension) || IsProgramFile(path)) {
     CopyText(cmdline, path);
   } else {
     char program[kMaxPath] = "";

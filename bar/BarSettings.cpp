@@ -1,8 +1,8 @@
 // The settings file: options, the bar's position and the button table, read once when the
 // bar is created and written whenever it is asked whether it may close.
-#include "app/BarOptions.h"
-#include "app/ButtonTable.h"
-#include "app/FixedText.h"
+#include "model/BarOptions.h"
+#include "model/ButtonTable.h"
+#include "model/FixedText.h"
 #include "bar/BarWindow.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "bar/BarWindow.h"
 
-#include "app/BarOptions.h"
-#include "app/ButtonTable.h"
-#include "app/FixedText.h"
+#include "model/BarOptions.h"
+#include "model/ButtonTable.h"
+#include "model/FixedText.h"
 #include "caption/SmallCaption.h"
 #include "framework/TApplication.h"
 
@@ -20,7 +20,6 @@ DEFINE_RESPONSES(TBarWindow, TWindow,
 
 namespace {
 
-constexpr int kFirstButtonId = 101;
 constexpr UINT kRunningTimer = 1;
 constexpr UINT kRunningInterval = 1000;
 
@@ -91,9 +90,7 @@ void TBarWindow::SetupWindow() {
 HICON TBarWindow::LoadButtonIcon(LPCSTR iconFile, int iconIndex) {
   char file[256];
   CopyText(file, iconFile);
-  for (char* c = file; *c; ++c) {
-    if (*c >= 'a' && *c <= 'z') *c = char(*c - 'a' + 'A');
-  }
+  UpperCase(file);
   const HINSTANCE instance = ProgramInstance();
   HICON icon;
   if (file[0] && ExtractIcon(instance, file, UINT(-1)) != 0) {

@@ -18,6 +18,9 @@
 #define IDM_CONFIGURE 302
 #define IDM_RUN 303
 
+// The control id of the first button; button i has kFirstButtonId + i.
+constexpr int kFirstButtonId = 101;
+
 // The control id of a button whose next click must not launch its program; 0 for none.
 extern short SuppressedClickId;
 

@@ -1,6 +1,6 @@
 // The running indicator: once a second, every used button shows whether its program runs.
-#include "app/ButtonTable.h"
-#include "app/FixedText.h"
+#include "model/ButtonTable.h"
+#include "model/FixedText.h"
 #include "bar/BarWindow.h"
 
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "display/HeadlessDisplay.h"
+#include <w16/headless.h>
 #include "support/BenchBar.h"
 
 namespace {
@@ -28,7 +28,7 @@ bench::BenchBar& Bar() {
 
 void BM_Layout24(benchmark::State& state) {
   TBarWindow& bar = Bar().Window();
-  w16::HeadlessDisplay& display = *w16::Headless();
+  w16::HeadlessScreen& display = *w16::Headless();
   for (auto _ : state) {
     const int presentsBefore = display.Presents();
     bar.Layout();
@@ -43,7 +43,7 @@ void BM_Layout24(benchmark::State& state) {
 // The same, with the whole screen composed afterwards, as a screenshot of it does.
 void BM_Layout24AndComposeScreen(benchmark::State& state) {
   TBarWindow& bar = Bar().Window();
-  w16::HeadlessDisplay& display = *w16::Headless();
+  w16::HeadlessScreen& display = *w16::Headless();
   for (auto _ : state) {
     bar.Layout();
     bench::Pump();

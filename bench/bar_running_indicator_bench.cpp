@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ButtonTable.h"
+#include "model/ButtonTable.h"
 #include "kernel/ModuleLookup.h"
 #include "support/BenchBar.h"
 

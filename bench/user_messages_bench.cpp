@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "display/HeadlessDisplay.h"
+#include <w16/headless.h>
 
 namespace {
 
@@ -98,7 +98,7 @@ BENCHMARK(BM_RepaintWith24Children);
 void BM_IdleWakeUpsPerSecond(benchmark::State& state) {
   MakeWindow("IdleBench", CountingProc);
   Pump();
-  w16::HeadlessDisplay* display = w16::Headless();
+  w16::HeadlessScreen* display = w16::Headless();
   for (auto _ : state) {
     const long before = display->Waits();
     std::thread quitter([display] {

@@ -21,21 +21,21 @@
 #include <thread>
 #include <vector>
 
-#include "app/BarOptions.h"
-#include "app/ButtonTable.h"
+#include "model/BarOptions.h"
+#include "model/ButtonTable.h"
 #include "app/TBarApp.h"
 #include "bar/BarWindow.h"
-#include "display/HeadlessDisplay.h"
-#include "gdi/PngWriter.h"
-#include "kernel/DosPath.h"
-#include "kernel/ProgramStartedHook.h"
+#include <w16/headless.h>
+#include <w16/surface.h>
+#include <w16/unixpaths.h>
+#include <w16/hooks.h>
 
 namespace {
 
 constexpr uint32_t kDesktop = 0xFF5A6E7Du;  // a quiet slate blue-grey
 constexpr int kMargin = 16;
 
-w16::HeadlessDisplay& Display() {
+w16::HeadlessScreen& Display() {
   return *w16::Headless();
 }
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "gdi/PngWriter.h"
+#include <w16/surface.h>
 #include "gdi/Xpm.h"
 
 int main(int argc, char** argv) {

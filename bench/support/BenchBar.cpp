@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "display/HeadlessDisplay.h"
-#include "kernel/DosPath.h"
+#include <w16/headless.h>
+#include <w16/unixpaths.h>
 
 namespace bench {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/DosPath.h"
+#include <w16/unixpaths.h>
 #include "kernel/InstanceChannel.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"

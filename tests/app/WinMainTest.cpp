@@ -1,7 +1,7 @@
 // The entry point: one bar per session, and the exit code.
 #include "app/WinMain.h"
 #include "bar/BarFixture.h"
-#include "ctl3d/Ctl3dRegistry.h"
+#include "user/Ctl3dRegistry.h"
 
 namespace bar_test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "bar/BarFixture.h"
 #include "help/HelpViewer.h"
-#include "kernel/DosPath.h"
-#include "kernel/ProgramStartedHook.h"
+#include <w16/unixpaths.h>
+#include <w16/hooks.h>
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 #include "support/UserTestKit.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "bar/BarFixture.h"
-#include "kernel/DosPath.h"
+#include <w16/unixpaths.h>
 #include "support/TempDir.h"
 
 namespace bar_test {

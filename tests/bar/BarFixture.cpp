@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "kernel/DosPath.h"
+#include <w16/unixpaths.h>
 
 namespace bar_test {
 
@@ -59,8 +59,8 @@ std::string RecordKeys(int i, const std::string& caption, const std::string& cmd
          std::to_string(runmin) + "\niconidx" + n + "=" + std::to_string(iconidx) + "\n";
 }
 
-w16::HeadlessDisplay& Display() {
-  w16::HeadlessDisplay* display = w16::Headless();
+w16::HeadlessScreen& Display() {
+  w16::HeadlessScreen* display = w16::Headless();
   if (!display) {
     ADD_FAILURE() << "the tests need the headless display";
     std::abort();

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/BarOptions.h"
-#include "app/ButtonTable.h"
+#include "model/BarOptions.h"
+#include "model/ButtonTable.h"
 #include "app/TBarApp.h"
 #include "bar/BarWindow.h"
-#include "display/HeadlessDisplay.h"
+#include <w16/headless.h>
 
 namespace bar_test {
 
@@ -46,7 +46,7 @@ std::string RecordKeys(int i, const std::string& caption, const std::string& cmd
                        const std::string& iconfile = "", const std::string& workdir = "",
                        int runmin = 0, int iconidx = 0);
 
-w16::HeadlessDisplay& Display();
+w16::HeadlessScreen& Display();
 void Pump();
 // Delivers what is queued, a second of the virtual clock at a time, n times: each step lets
 // a running-indicator tick come.

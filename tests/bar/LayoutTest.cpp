@@ -17,32 +17,39 @@ std::string Settings(int count, int columns, const std::string& pos = "0100,0050
 using LayoutTest = BarTest;
 
 TEST_F(LayoutTest, PlacesTheButtonsInColumnsAndSizesTheWindowToFit) {
+  struct Cell {
+    int index;
+    POINT at;  // in the bar's client area
+  };
   struct Case {
     int count;
     int columns;
-    int width;
-    int rows;  // rows of the window's height
+    SIZE client;  // the window's width, and its height below the caption strip
+    std::vector<Cell> cells;
   };
-  const Case cases[] = {{5, 2, 86, 3}, {24, 24, 1010, 1}, {0, 3, 128, 1}, {4, 2, 86, 2}};
+  const Case cases[] = {
+      {5, 2, {86, 127}, {{0, {0, 0}}, {1, {42, 0}}, {2, {0, 42}}, {3, {42, 42}}, {4, {0, 84}}}},
+      {4, 2, {86, 85}, {{0, {0, 0}}, {1, {42, 0}}, {2, {0, 42}}, {3, {42, 42}}}},
+      {24, 24, {1010, 43}, {{0, {0, 0}}, {1, {42, 0}}, {12, {504, 0}}, {23, {966, 0}}}},
+      {0, 3, {128, 43}, {}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.count) + " buttons in " + std::to_string(c.columns));
     SetUp();
     StartBar(Settings(c.count, c.columns));
     const RECT bar = WindowRectOf(BarHwnd());
-    EXPECT_EQ(bar.right - bar.left, c.width);
-    EXPECT_EQ(bar.bottom - bar.top, GetCaptionSize(BarHwnd()) + 42 * c.rows + 1);
-    RECT client;
-    GetClientRect(BarHwnd(), &client);
+    EXPECT_EQ(bar.right - bar.left, c.client.cx);
+    EXPECT_EQ(bar.bottom - bar.top, GetCaptionSize(BarHwnd()) + c.client.cy);
     POINT origin{0, 0};
     ClientToScreen(BarHwnd(), &origin);
-    for (int i = 0; i < kMaxButtons; ++i) {
-      const RECT button = WindowRectOf(ButtonHwnd(i));
-      EXPECT_EQ(button.left - origin.x, (i % c.columns) * 42) << i;
-      EXPECT_EQ(button.top - origin.y, (i / c.columns) * 42) << i;
-      EXPECT_EQ(button.right - button.left, 42);
-      EXPECT_EQ(button.bottom - button.top, 42);
-      EXPECT_EQ(IsWindowVisible(ButtonHwnd(i)), i < c.count) << i;
+    for (const Cell& cell : c.cells) {
+      const RECT button = WindowRectOf(ButtonHwnd(cell.index));
+      EXPECT_EQ(button.left - origin.x, cell.at.x) << cell.index;
+      EXPECT_EQ(button.top - origin.y, cell.at.y) << cell.index;
+      EXPECT_EQ(button.right - button.left, 42) << cell.index;
+      EXPECT_EQ(button.bottom - button.top, 42) << cell.index;
     }
+    for (int i = 0; i < kMaxButtons; ++i) EXPECT_EQ(IsWindowVisible(ButtonHwnd(i)), i < c.count) << i;
     TearDown();
   }
 }

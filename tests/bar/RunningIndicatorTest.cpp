@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "bar/BarFixture.h"
-#include "kernel/ProgramStartedHook.h"
+#include <w16/hooks.h>
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 

@@ -12,7 +12,7 @@ LRESULT CALLBACK TestWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-w16::HeadlessDisplay& Display() {
+w16::HeadlessScreen& Display() {
   return *w16::Headless();
 }
 

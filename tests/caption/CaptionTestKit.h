@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "caption/SmallCaption.h"
-#include "display/HeadlessDisplay.h"
-#include "gdi/Surface.h"
+#include <w16/headless.h>
+#include <w16/surface.h>
 
 namespace captiontest {
 
 // The headless display the tests run on.
-w16::HeadlessDisplay& Display();
+w16::HeadlessScreen& Display();
 
 // Handlers by message for windows of the test class; the rest goes to SmallCaptionWndProc.
 using Handler = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;

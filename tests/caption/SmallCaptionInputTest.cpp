@@ -21,7 +21,7 @@ POINT Center(const RECT& rect) {
   return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-w16::HeadlessDisplay& Input() {
+w16::HeadlessScreen& Input() {
   return Display();
 }
 

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "display/HeadlessDisplay.h"
+#include <w16/headless.h>
 
 #include <functional>
 
@@ -234,7 +234,7 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 class FailureTest : public TApplicationTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailureTest, FailedMainWindowSetsStatusReportsAndRunsNoLoop) {
-  auto* display = dynamic_cast<w16::HeadlessDisplay*>(w16::Display());
+  w16::HeadlessScreen* display = w16::Headless();
   ASSERT_NE(display, nullptr);
   // The first wait for input is the report's message box, answered here; a second one would
   // be a loop that should not run, and stops the test.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "user/MessageHook.h"
+#include <w16/hooks.h>
 
 class MessageSpy {
 public:

@@ -3,7 +3,7 @@
 // virtual clock.
 #include "support/TempDir.h"
 
-#include "display/HeadlessDisplay.h"
+#include <w16/headless.h>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ public:
     setenv("XDG_RUNTIME_DIR", (home_.Path() / "runtime").c_str(), 1);
     setenv("W16_DISPLAY", "headless", 1);
     // Timers fire as the tests move time on, never after real sleeps.
-    if (w16::HeadlessDisplay* display = w16::Headless()) display->UseVirtualClock();
+    if (w16::HeadlessScreen* display = w16::Headless()) display->UseVirtualClock();
   }
 
 private:

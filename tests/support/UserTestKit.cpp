@@ -55,7 +55,7 @@ int QuitCode() {
   return -1;
 }
 
-w16::HeadlessDisplay& Display() { return *w16::Headless(); }
+w16::HeadlessScreen& Display() { return *w16::Headless(); }
 
 uint32_t Argb(COLORREF color) {
   return 0xFF000000u | (uint32_t(GetRValue(color)) << 16) | (uint32_t(GetGValue(color)) << 8) |

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "display/HeadlessDisplay.h"
-#include "gdi/Surface.h"
+#include <w16/headless.h>
+#include <w16/surface.h>
 
 namespace testkit {
 
@@ -33,7 +33,7 @@ void Pump();
 // the loop would go on.
 int QuitCode();
 
-w16::HeadlessDisplay& Display();
+w16::HeadlessScreen& Display();
 
 // The 0xAARRGGBB pixel of a COLORREF.
 uint32_t Argb(COLORREF color);

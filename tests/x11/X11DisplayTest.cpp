@@ -21,7 +21,7 @@
 
 #include "display/X11Display.h"
 #include "gdi/Icons.h"
-#include "gdi/Surface.h"
+#include <w16/surface.h>
 
 using namespace w16;
 

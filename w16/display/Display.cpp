@@ -15,6 +15,7 @@ namespace {
 struct Chosen {
   bool decided = false;
   std::unique_ptr<DisplayBackend> display;
+  HeadlessScreen* headless = nullptr;  // the same display, when it is the headless one
   std::string error;
 };
 
@@ -45,7 +46,9 @@ void Decide(Chosen& chosen) {
     chosen.error = std::string("W16_SCREEN must be WIDTHxHEIGHT, such as 1024x768, not \"") + size + "\"";
     return;
   }
-  chosen.display = std::make_unique<HeadlessDisplay>(width, height);
+  auto headless = std::make_unique<HeadlessDisplay>(width, height);
+  chosen.headless = headless.get();
+  chosen.display = std::move(headless);
 }
 
 }  // namespace
@@ -61,13 +64,10 @@ std::string DisplayError() {
   return TheDisplay().error;
 }
 
-void SetDisplay(std::unique_ptr<DisplayBackend> display) {
-  Chosen& chosen = TheDisplay();
-  chosen.decided = true;
-  chosen.display = std::move(display);
-  chosen.error.clear();
-}
 
-HeadlessDisplay* Headless() { return dynamic_cast<HeadlessDisplay*>(Display()); }
+HeadlessScreen* Headless() {
+  Display();
+  return TheDisplay().headless;
+}
 
 }  // namespace w16

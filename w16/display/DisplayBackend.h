@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/Surface.h"
+#include <w16/surface.h>
 
 namespace w16 {
 
@@ -50,6 +50,8 @@ public:
   virtual void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
                             NativeRole role) = 0;
   virtual void DestroyNative(HWND window) = 0;
+  // The title the window system shows for the window (a taskbar, say), in w16's text.
+  virtual void SetNativeTitle(HWND window, const std::string& title) = 0;
   virtual void ShowNative(HWND window, bool visible) = 0;
   virtual void MoveNative(HWND window, const RECT& screenRect) = 0;
   // The stacking of all native windows, the top first; the first topmostCount of them form
@@ -94,8 +96,5 @@ public:
 // DisplayError() says why.
 DisplayBackend* Display();
 std::string DisplayError();
-
-// Replaces the display for the rest of the process (tests); takes ownership.
-void SetDisplay(std::unique_ptr<DisplayBackend> display);
 
 }  // namespace w16

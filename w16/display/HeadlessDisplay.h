@@ -1,19 +1,8 @@
-// A display without a screen: the top-level windows composited on a virtual screen, input
-// injected by tests, and a virtual clock.
-//
-// Time: a program run without a screen lives in real time. Tests and tools switch to a
-// virtual clock (UseVirtualClock), which moves only when they or the waits below move it.
-//
-// Waiting: a wait that finds no event first asks the idle handler, if a test set one, to
-// inject something (this is how a test drives a modal loop step by step). A wait with a time
-// limit (a timer is pending, or PeekMessage's short wait) then sleeps until an event or the
-// limit; on the virtual clock it returns at once and moves the clock on by the limit, so
-// timers fire without real sleeping. A wait without a limit (GetMessage with no input and no
-// timer) blocks for real until another thread injects an event, using no processor time; but
-// when an idle handler is set and has nothing to inject, the test would wait forever, and
-// the process stops with a message saying so.
+// The headless display: the top-level windows composited on a virtual screen, input
+// injected by tests, and a virtual clock (w16/headless.h says how it behaves).
 #pragma once
 
+#include <w16/headless.h>
 #include <w16/user.h>
 
 #include <chrono>
@@ -29,7 +18,7 @@
 
 namespace w16 {
 
-class HeadlessDisplay final : public DisplayBackend {
+class HeadlessDisplay final : public DisplayBackend, public HeadlessScreen {
 public:
   HeadlessDisplay(int width, int height);
 
@@ -37,6 +26,7 @@ public:
   void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) override;
   std::string SessionKey() const override;
   void DestroyNative(HWND window) override;
+  void SetNativeTitle(HWND, const std::string&) override {}
   void ShowNative(HWND window, bool visible) override;
   void MoveNative(HWND window, const RECT& screenRect) override;
   void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) override {
@@ -60,37 +50,37 @@ public:
   void Wake() override;
 
   // Input, as the user would give it; safe to call from any thread.
-  void MoveMouse(int x, int y);
-  void PressButton(int button = VK_LBUTTON);
-  void ReleaseButton(int button = VK_LBUTTON);
-  void Click(int x, int y, int button = VK_LBUTTON);  // move there, press, release
-  void KeyDown(int virtualKey, char character = 0);
-  void KeyUp(int virtualKey);
-  void TypeKey(int virtualKey, char character = 0);  // down and up
-  void DropFiles(POINT at, std::vector<std::string> files);
-  void Quit();
-  void CloseWindow(HWND window);  // as a window manager's close button would
-  void UseVirtualClock();
-  void AdvanceClock(DWORD milliseconds);
+  void MoveMouse(int x, int y) override;
+  void PressButton(int button = VK_LBUTTON) override;
+  void ReleaseButton(int button = VK_LBUTTON) override;
+  void Click(int x, int y, int button = VK_LBUTTON) override;
+  void KeyDown(int virtualKey, char character = 0) override;
+  void KeyUp(int virtualKey) override;
+  void TypeKey(int virtualKey, char character = 0) override;
+  void DropFiles(POINT at, std::vector<std::string> files) override;
+  void Quit() override;
+  void CloseWindow(HWND window) override;
+  void UseVirtualClock() override;
+  void AdvanceClock(DWORD milliseconds) override;
 
   // Called when a wait finds no event; returns whether it injected one.
-  void SetIdleHandler(std::function<bool()> handler) { idleHandler_ = std::move(handler); }
+  void SetIdleHandler(std::function<bool()> handler) override { idleHandler_ = std::move(handler); }
 
   // What the user would see.
-  Surface Screenshot() const;
-  Surface WindowShot(HWND window) const;  // the window's native surface, children included
-  bool IsShown(HWND window) const;
-  RECT NativeRect(HWND window) const;
-  const std::vector<HWND>& Stacking() const { return stacking_; }
-  std::size_t TopmostCount() const { return topmostCount_; }
-  HWND ActiveNative() const { return activeNative_; }
-  HCURSOR Cursor() const { return cursor_; }
-  bool Captured() const { return captured_; }
-  int Presents() const { return presents_; }
+  Surface Screenshot() const override;
+  Surface WindowShot(HWND window) const override;
+  bool IsShown(HWND window) const override;
+  RECT NativeRect(HWND window) const override;
+  const std::vector<HWND>& Stacking() const override { return stacking_; }
+  std::size_t TopmostCount() const override { return topmostCount_; }
+  HWND ActiveNative() const override { return activeNative_; }
+  HCURSOR Cursor() const override { return cursor_; }
+  bool Captured() const override { return captured_; }
+  int Presents() const override { return presents_; }
 
   // How often the message loop waited for an event (waits with a time limit or without
   // one; not the quick checks for ready events): a loop that polls shows up here.
-  long Waits() const;
+  long Waits() const override;
 
 private:
   struct Native {
@@ -125,7 +115,5 @@ private:
   long waits_ = 0;
 };
 
-// The display in use when it is the headless one, else nullptr.
-HeadlessDisplay* Headless();
 
 }  // namespace w16

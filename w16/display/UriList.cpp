@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "kernel/TextLines.h"
+
 namespace w16 {
 
 namespace {
@@ -45,10 +47,8 @@ std::optional<std::string> LocalPathOfUri(std::string_view uri) {
 std::vector<std::string> LocalPathsOfUriList(std::string_view text) {
   std::vector<std::string> paths;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    std::string_view line = TakeLine(text);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
     if (std::optional<std::string> path = LocalPathOfUri(line)) paths.push_back(std::move(*path));
   }

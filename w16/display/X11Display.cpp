@@ -17,7 +17,7 @@
 
 #include "display/X11ErrorTrap.h"
 #include "display/X11Keys.h"
-#include "kernel/ProgramStartedHook.h"
+#include <w16/hooks.h>
 
 namespace w16 {
 
@@ -248,10 +248,12 @@ void X11Display::DestroyNative(HWND window) {
   XFlush(display_);
 }
 
-void X11Display::SetTitle(::Window window, const std::string& title) {
-  XStoreName(display_, window, title.c_str());
+void X11Display::SetNativeTitle(HWND window, const std::string& title) {
+  Native* native = Find(window);
+  if (!native || lost_) return;
+  XStoreName(display_, native->window, title.c_str());
   const std::string utf8 = Utf8OfTitle(title);
-  XChangeProperty(display_, window, atoms_.netWmName, atoms_.utf8String, 8, PropModeReplace,
+  XChangeProperty(display_, native->window, atoms_.netWmName, atoms_.utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
 }
 
@@ -281,9 +283,6 @@ void X11Display::ShowNative(HWND window, bool visible) {
     XFlush(display_);
     return;
   }
-  char title[256] = "";
-  GetWindowText(window, title, int(sizeof title));
-  SetTitle(native->window, title);
   if (native->role != NativeRole::kMenu) SetStateProperty(*native);
   XMapWindow(display_, native->window);
   shown_.insert(shown_.begin(), window);  // mapping raises it

@@ -38,6 +38,7 @@ class X11Display final : public DisplayBackend {
   std::string SessionKey() const override { return sessionKey_; }
   void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) override;
   void DestroyNative(HWND window) override;
+  void SetNativeTitle(HWND window, const std::string& title) override;
   void ShowNative(HWND window, bool visible) override;
   void MoveNative(HWND window, const RECT& screenRect) override;
   void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) override;
@@ -75,7 +76,6 @@ class X11Display final : public DisplayBackend {
   HWND FindByXWindow(::Window window) const;
   void SetProperties(::Window window, const RECT& rect, NativeRole role);
   void SetSizeHints(::Window window, const RECT& rect);
-  void SetTitle(::Window window, const std::string& title);
   void SetStateProperty(const Native& native);
   bool Translate(XEvent& x, DisplayEvent* event);
   bool TranslateMotion(XEvent& x, DisplayEvent* event);

@@ -8,7 +8,7 @@
 
 #include <w16/types.h>
 
-#include "gdi/Surface.h"
+#include <w16/surface.h>
 
 namespace w16 {
 

@@ -82,7 +82,7 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC source, in
       RECT{sourceAt.x, sourceAt.y, sourceAt.x + width, sourceAt.y + height}, sourceBounds);
   const POINT shift{destAt.x - sourceAt.x, destAt.y - sourceAt.y};
   const RECT destRect = Moved(sourceRect, shift);
-  if (IsEmpty(destRect)) return TRUE;
+  if (Empty(destRect)) return TRUE;
 
   // A copy within one surface reads from a snapshot, so overlapping areas come out right.
   std::vector<uint32_t> snapshot;

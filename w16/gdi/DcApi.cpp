@@ -9,7 +9,7 @@ namespace w16 {
 namespace {
 
 int Complexity(const Region& region) {
-  if (region.IsEmpty()) return NULLREGION;
+  if (region.Empty()) return NULLREGION;
   return region.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
@@ -193,6 +193,6 @@ int WINAPI GetClipBox(HDC dc, LPRECT rect) {
   if (!context || !rect) return ERROR;
   const Region& clip = context->Clip();
   const POINT origin = context->Origin();
-  *rect = clip.IsEmpty() ? RECT{0, 0, 0, 0} : Moved(clip.Bounds(), POINT{-origin.x, -origin.y});
+  *rect = clip.Empty() ? RECT{0, 0, 0, 0} : Moved(clip.Bounds(), POINT{-origin.x, -origin.y});
   return Complexity(clip);
 }

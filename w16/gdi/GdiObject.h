@@ -3,7 +3,7 @@
 
 #include <w16/gdi.h>
 
-#include "gdi/Surface.h"
+#include <w16/surface.h>
 
 namespace w16 {
 

@@ -5,32 +5,17 @@
 
 #include "gdi/DeviceContext.h"
 #include "gdi/RasterOp.h"
+#include "pixels/Geometry.h"
 
 namespace w16 {
-
-inline RECT Intersect(const RECT& a, const RECT& b) {
-  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-              std::min(a.bottom, b.bottom)};
-}
-inline bool IsEmpty(const RECT& r) {
-  return r.right <= r.left || r.bottom <= r.top;
-}
-inline RECT Moved(const RECT& r, POINT by) {
-  return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
-}
-// A rectangle from two corners in any order.
-inline RECT Normalized(int left, int top, int right, int bottom) {
-  return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
-              std::max(top, bottom)};
-}
 
 // Calls visit(RECT) with each non-empty piece of a device rectangle inside the DC's clip.
 template <typename F>
 void ForEachClipped(const DeviceContext& dc, const RECT& device, F&& visit) {
-  if (IsEmpty(device)) return;
+  if (Empty(device)) return;
   for (const RECT& clip : dc.Clip().Rects()) {
     const RECT piece = Intersect(clip, device);
-    if (!IsEmpty(piece)) visit(piece);
+    if (!Empty(piece)) visit(piece);
   }
 }
 

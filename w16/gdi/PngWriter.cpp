@@ -1,4 +1,4 @@
-#include "gdi/PngWriter.h"
+#include <w16/surface.h>
 
 #include <png.h>
 

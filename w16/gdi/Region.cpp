@@ -1,21 +1,14 @@
 #include "gdi/Region.h"
 
+#include "pixels/Geometry.h"
+
 #include <algorithm>
 
 namespace w16 {
 namespace {
 
-bool IsEmptyRect(const RECT& r) {
-  return r.right <= r.left || r.bottom <= r.top;
-}
-
-RECT Intersection(const RECT& a, const RECT& b) {
-  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-              std::min(a.bottom, b.bottom)};
-}
-
 bool Overlap(const RECT& a, const RECT& b) {
-  return !IsEmptyRect(Intersection(a, b));
+  return !w16::Empty(w16::Intersect(a, b));
 }
 
 // Appends the parts of piece that lie outside cut: at most four rectangles.
@@ -24,7 +17,7 @@ void AppendDifference(const RECT& piece, const RECT& cut, std::vector<RECT>& out
     out.push_back(piece);
     return;
   }
-  const RECT middle = Intersection(piece, cut);
+  const RECT middle = w16::Intersect(piece, cut);
   if (piece.top < middle.top) out.push_back({piece.left, piece.top, piece.right, middle.top});
   if (middle.bottom < piece.bottom)
     out.push_back({piece.left, middle.bottom, piece.right, piece.bottom});
@@ -64,7 +57,7 @@ void Coalesce(std::vector<RECT>& rects) {
 }  // namespace
 
 Region::Region(const RECT& rect) {
-  if (!IsEmptyRect(rect)) rects_.push_back(rect);
+  if (!w16::Empty(rect)) rects_.push_back(rect);
 }
 
 RECT Region::Bounds() const {
@@ -80,7 +73,7 @@ RECT Region::Bounds() const {
 }
 
 void Region::Union(const RECT& rect) {
-  if (IsEmptyRect(rect)) return;
+  if (w16::Empty(rect)) return;
   Subtract(rect);
   rects_.push_back(rect);
   Coalesce(rects_);
@@ -92,7 +85,7 @@ void Region::Union(const Region& other) {
 }
 
 void Region::Subtract(const RECT& rect) {
-  if (IsEmptyRect(rect)) return;
+  if (w16::Empty(rect)) return;
   std::vector<RECT> result;
   result.reserve(rects_.size() + 4);
   for (const RECT& piece : rects_) AppendDifference(piece, rect, result);
@@ -111,8 +104,8 @@ void Region::Subtract(const Region& other) {
 void Region::Intersect(const RECT& rect) {
   std::vector<RECT> result;
   for (const RECT& piece : rects_) {
-    const RECT part = Intersection(piece, rect);
-    if (!IsEmptyRect(part)) result.push_back(part);
+    const RECT part = w16::Intersect(piece, rect);
+    if (!w16::Empty(part)) result.push_back(part);
   }
   rects_ = std::move(result);
 }
@@ -122,8 +115,8 @@ void Region::Intersect(const Region& other) {
   std::vector<RECT> result;
   for (const RECT& a : rects_) {
     for (const RECT& b : other.rects_) {
-      const RECT part = Intersection(a, b);
-      if (!IsEmptyRect(part)) result.push_back(part);
+      const RECT part = w16::Intersect(a, b);
+      if (!w16::Empty(part)) result.push_back(part);
     }
   }
   rects_ = std::move(result);

@@ -12,7 +12,7 @@ public:
   Region() = default;
   explicit Region(const RECT& rect);
 
-  bool IsEmpty() const { return rects_.empty(); }
+  bool Empty() const { return rects_.empty(); }
   RECT Bounds() const;  // empty rectangle (0,0,0,0) for an empty region
   const std::vector<RECT>& Rects() const { return rects_; }
 

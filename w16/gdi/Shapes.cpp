@@ -53,7 +53,7 @@ void DrawLine(const DeviceContext& dc, int x0, int y0, int x1, int y1, uint32_t 
 }
 
 void FrameWith(const DeviceContext& dc, const RECT& r, RasterOp op, uint32_t color) {
-  if (IsEmpty(r)) return;
+  if (Empty(r)) return;
   PaintRect(dc, {r.left, r.top, r.right, r.top + 1}, op, color);
   if (r.bottom - r.top > 1) PaintRect(dc, {r.left, r.bottom - 1, r.right, r.bottom}, op, color);
   PaintRect(dc, {r.left, r.top + 1, r.left + 1, r.bottom - 1}, op, color);
@@ -121,7 +121,7 @@ void WINAPI InvertRect(HDC dc, const RECT* rect) {
 // drawing the same rectangle twice removes it.
 void WINAPI DrawFocusRect(HDC dc, const RECT* rect) {
   DeviceContext* context = FindDC(dc);
-  if (!context || !rect || IsEmpty(*rect)) return;
+  if (!context || !rect || Empty(*rect)) return;
   const RECT& r = *rect;
   const RasterOp invert = RasterOp::FromRop3(DSTINVERT);
   auto dot = [&](int x, int y) {

@@ -4,7 +4,7 @@
 #include <w16/types.h>
 
 #include "gdi/Region.h"
-#include "gdi/Surface.h"
+#include <w16/surface.h>
 
 namespace w16 {
 

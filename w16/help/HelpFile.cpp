@@ -3,26 +3,20 @@
 #include <charconv>
 
 #include "kernel/AsciiCase.h"
+#include "kernel/TextLines.h"
 
 namespace w16 {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // The first blank-separated word of text; text keeps the rest, trimmed.
 std::string_view TakeWord(std::string_view& text) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   size_t end = 0;
   while (end < text.size() && !IsBlank(text[end])) ++end;
   const std::string_view word = text.substr(0, end);
-  text = Trim(text.substr(end));
+  text = TrimBlanks(text.substr(end));
   return word;
 }
 
@@ -77,16 +71,13 @@ std::variant<HelpFile, HelpParseError> HelpFile::Parse(std::string_view text) {
 
   while (!text.empty()) {
     ++lineNumber;
-    const size_t newline = text.find('\n');
-    std::string line(text.substr(0, newline));
-    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string line(TakeLine(text));
     for (char& c : line) {
       if (c == '\t') c = ' ';
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
         return HelpParseError{lineNumber, "control character"};
     }
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = TrimBlanks(line);
     if (!trimmed.empty() && trimmed.front() == ';') continue;
 
     if (line.size() >= 1 && line[0] == '.' && !(line.size() >= 2 && line[1] == '.')) {
@@ -121,7 +112,7 @@ std::variant<HelpFile, HelpParseError> HelpFile::Parse(std::string_view text) {
     }
 
     std::string_view content = trimmed;
-    if (line.size() >= 2 && line[0] == '.' && line[1] == '.') content = Trim(std::string_view(line).substr(1));
+    if (line.size() >= 2 && line[0] == '.' && line[1] == '.') content = TrimBlanks(std::string_view(line).substr(1));
     if (content.empty()) {
       inParagraph = false;
       continue;
@@ -129,7 +120,7 @@ std::variant<HelpFile, HelpParseError> HelpFile::Parse(std::string_view text) {
     if (file.topics_.empty()) return HelpParseError{lineNumber, "text before the first topic"};
     std::vector<HelpParagraph>& paragraphs = file.topics_.back().paragraphs;
     const bool listItem = content.size() >= 2 && content[0] == '-' && content[1] == ' ';
-    if (listItem) content = Trim(content.substr(2));
+    if (listItem) content = TrimBlanks(content.substr(2));
     if (inParagraph && !listItem) {
       paragraphs.back().text += ' ';
       paragraphs.back().text += content;

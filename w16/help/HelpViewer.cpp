@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "user/WindowObjects.h"
+
 namespace w16 {
 
 namespace {
@@ -18,8 +20,8 @@ std::map<std::string, HelpViewer*>& ViewersByFile() {
   return viewers;
 }
 
-std::map<HWND, HelpViewer*>& ViewersByWindow() {
-  static std::map<HWND, HelpViewer*> viewers;
+WindowObjects<HelpViewer>& ViewersByWindow() {
+  static WindowObjects<HelpViewer> viewers;
   return viewers;
 }
 
@@ -122,14 +124,14 @@ LRESULT CALLBACK HelpViewer::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPA
   if (message == WM_NCCREATE && creating) {
     viewer = creating;
     viewer->hwnd_ = hwnd;
-    ViewersByWindow()[hwnd] = viewer;
+    ViewersByWindow().Attach(hwnd, viewer);
     ViewersByFile()[viewer->path_] = viewer;
-  } else if (const auto found = ViewersByWindow().find(hwnd); found != ViewersByWindow().end()) {
-    viewer = found->second;
+  } else {
+    viewer = ViewersByWindow().Find(hwnd);
   }
   if (!viewer) return DefWindowProc(hwnd, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
-    ViewersByWindow().erase(hwnd);
+    ViewersByWindow().Detach(hwnd);
     ViewersByFile().erase(viewer->path_);
     delete viewer;
     return DefWindowProc(hwnd, message, wParam, lParam);

@@ -1,19 +1,10 @@
 #include "kernel/ProfileFile.h"
 
 #include "kernel/AsciiCase.h"
+#include "kernel/TextLines.h"
 
 namespace w16 {
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // What one line is, with the names and the value it holds.
 struct LineMeaning {
@@ -23,22 +14,22 @@ struct LineMeaning {
 };
 
 LineMeaning Classify(std::string_view line) {
-  const std::string_view text = Trim(line);
+  const std::string_view text = TrimBlanks(line);
   if (text.empty()) return {LineMeaning::kBlank, {}, {}};
   if (text[0] == ';') return {LineMeaning::kComment, {}, {}};
   if (text[0] == '[') {
     const size_t close = text.find(']');
     if (close != std::string_view::npos)
-      return {LineMeaning::kHeading, Trim(text.substr(1, close - 1)), {}};
+      return {LineMeaning::kHeading, TrimBlanks(text.substr(1, close - 1)), {}};
   }
   const size_t equals = text.find('=');
   if (equals != std::string_view::npos)
-    return {LineMeaning::kEntry, Trim(text.substr(0, equals)), text.substr(equals + 1)};
+    return {LineMeaning::kEntry, TrimBlanks(text.substr(0, equals)), text.substr(equals + 1)};
   return {LineMeaning::kOther, {}, {}};
 }
 
 std::string Unquote(std::string_view raw) {
-  std::string_view value = Trim(raw);
+  std::string_view value = TrimBlanks(raw);
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
@@ -120,7 +111,7 @@ bool ProfileFile::CanStore(std::string_view section, std::string_view key, std::
   for (std::string_view text : {section, key, value}) {
     if (text.find_first_of("\r\n") != std::string_view::npos) return false;
   }
-  const std::string_view trimmedKey = Trim(key);
+  const std::string_view trimmedKey = TrimBlanks(key);
   return section.find(']') == std::string_view::npos && key.find('=') == std::string_view::npos &&
          (trimmedKey.empty() || (trimmedKey[0] != '[' && trimmedKey[0] != ';'));
 }

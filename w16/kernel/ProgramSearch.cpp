@@ -2,13 +2,14 @@
 
 #include "kernel/DosPath.h"
 #include "kernel/ExecError.h"
+#include "kernel/ProgramFile.h"
 #include "kernel/ProgramName.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace w16 {
@@ -20,7 +21,7 @@ enum class FileKind { kMissing, kNotExecutable, kProgram };
 FileKind KindOf(const std::string& path) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return FileKind::kMissing;
-  return access(path.c_str(), X_OK) == 0 ? FileKind::kProgram : FileKind::kNotExecutable;
+  return IsProgramFile(path) ? FileKind::kProgram : FileKind::kNotExecutable;
 }
 
 bool IsDirectory(const std::string& path) {
@@ -36,19 +37,16 @@ std::vector<std::string> Spellings(std::string_view word) {
   return spellings;
 }
 
+// The Windows directory, then each absolute directory of $PATH. A relative entry of $PATH
+// would mean the current directory, which is never searched.
 std::vector<std::string> SearchDirectories() {
-  std::error_code error;
-  const std::filesystem::path current = std::filesystem::current_path(error);
-  std::vector<std::string> directories;
-  if (!error) directories.push_back(current.string());
-  directories.push_back(WindowsDirectory());
+  std::vector<std::string> directories{WindowsDirectory()};
   const char* path = std::getenv("PATH");
-  std::string_view rest = path ? path : "";
+  std::string_view rest = path ? path : "/usr/local/bin:/usr/bin:/bin";
   while (!rest.empty()) {
     const size_t colon = rest.find(':');
     const std::string_view entry = rest.substr(0, colon);
-    // An empty entry means the current directory, which is searched first anyway.
-    if (!entry.empty()) directories.push_back((current / entry).string());
+    if (!entry.empty() && entry.front() == '/') directories.emplace_back(entry);
     rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
   }
   return directories;
@@ -99,6 +97,13 @@ ProgramSearch::Result ProgramSearch::FindBareName(std::string_view name) {
     }
   }
   return {{}, sawNotExecutable ? kExecAccessDenied : kExecFileNotFound};
+}
+
+std::optional<std::string> FindProgram(std::string_view word) {
+  if (word.empty()) return std::nullopt;
+  ProgramSearch::Result found = ProgramSearch::Find(word);
+  if (found.path.empty()) return std::nullopt;
+  return std::move(found.path);
 }
 
 }  // namespace w16

@@ -8,7 +8,7 @@
 #include "kernel/ModuleLookup.h"
 #include "kernel/ProcessHandle.h"
 #include "kernel/ProgramSearch.h"
-#include "kernel/ProgramStartedHook.h"
+#include <w16/hooks.h>
 
 #include <sys/stat.h>
 

@@ -1,19 +1,13 @@
 #include "shell/DesktopEntry.h"
 
 #include "shell/FileBytes.h"
+#include "shell/KeyFile.h"
 
 namespace w16 {
 
 namespace {
 
 constexpr std::size_t kMaxDesktopEntryBytes = 256 * 1024;
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
 
 std::string Unescape(std::string_view value) {
   std::string out;
@@ -93,22 +87,12 @@ std::string RemoveFieldCodes(std::string_view word) {
 std::optional<DesktopEntry> ParseDesktopEntry(std::string_view text) {
   DesktopEntry entry;
   bool found = false;
-  bool inEntryGroup = false;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = Trim(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.empty() || line.front() == '#') continue;
-    if (line.front() == '[') {
-      if (found && inEntryGroup) break;  // the group is complete
-      inEntryGroup = line == "[Desktop Entry]";
-      found = found || inEntryGroup;
-      continue;
-    }
-    const std::size_t equals = line.find('=');
-    if (!inEntryGroup || equals == std::string_view::npos) continue;
-    Assign(entry, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
-  }
+  ForEachKeyFileEntry(text, [&](std::string_view group, std::string_view key, std::string_view value) {
+    if (group != "Desktop Entry") return !found;  // the entry's group is complete
+    found = true;
+    Assign(entry, key, value);
+    return true;
+  });
   if (!found) return std::nullopt;
   return entry;
 }

@@ -23,7 +23,4 @@ std::vector<uint8_t> ReadFileHead(const std::string& path, std::size_t count);
 // True for an existing regular file (after links).
 bool IsRegularFile(const std::string& path);
 
-// True for an existing regular file with an execute bit.
-bool IsExecutableFile(const std::string& path);
-
 }  // namespace w16

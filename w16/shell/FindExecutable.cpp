@@ -16,7 +16,8 @@
 #include "shell/FileBytes.h"
 #include "shell/MimeApps.h"
 #include "shell/MimeDatabase.h"
-#include "shell/ProgramSearch.h"
+#include "kernel/ProgramFile.h"
+#include "kernel/ProgramSearch.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +66,7 @@ std::optional<std::string> ProgramFromMimeDatabase(const fs::path& document) {
     for (const std::string& id : associations.ApplicationsFor(candidateType)) {
       const w16::DesktopEntry* entry = applications->EntryOfId(id);
       if (entry == nullptr || entry->hidden) continue;
-      const auto program = w16::FindExecProgram(w16::ExecProgram(entry->exec));
+      const auto program = w16::FindProgram(w16::ExecProgram(entry->exec));
       if (program && w16::DosPathFromUnix(*program).size() <= kMaxResultLength) return program;
     }
   }
@@ -82,7 +83,7 @@ HINSTANCE WINAPI FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result) {
   const fs::file_status status = fs::status(document, error);
   if (!fs::exists(status))
     return fs::is_directory(document.parent_path(), error) ? SE_ERR_FNF : SE_ERR_PNF;
-  if (!fs::is_regular_file(status) || w16::IsExecutableFile(document.string()))
+  if (!fs::is_regular_file(status) || w16::IsProgramFile(document.string()))
     return SE_ERR_NOASSOC;
 
   std::optional<std::string> program = ProgramFromWinIni(document);

@@ -8,6 +8,7 @@
 #include "gdi/Xpm.h"
 #include "shell/Applications.h"
 #include "shell/DesktopEntry.h"
+#include "kernel/ProgramFile.h"
 #include "shell/FileBytes.h"
 #include "shell/IcoDecoder.h"
 #include "shell/IconTheme.h"
@@ -87,7 +88,7 @@ std::vector<ArgbImage> IconsOfFile(const std::string& unixPath) {
   if (LooksLikeIco(head) || LooksLikePng(head) || LooksLikeXpm(head)) {
     return AsList(DecodePictureFile(unixPath));
   }
-  if (IsExecutableFile(unixPath)) {
+  if (IsProgramFile(unixPath)) {
     const auto applications = Applications::Current();
     const DesktopEntry* entry = applications->EntryRunning(unixPath);
     return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "shell/FileBytes.h"
+#include "shell/KeyFile.h"
 #include "shell/XdgDirs.h"
 
 namespace w16 {
@@ -13,13 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxListBytes = 4 * 1024 * 1024;
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
 bool EqualNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -27,29 +21,16 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 // The ids listed for the type in one group of a key file ("type=a.desktop;b.desktop;").
 void AppendListed(std::string_view text, std::string_view group, std::string_view type,
                   std::vector<std::string>& ids) {
-  bool inGroup = false;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = Trim(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.empty() || line.front() == '#') continue;
-    if (line.front() == '[') {
-      inGroup = line.substr(1, line.size() - 2) == group && line.back() == ']';
-      continue;
-    }
-    const std::size_t equals = line.find('=');
-    if (!inGroup || equals == std::string_view::npos ||
-        !EqualNoCase(Trim(line.substr(0, equals)), type)) {
-      continue;
-    }
-    std::string_view list = Trim(line.substr(equals + 1));
+  ForEachKeyFileEntry(text, [&](std::string_view inGroup, std::string_view key, std::string_view list) {
+    if (inGroup != group || !EqualNoCase(key, type)) return true;
     while (!list.empty()) {
       const std::size_t semicolon = list.find(';');
-      const std::string_view id = Trim(list.substr(0, semicolon));
+      const std::string_view id = TrimBlanks(list.substr(0, semicolon));
       if (!id.empty()) ids.emplace_back(id);
       list.remove_prefix(semicolon == std::string_view::npos ? list.size() : semicolon + 1);
     }
-  }
+    return true;
+  });
 }
 
 }  // namespace

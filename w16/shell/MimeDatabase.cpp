@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "kernel/TextLines.h"
 #include "shell/FileBytes.h"
 #include "shell/XdgDirs.h"
 
@@ -29,10 +30,7 @@ std::vector<std::string_view> Split(std::string_view line, char separator) {
 template <typename F>
 void ForEachLine(std::string_view text, F&& visit) {
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view line = TakeLine(text);
     if (!line.empty() && line.front() != '#') visit(line);
   }
 }

@@ -5,7 +5,7 @@
 
 #include "user/Activation.h"
 #include "user/NonClient.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/SysCommand.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"

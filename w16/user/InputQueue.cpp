@@ -8,7 +8,7 @@
 #include "user/FileDropSink.h"
 #include "user/LoopCalls.h"
 #include "user/MessageQueue.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/SessionEnd.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_map>
 
-#include "ctl3d/Ctl3dRegistry.h"
+#include "user/Ctl3dRegistry.h"
 #include "user/ButtonControl.h"
 #include "user/ModalLoop.h"
+#include "user/WindowObjects.h"
 
 namespace w16 {
 
@@ -19,8 +19,8 @@ namespace {
 
 constexpr char kClassName[] = "W16MessageBox";
 
-std::unordered_map<HWND, MessageBoxWindow*>& Boxes() {
-  static std::unordered_map<HWND, MessageBoxWindow*> boxes;
+WindowObjects<MessageBoxWindow>& Boxes() {
+  static WindowObjects<MessageBoxWindow> boxes;
   return boxes;
 }
 
@@ -94,7 +94,7 @@ MessageBoxWindow::MessageBoxWindow(HWND owner, LPCSTR text, LPCSTR caption, UINT
 
 MessageBoxWindow::~MessageBoxWindow() {
   if (!hwnd_) return;
-  Boxes().erase(hwnd_);
+  Boxes().Detach(hwnd_);
   if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
 }
 
@@ -112,7 +112,7 @@ void MessageBoxWindow::Create() {
   hwnd_ = CreateWindowEx(exStyle, kClassName, caption_.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
                          0, 0, 1, 1, owner_, 0, 0, nullptr);
   if (!hwnd_) return;
-  Boxes()[hwnd_] = this;
+  Boxes().Attach(hwnd_, this);
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) |
                         (int(i) == defaultButton_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
@@ -208,7 +208,7 @@ int MessageBoxWindow::Run() {
   // The owner is enabled before the box goes, so that the activation returns to it.
   EnableOwners();
   if (IsWindow(hwnd_)) {
-    Boxes().erase(hwnd_);
+    Boxes().Detach(hwnd_);
     DestroyWindow(hwnd_);
   }
   hwnd_ = 0;
@@ -327,8 +327,7 @@ void MessageBoxWindow::OnPaint() {
 }
 
 LRESULT CALLBACK MessageBoxWindow::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto it = Boxes().find(hwnd);
-  MessageBoxWindow* self = it == Boxes().end() ? nullptr : it->second;
+  MessageBoxWindow* self = Boxes().Find(hwnd);
   if (self) {
     switch (message) {
       case WM_ERASEBKGND: {

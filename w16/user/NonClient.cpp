@@ -2,7 +2,7 @@
 
 #include <w16/gdi.h>
 
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/UserState.h"
 
 namespace w16 {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "gdi/SurfaceDC.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/UserState.h"
 #include "user/WindowProcCall.h"
 
@@ -35,7 +35,7 @@ Surface& ScreenScratch() {
 
 Window* FindNeedingPaint(Window* window, HWND filter) {
   if (!window->Visible()) return nullptr;
-  if ((window->frameInvalid || !window->update.IsEmpty()) && (!filter || window->hwnd == filter))
+  if ((window->frameInvalid || !window->update.Empty()) && (!filter || window->hwnd == filter))
     return window;
   if (window->Iconic()) return nullptr;
   for (HWND hwnd : window->children)
@@ -71,7 +71,7 @@ bool FreeDC(HDC dc) {
 void UpdateTree(HWND hwnd) {
   Window* window = WindowOf(hwnd);
   if (!window || !IsShown(window)) return;
-  if (window->frameInvalid || !window->update.IsEmpty()) CallWindow(window, WM_PAINT, 0, 0);
+  if (window->frameInvalid || !window->update.Empty()) CallWindow(window, WM_PAINT, 0, 0);
   if (!(window = WindowOf(hwnd)) || window->Iconic()) return;
   std::vector<HWND> children = window->children;
   for (HWND child : children) UpdateTree(child);
@@ -88,7 +88,7 @@ Window* WindowNeedingPaint(HWND filter) {
 void InvalidateClient(Window* window, const Region& region, bool erase) {
   Region part = region;
   part.Intersect(ClientBounds(window));
-  if (part.IsEmpty()) return;
+  if (part.Empty()) return;
   window->update.Union(part);
   window->erase = window->erase || erase;
 }
@@ -173,14 +173,14 @@ void ValidateRect(HWND hwnd, LPCRECT rect) {
   } else {
     window->update.Clear();
   }
-  if (window->update.IsEmpty()) window->erase = false;
+  if (window->update.Empty()) window->erase = false;
 }
 
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
   Window* window = WindowOf(hwnd);
   if (!window) return FALSE;
   if (rect) *rect = window->update.Bounds();
-  if (window->update.IsEmpty()) return FALSE;
+  if (window->update.Empty()) return FALSE;
   if (erase && window->erase) {
     Region clip = window->update;
     const RECT client = ClientInTopLevel(window);

@@ -4,7 +4,8 @@
 #include "user/PopupMenuWindow.h"
 
 #include <algorithm>
-#include <unordered_map>
+
+#include "user/WindowObjects.h"
 
 namespace w16 {
 
@@ -20,8 +21,8 @@ constexpr const char* kCheckMark[] = {
 constexpr int kCheckMarkWidth = 7;
 constexpr int kCheckMarkHeight = 6;
 
-std::unordered_map<HWND, PopupMenuWindow*>& Windows() {
-  static std::unordered_map<HWND, PopupMenuWindow*> windows;
+WindowObjects<PopupMenuWindow>& Windows() {
+  static WindowObjects<PopupMenuWindow> windows;
   return windows;
 }
 
@@ -53,19 +54,18 @@ PopupMenuWindow::PopupMenuWindow(std::vector<MenuItem> items) : items_(std::move
   RegisterPopupMenuClass(&PopupMenuWindow::WndProc);
   hwnd_ = CreateWindowEx(WS_EX_TOPMOST, kClassName, "", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, nullptr);
   if (!hwnd_) return;
-  Windows()[hwnd_] = this;
+  Windows().Attach(hwnd_, this);
   Layout();
 }
 
 PopupMenuWindow::~PopupMenuWindow() {
   if (!hwnd_) return;
-  Windows().erase(hwnd_);
+  Windows().Detach(hwnd_);
   DestroyWindow(hwnd_);
 }
 
 const PopupMenuWindow* PopupMenuWindow::FromHandle(HWND hwnd) {
-  auto it = Windows().find(hwnd);
-  return it == Windows().end() ? nullptr : it->second;
+  return Windows().Find(hwnd);
 }
 
 void PopupMenuWindow::Layout() {
@@ -195,8 +195,7 @@ void PopupMenuWindow::DrawCheckMark(HDC dc, const RECT& row, COLORREF color) con
 }
 
 LRESULT CALLBACK PopupMenuWindow::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto it = Windows().find(hwnd);
-  PopupMenuWindow* self = it == Windows().end() ? nullptr : it->second;
+  PopupMenuWindow* self = Windows().Find(hwnd);
   switch (message) {
     case WM_PAINT:
       if (!self) break;

@@ -1,6 +1,6 @@
 #include <w16/user.h>
 
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 
 void SetRect(LPRECT rect, int left, int top, int right, int bottom) { *rect = RECT{left, top, right, bottom}; }
 

@@ -2,7 +2,7 @@
 
 #include "user/MessageQueue.h"
 #include "user/NonClient.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/UserState.h"
 #include "user/WindowPos.h"
 #include "user/WindowProcCall.h"

@@ -1,7 +1,7 @@
 // The system metrics and colours of a Windows 3.1 VGA display with the default colour scheme.
 #include <array>
 
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/UserState.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "user/ButtonControl.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 
 namespace w16 {
 

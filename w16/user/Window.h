@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gdi/Region.h"
-#include "gdi/Surface.h"
+#include <w16/surface.h>
 
 namespace w16 {
 

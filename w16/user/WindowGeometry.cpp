@@ -1,6 +1,6 @@
 // Window and client rectangles, coordinate conversions and finding windows by point.
 #include "user/NonClient.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/UserState.h"
 
 using namespace w16;

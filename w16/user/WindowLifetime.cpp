@@ -4,7 +4,7 @@
 #include "user/Activation.h"
 #include "user/MessageQueue.h"
 #include "user/Painting.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
 #include "user/WindowPos.h"

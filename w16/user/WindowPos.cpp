@@ -3,7 +3,7 @@
 
 #include "user/Activation.h"
 #include "user/Painting.h"
-#include "user/Rects.h"
+#include "pixels/Geometry.h"
 #include "user/RemoteWindow.h"
 #include "user/UserState.h"
 #include "user/WindowProcCall.h"
@@ -33,6 +33,7 @@ void ShowOrHide(Window* window, bool show, const RECT& oldRect) {
     window->style |= WS_VISIBLE;
     if (window->surface) {
       FitSurface(window);
+      Screen().SetNativeTitle(window->hwnd, window->text);
       Screen().ShowNative(window->hwnd, true);
     }
     InvalidateTree(window);

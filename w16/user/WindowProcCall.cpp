@@ -1,6 +1,6 @@
 #include "user/WindowProcCall.h"
 
-#include "user/MessageHook.h"
+#include <w16/hooks.h>
 
 namespace w16 {
 

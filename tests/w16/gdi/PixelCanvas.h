@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "gdi/Region.h"
-#include "gdi/Surface.h"
+#include <w16/surface.h>
 #include "gdi/SurfaceDC.h"
 
 inline bool operator==(const RECT& a, const RECT& b) {

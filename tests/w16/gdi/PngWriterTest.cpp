@@ -1,5 +1,5 @@
 // Screenshots: a surface written as PNG reads back pixel for pixel.
-#include "gdi/PngWriter.h"
+#include <w16/surface.h>
 
 #include <gtest/gtest.h>
 #include <png.h>

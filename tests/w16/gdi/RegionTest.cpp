@@ -64,7 +64,7 @@ TEST_P(RegionAlgebra, MatchesTheSetOfPixels) {
     }
   }
   EXPECT_EQ(Pixels(region), expected);
-  EXPECT_EQ(region.IsEmpty(), expected.empty());
+  EXPECT_EQ(region.Empty(), expected.empty());
   for (const RECT& r : region.Rects()) EXPECT_TRUE(r.left < r.right && r.top < r.bottom);
 }
 
@@ -103,7 +103,7 @@ TEST(Region, CombinesRegionsAndAnswersQueries) {
   both.Union(Region(RECT{2, 2, 8, 8}));
   EXPECT_EQ(Pixels(both).size(), 36u + 36u);
   both.Subtract(both);
-  EXPECT_TRUE(both.IsEmpty());
+  EXPECT_TRUE(both.Empty());
   EXPECT_EQ(both.Bounds(), (RECT{0, 0, 0, 0}));
 
   frame.Offset(100, -5);

@@ -9,14 +9,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "display/HeadlessDisplay.h"
-#include "gdi/PngWriter.h"
+#include <w16/headless.h>
+#include <w16/surface.h>
 #include "help/HelpViewer.h"
 #include "kernel/DosPath.h"
 #include "kernel/ProgramName.h"
 #include "support/TempDir.h"
 #include "support/UserTestKit.h"
-#include "w16/user/ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "kernel/DosPath.h"
 #include "kernel/ModuleLookup.h"
 #include "kernel/ProcessHandle.h"
-#include "kernel/ProgramStartedHook.h"
+#include <w16/hooks.h>
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 

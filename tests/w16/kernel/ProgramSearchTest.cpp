@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using w16::ProgramSearch;
 
-// Directories: cwd/ (current), bin1/ and bin2/ (on $PATH in that order), and the Windows
-// directory. "x" marks an executable file, "-" a plain one.
+// Directories: cwd/ (current), bin1/ and bin2/ (on $PATH in that order, with an empty
+// entry between them), and the Windows directory.
 class ProgramSearchTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -31,10 +31,12 @@ class ProgramSearchTest : public testing::Test {
     windows_ = w16::WindowsDirectory();
     fs::create_directories(windows_);
     Make("cwd/notepad", true);
-    Make("cwd/Mixed", true);
-    Make("cwd/mixed", true);
+    Make("cwd/tool", true);
     Make("cwd/plain", false);
-    Make("cwd/shadowed", false);
+    Make("bin1/Mixed", true);
+    Make("bin1/mixed", true);
+    Make("bin1/plain", false);
+    Make("bin1/shadowed", false);
     Make("bin1/tool", true);
     Make("bin2/shadowed", true);
     Make("bin2/Upper", true);
@@ -61,7 +63,7 @@ class ProgramSearchTest : public testing::Test {
   std::string oldPath_;
 };
 
-TEST_F(ProgramSearchTest, BareNamesSearchCurrentWindowsAndPathDirectories) {
+TEST_F(ProgramSearchTest, BareNamesSearchTheWindowsAndPathDirectoriesNeverTheCurrentOne) {
   struct Case {
     const char* word;
     std::string found;  // relative to the temporary root, or the Windows directory's file
@@ -69,17 +71,17 @@ TEST_F(ProgramSearchTest, BareNamesSearchCurrentWindowsAndPathDirectories) {
   };
   const std::string win = windows_ + "/winprog";
   const Case cases[] = {
-      {"notepad", "cwd/notepad", 0},
-      {"NOTEPAD.EXE", "cwd/notepad", 0},
-      {"NotePad.com", "cwd/notepad", 0},
+      // A program in the current directory is not found, nor does it hide one on $PATH.
+      {"notepad", "", 2},
+      {"NOTEPAD.EXE", "", 2},
       {"tool", "bin1/tool", 0},
       {"TOOL.BAT", "bin1/tool", 0},
       {"upper", "bin2/Upper", 0},
       {"winprog", win, 0},
       {"WINPROG.EXE", win, 0},
       // An exact match wins; otherwise the first case-insensitive match in byte order.
-      {"mixed", "cwd/mixed", 0},
-      {"MIXED", "cwd/Mixed", 0},
+      {"mixed", "bin1/mixed", 0},
+      {"MIXED", "bin1/Mixed", 0},
       // A file that is not executable does not hide one further on.
       {"shadowed", "bin2/shadowed", 0},
       {"plain", "", 5},

@@ -2,7 +2,7 @@
 
 #include "kernel/DosPath.h"
 #include "kernel/ProcessHandle.h"
-#include "kernel/ProgramStartedHook.h"
+#include <w16/hooks.h>
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -184,7 +184,7 @@ TEST_F(WinExecTest, ProgramsThatCannotStartGiveWindowsErrorCodes) {
       {(root_.Path() / "missing").string(), 2},
       {"./missing", 2},
       {"./text.txt", 5},
-      {"TEXT.TXT", 5},
+      {"TEXT.TXT", 2},  // a bare name is never looked for in the current directory
       {"./garbage", 11},
       {"./noshebang", 11},
   };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 #include "user/PopupMenuWindow.h"
 
 namespace {

@@ -13,3 +13,7 @@ UINT WinExec(LPCSTR cmdLine, UINT cmdShow);
 // Non-zero while a program of this name runs: a bare name (with or without .EXE, .COM or
 // .BAT, any case) or a DOS or Unix path of the program file.
 HMODULE GetModuleHandle(LPCSTR moduleName);
+
+// TRUE when the platform runs the file (a DOS or Unix path) directly as a program, whatever
+// its name says: Linux programs need no extension. w16's own call; Windows had none.
+BOOL IsProgramFile(LPCSTR path);

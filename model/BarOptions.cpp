@@ -1,3 +1,3 @@
-#include "app/BarOptions.h"
+#include "model/BarOptions.h"
 
 BarOptionsData BarOptions = {1, 0, 1, 1, 1};

@@ -1,4 +1,4 @@
-#include "gdi/Surface.h"
+#include <w16/surface.h>
 
 namespace w16 {
 

@@ -1,4 +1,4 @@
-#include "ctl3d/Ctl3dRegistry.h"
+#include "user/Ctl3dRegistry.h"
 
 #include <algorithm>
 

@@ -10,3 +10,10 @@ void CopyText(char (&destination)[N], const char* source) {
   std::strncpy(destination, source, N - 1);
   destination[N - 1] = '\0';
 }
+
+// Upper-cases the letters a to z of a null-terminated text in place; other bytes stay.
+inline void UpperCase(char* text) {
+  for (; *text; ++text) {
+    if (*text >= 'a' && *text <= 'z') *text = char(*text - 'a' + 'A');
+  }
+}

@@ -1,6 +1,6 @@
-#include "app/ButtonTable.h"
+#include "model/ButtonTable.h"
 
-#include "app/BarOptions.h"
+#include "model/BarOptions.h"
 
 #include <cstring>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "gdi/PngWriter.h"
+#include <w16/surface.h>
 #include "user/FileDropSink.h"
 #include "support/TempDir.h"
 #include "support/UserTestKit.h"
@@ -61,7 +61,7 @@ TEST_F(HeadlessDisplayTest, ScreenshotsOfTheScreenAndOfAWindowWriteAsPng) {
                            20, 30, 240, 120, 0, 0, 0, nullptr);
   ShowWindow(hwnd, SW_SHOW);
   testkit::Pump();
-  w16::HeadlessDisplay& display = testkit::Display();
+  w16::HeadlessScreen& display = testkit::Display();
   const w16::Surface screen = display.Screenshot();
   const w16::Surface window = display.WindowShot(hwnd);
   ASSERT_EQ(screen.Width(), 1024);
@@ -82,7 +82,7 @@ TEST_F(HeadlessDisplayTest, ScreenshotsOfTheScreenAndOfAWindowWriteAsPng) {
 }
 
 TEST_F(HeadlessDisplayTest, TheClockMovesOnlyWhenALimitedWaitFindsNothing) {
-  w16::HeadlessDisplay& display = testkit::Display();
+  auto& display = static_cast<w16::HeadlessDisplay&>(*w16::Display());
   const DWORD start = GetTickCount();
   w16::DisplayEvent event;
   EXPECT_FALSE(display.WaitEvent(&event, 0));

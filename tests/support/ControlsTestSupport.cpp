@@ -1,18 +1,18 @@
-#include "ControlsTestSupport.h"
+#include "support/ControlsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <unordered_map>
 
-#include "display/HeadlessDisplay.h"
+#include <w16/headless.h>
 
 namespace controls_test {
 
 namespace {
 
-w16::HeadlessDisplay& Display() {
-  w16::HeadlessDisplay* display = w16::Headless();
+w16::HeadlessScreen& Display() {
+  w16::HeadlessScreen* display = w16::Headless();
   if (!display) {
     ADD_FAILURE() << "the tests need the headless display";
     std::abort();

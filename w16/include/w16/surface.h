@@ -1,7 +1,9 @@
-// A 32-bit pixel buffer: what every window, bitmap and the screen are drawn into.
+// A 32-bit pixel buffer: what every window, bitmap and the screen are drawn into, and what
+// screenshots of the headless display hold.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace w16 {
@@ -28,5 +30,9 @@ private:
   int height_ = 0;
   std::vector<uint32_t> pixels_;
 };
+
+// Writes the surface as a PNG file, RGBA with 8 bits per channel; false when the file
+// cannot be written.
+bool WritePng(const Surface& surface, const std::string& path);
 
 }  // namespace w16

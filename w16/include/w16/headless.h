@@ -1,0 +1,74 @@
+// Driving and watching w16 without a screen: what tests and tools use. With
+// W16_DISPLAY=headless the top-level windows are composited on a virtual screen (W16_SCREEN,
+// 1024x768 by default), input is injected as a user would give it, and timers may run on a
+// virtual clock.
+//
+// Time: a program run without a screen lives in real time. Tests and tools switch to the
+// virtual clock (UseVirtualClock), which moves only when they or the waits below move it.
+//
+// Waiting: a wait that finds no event first asks the idle handler, if one is set, to inject
+// something (this is how a test drives a modal loop step by step). A wait with a time limit
+// (a timer is pending, or PeekMessage's short wait) then sleeps until an event or the limit;
+// on the virtual clock it returns at once and moves the clock on by the limit, so timers
+// fire without real sleeping. A wait without a limit blocks for real until another thread
+// injects an event, using no processor time; but when an idle handler is set and has
+// nothing to inject, the test would wait forever, and the process stops saying so.
+#pragma once
+
+#include <w16/hooks.h>
+#include <w16/surface.h>
+#include <w16/types.h>
+#include <w16/unixpaths.h>
+#include <w16/user.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace w16 {
+
+class HeadlessScreen {
+ public:
+  // Input, as the user would give it; safe to call from any thread. Buttons are VK_LBUTTON,
+  // VK_RBUTTON or VK_MBUTTON.
+  virtual void MoveMouse(int x, int y) = 0;
+  virtual void PressButton(int button = VK_LBUTTON) = 0;
+  virtual void ReleaseButton(int button = VK_LBUTTON) = 0;
+  virtual void Click(int x, int y, int button = VK_LBUTTON) = 0;  // move there, press, release
+  virtual void KeyDown(int virtualKey, char character = 0) = 0;
+  virtual void KeyUp(int virtualKey) = 0;
+  virtual void TypeKey(int virtualKey, char character = 0) = 0;  // down and up
+  virtual void DropFiles(POINT at, std::vector<std::string> files) = 0;
+  virtual void Quit() = 0;                     // as the desktop session's end
+  virtual void CloseWindow(HWND window) = 0;  // as a window manager's close button
+
+  virtual void UseVirtualClock() = 0;
+  virtual void AdvanceClock(DWORD milliseconds) = 0;
+  // Called when a wait finds no event; returns whether it injected one.
+  virtual void SetIdleHandler(std::function<bool()> handler) = 0;
+
+  // What the user would see.
+  virtual RECT ScreenRect() const = 0;
+  virtual Surface Screenshot() const = 0;
+  virtual Surface WindowShot(HWND window) const = 0;  // the window, children included
+  virtual bool IsShown(HWND window) const = 0;
+  virtual RECT NativeRect(HWND window) const = 0;
+  virtual const std::vector<HWND>& Stacking() const = 0;  // top-level windows, top first
+  virtual std::size_t TopmostCount() const = 0;
+  virtual HWND ActiveNative() const = 0;
+  virtual HCURSOR Cursor() const = 0;
+  virtual POINT CursorPos() const = 0;
+  virtual bool Captured() const = 0;
+  virtual int Presents() const = 0;
+  // How often the message loop waited for an event: a loop that polls shows up here.
+  virtual long Waits() const = 0;
+
+ protected:
+  ~HeadlessScreen() = default;
+};
+
+// The headless screen when it is the display in use, else nullptr.
+HeadlessScreen* Headless();
+
+}  // namespace w16
