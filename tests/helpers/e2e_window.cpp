@@ -9,6 +9,7 @@
 // (rectangles and the frame's client origin in screen coordinates, points in the patch's
 // client coordinates).
 #include <w16/windows.h>
+#include <w16/winmain.h>
 
 #include <w16/unixpaths.h>
 
@@ -158,10 +159,7 @@ bool Register(const char* name, WNDPROC proc, HBRUSH background) {
   return RegisterClass(&wc) != 0;
 }
 
-}  // namespace
-
-int main() {
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+int PASCAL Run(HINSTANCE, HINSTANCE, LPSTR, int) {
   if (!Register("E2EFrame", FrameProc, CreateSolidBrush(RGB(0, 0, 160))) ||
       !Register("E2EPatch", PatchProc, 0) ||
       !Register("E2EOther", OtherProc, CreateSolidBrush(RGB(255, 255, 0))) ||
@@ -187,4 +185,12 @@ int main() {
     DispatchMessage(&msg);
   }
   return int(msg.wParam);
+}
+
+}  // namespace
+
+// Started as every program is, so that the end of the session (SIGTERM) reaches it.
+int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  return W16Main(Run, "E2EWINDOW");
 }
