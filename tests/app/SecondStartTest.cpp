@@ -181,7 +181,7 @@ TEST(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
 // gives up, says why and ends with 1.
 TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMessage) {
   auto first = StartProgram();
-  ASSERT_NE(WaitForBar(), 0);
+  ASSERT_TRUE(WaitForBar());
   // More idle connections than the listening backlog holds, so even connecting must wait.
   std::vector<int> idle;
   kill(first->Pid(), SIGSTOP);
@@ -203,15 +203,14 @@ TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMess
 // many of them is answered at once and restores the bar.
 TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
   auto first = StartProgram();
-  const HWND bar = WaitForBar();
-  ASSERT_NE(bar, 0);
-  ASSERT_TRUE(AskRunningProgram(Kind::kShowWindow, bar, SW_SHOWMINIMIZED));
+  ASSERT_TRUE(WaitForBar());
+  ASSERT_EQ(AskAsSecondStart("minimize"), "minimized");
   std::vector<int> idle;
   for (int i = 0; i < 6; ++i) idle.push_back(ConnectIdle());
   auto second = StartProgram(true);
   EXPECT_EQ(ExitStatus(*second), 1);
-  EXPECT_FALSE(IsIconicThere(bar)) << "the second start was answered and restored the bar";
   for (int fd : idle) close(fd);
+  EXPECT_EQ(AskAsSecondStart("iconic"), "normal") << "the second start was answered and restored the bar";
   kill(first->Pid(), SIGTERM);
   EXPECT_EQ(ExitStatus(*first), 0);
 }
