@@ -1,7 +1,10 @@
 #include "kernel/ModuleLookup.h"
 
+#include "kernel/DesktopEntryCommand.h"
 #include "kernel/DosPath.h"
+#include "kernel/ProgramFile.h"
 #include "kernel/ProgramName.h"
+#include "kernel/ProgramSearch.h"
 
 #include <climits>
 #include <cstdlib>
@@ -44,6 +47,13 @@ pid_t ModuleLookup::Find(std::string_view name) {
 }
 
 pid_t ModuleLookup::Search(const ProcessSnapshot& snapshot, std::string_view name) {
+  // A desktop entry's module is the program its Exec starts.
+  if (IsDesktopEntryName(std::string(name))) {
+    const auto entry = FindProgram(name);
+    if (!entry) return 0;
+    const DesktopEntryCommand command = DesktopEntryCommand::Of(*entry);
+    return command.error == 0 ? snapshot.FindByExecutable(CanonicalPath(command.program)) : 0;
+  }
   if (!HasDirectoryPart(name)) {
     return snapshot.FindByName(LowerCase(WithoutProgramExtension(name)));
   }

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -83,6 +84,7 @@ ProcessSnapshot ProcessSnapshot::Take() {
                                    NameKey(stat->comm),
                                    stat->comm.size() >= kLongestComm,
                                    {},
+                                   {},
                                    {}});
   }
   closedir(proc);
@@ -108,9 +110,19 @@ const std::string& ProcessSnapshot::Executable(const Process& process) {
 const std::string& ProcessSnapshot::Argv0Name(const Process& process) {
   if (!process.argv0Name) {
     const std::string cmdline = ReadProcFile("/proc/" + std::to_string(process.pid) + "/cmdline");
-    process.argv0Name = NameKey(std::string_view(cmdline.c_str()));
+    const std::string_view argv0(cmdline.c_str());
+    process.argv0Name = NameKey(argv0);
+    // A script started by its #! line runs as "interpreter script-path arguments".
+    if (argv0.size() + 1 < cmdline.size() && cmdline[argv0.size() + 1] == '/') {
+      process.script = cmdline.c_str() + argv0.size() + 1;
+    }
   }
   return *process.argv0Name;
+}
+
+const std::string& ProcessSnapshot::Script(const Process& process) {
+  Argv0Name(process);
+  return process.script;
 }
 
 pid_t ProcessSnapshot::FindByName(std::string_view key) const {
@@ -127,6 +139,9 @@ pid_t ProcessSnapshot::FindByName(std::string_view key) const {
   for (const Process& process : processes_) {
     if (Argv0Name(process) == key) return process.pid;
   }
+  for (const Process& process : processes_) {
+    if (!Script(process).empty() && NameKey(Script(process)) == key) return process.pid;
+  }
   return 0;
 }
 
@@ -134,6 +149,11 @@ pid_t ProcessSnapshot::FindByExecutable(std::string_view path) const {
   if (path.empty()) return 0;
   for (const Process& process : processes_) {
     if (Executable(process) == path) return process.pid;
+  }
+  char resolved[PATH_MAX];
+  for (const Process& process : processes_) {
+    const std::string& script = Script(process);
+    if (!script.empty() && realpath(script.c_str(), resolved) && path == resolved) return process.pid;
   }
   return 0;
 }

@@ -1,8 +1,9 @@
 // The live processes of the system at one moment, as /proc shows them.
 //
 // Taking a snapshot reads one small file per process (its stat line: name and state);
-// zombies and kernel threads are left out. A process's executable path and argv[0] are
-// read only when a lookup first needs them, and then kept for later lookups.
+// zombies and kernel threads are left out. A process's executable path, argv[0] and the
+// script its interpreter runs are read only when a lookup first needs them, and then kept
+// for later lookups.
 #pragma once
 
 #include <sys/types.h>
@@ -20,10 +21,11 @@ class ProcessSnapshot {
 
   // A process whose program name is the key, or 0. The key is lower case without a DOS
   // program extension; it is compared with the process's name (comm), its executable's
-  // base name and its argv[0] base name, each read the same way.
+  // base name, its argv[0] base name and the base name of the script it runs, each read the
+  // same way.
   pid_t FindByName(std::string_view key) const;
 
-  // A process running the executable of this canonical path, or 0.
+  // A process running the executable, or the script, of this canonical path, or 0.
   pid_t FindByExecutable(std::string_view path) const;
 
   size_t Count() const { return processes_.size(); }
@@ -35,10 +37,12 @@ class ProcessSnapshot {
     bool nameMayBeCut;  // comm is as long as the kernel keeps, so perhaps cut short
     mutable std::optional<std::string> executable;
     mutable std::optional<std::string> argv0Name;
+    mutable std::string script;  // an interpreter's script: argv[1] when an absolute path
   };
 
   static const std::string& Executable(const Process& process);
   static const std::string& Argv0Name(const Process& process);
+  static const std::string& Script(const Process& process);
 
   std::vector<Process> processes_;
 };

@@ -12,8 +12,8 @@
 
 #include "kernel/DosPath.h"
 #include "shell/Applications.h"
-#include "shell/DesktopEntry.h"
-#include "shell/FileBytes.h"
+#include "kernel/DesktopEntry.h"
+#include "kernel/FileBytes.h"
 #include "shell/MimeApps.h"
 #include "shell/MimeDatabase.h"
 #include "kernel/ProgramFile.h"

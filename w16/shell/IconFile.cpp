@@ -7,9 +7,9 @@
 
 #include "gdi/Xpm.h"
 #include "shell/Applications.h"
-#include "shell/DesktopEntry.h"
+#include "kernel/DesktopEntry.h"
 #include "kernel/ProgramFile.h"
-#include "shell/FileBytes.h"
+#include "kernel/FileBytes.h"
 #include "shell/IcoDecoder.h"
 #include "shell/IconTheme.h"
 #include "shell/PngDecoder.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "shell/ArgbImage.h"
-#include "shell/FileBytes.h"
+#include "kernel/FileBytes.h"
 #include "shell/XdgDirs.h"
 
 namespace w16 {
