@@ -61,7 +61,7 @@ class TBarWindow : public TWindow {
   void WMDropFiles(TMessage& msg);
 
   // Makes a button of one dropped file (a DOS path); files that make none are skipped.
-  void AddDroppedFile(LPCSTR droppedPath);
+  void AddDroppedFile(LPCSTR path);
 
   DECLARE_RESPONSES(TBarWindow);
 
@@ -70,4 +70,8 @@ class TBarWindow : public TWindow {
   void KeepOnScreen();
   int ButtonAt(POINT screenPoint) const;
   void SetOnTop(BOOL onTop);
+
+  // Each button's module name, the program of its command line, found once per layout so
+  // that the running indicator's tick looks at no file.
+  char ModuleNames[24][129]{};
 };

@@ -37,6 +37,15 @@ std::string Unquote(std::string_view raw) {
   return std::string(value);
 }
 
+// A value as written to the file: one that the reading would strip of a surrounding pair
+// of quotes gets another pair, so that it reads back as it was stored.
+std::string Stored(std::string_view value) {
+  const std::string_view trimmed = TrimBlanks(value);
+  const bool quoted = trimmed.size() >= 2 && (trimmed.front() == '"' || trimmed.front() == '\'') &&
+                      trimmed.back() == trimmed.front();
+  return quoted ? "\"" + std::string(value) + "\"" : std::string(value);
+}
+
 }  // namespace
 
 ProfileFile ProfileFile::Parse(std::string_view text) {
@@ -130,7 +139,7 @@ void ProfileFile::Insert(size_t index, std::string text) {
 }
 
 bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string entry = std::string(key) + "=" + std::string(value);
+  const std::string entry = std::string(key) + "=" + Stored(value);
   const std::optional<Range> range = FindSection(section);
   if (!range) {
     if (!lines_.empty() && Classify(lines_.back().text).kind != LineMeaning::kBlank)
@@ -140,8 +149,10 @@ bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::
     return true;
   }
   if (const std::optional<size_t> line = FindKey(*range, key)) {
+    // A line that already reads as the value stays as the user wrote it, quotes and all.
+    if (Unquote(Classify(lines_[*line].text).value) == value) return false;
     const std::string kept =
-        std::string(Classify(lines_[*line].text).name) + "=" + std::string(value);
+        std::string(Classify(lines_[*line].text).name) + "=" + Stored(value);
     if (lines_[*line].text == kept) return false;
     lines_[*line].text = kept;
     return true;
