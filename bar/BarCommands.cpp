@@ -5,6 +5,8 @@
 #include "model/FixedText.h"
 #include "bar/BarWindow.h"
 
+#include <cstdio>
+
 short SuppressedClickId;
 
 namespace {
@@ -35,9 +37,13 @@ void TBarWindow::WMCommand(TMessage& msg) {
   }
 }
 
-// Starts record index's program, in its working directory when it has one.
+// Starts record index's program, in its working directory when it has one. The directory
+// that was current is made current again afterwards: a launch leaves no trace on the
+// next one, and a program without a working directory starts where the bar started.
 void TBarWindow::Launch(int index) {
   const ButtonRecord& record = ButtonTable.records[index];
+  char kept[260];
+  const BOOL goBack = record.workdir[0] && _getcwd(kept, sizeof kept) != nullptr;
   if (record.workdir[0]) {
     char drive[_MAX_DRIVE];
     _splitpath(record.workdir, drive, nullptr, nullptr, nullptr);
@@ -47,9 +53,13 @@ void TBarWindow::Launch(int index) {
     }
     _chdir(record.workdir);
   }
-  const HCURSOR kept = SetCursor(LoadCursor(0, IDC_WAIT));
+  const HCURSOR cursor = SetCursor(LoadCursor(0, IDC_WAIT));
   WinExec(record.cmdline, record.runmin ? SW_SHOWMINIMIZED : SW_SHOW);
-  SetCursor(kept);
+  SetCursor(cursor);
+  if (goBack) {
+    _chdrive(kept[0] - 'A' + 1);
+    _chdir(kept);
+  }
 }
 
 void TBarWindow::WMSysCommand(TMessage& msg) {
@@ -57,6 +67,7 @@ void TBarWindow::WMSysCommand(TMessage& msg) {
     WinHelp(HWindow, kHelpFile, HELP_INDEX, 0);
   } else if (msg.WParam == IDM_ONTOP) {
     SetOnTop(!BarOptions.OnTop);
+    SettingsChanged();
   }
   DefWndProc(msg);
 }
@@ -105,9 +116,35 @@ void TBarWindow::WMKeyUp(TMessage& msg) {
 }
 
 // Saves the settings and closes the help window the bar opened. Always agrees: the bar may
-// also go on running after this (a refused Exit Windows).
+// also go on running after this (a refused Exit Windows). A failed save is shown, unless
+// the session is ending, when it is told at its end.
 BOOL TBarWindow::CanClose() {
-  SaveSettings();
+  if (!SaveSettings()) {
+    if (EndingSession) {
+      SaveFailedAtEnd = TRUE;
+    } else {
+      ShowSaveFailure();
+    }
+  }
   WinHelp(HWindow, kHelpFile, HELP_QUIT, 0);
   return TRUE;
+}
+
+void TBarWindow::WMQueryEndSession(TMessage& msg) {
+  EndingSession = TRUE;
+  SaveFailedAtEnd = FALSE;
+  TWindow::WMQueryEndSession(msg);
+  EndingSession = FALSE;
+}
+
+// The session really ends: settings that could not be saved are reported where someone
+// may read them, and the exit status says so.
+void TBarWindow::WMEndSession(TMessage& msg) {
+  if (msg.WParam && SaveFailedAtEnd) {
+    char reason[300];
+    GetProfileError(reason, sizeof reason);
+    std::fprintf(stderr, "Pelmora: the settings could not be saved: %s\n", reason);
+    PostQuitMessage(1);
+  }
+  DefWndProc(msg);
 }

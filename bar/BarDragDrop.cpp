@@ -38,7 +38,10 @@ void TBarWindow::WMButtonDragged(TMessage& msg) {
   const int from = ButtonAt(points[0]);
   if (from < 0) return;
   if (msg.WParam != 0) {
-    if (DeleteButton(HWindow, from)) Layout();
+    if (DeleteButton(HWindow, from)) {
+      Layout();
+      SettingsChanged();
+    }
     return;
   }
   const int to = ButtonAt(points[1]);
@@ -48,12 +51,14 @@ void TBarWindow::WMButtonDragged(TMessage& msg) {
   } else {
     MoveButton(from, to);
     Layout();
+    SettingsChanged();
   }
 }
 
 void TBarWindow::WMDropFiles(TMessage& msg) {
   const HDROP drop = msg.WParam;
   const UINT files = DragQueryFile(drop, 0xFFFF, nullptr, 0);
+  const short before = ButtonTable.count;
   for (UINT i = 0; i < files; ++i) {
     // A path too long for a record is skipped, never stored cut.
     if (DragQueryFile(drop, i, nullptr, 0) > kMaxPath) continue;
@@ -62,6 +67,7 @@ void TBarWindow::WMDropFiles(TMessage& msg) {
     AddDroppedFile(path);
   }
   DragFinish(drop);
+  if (ButtonTable.count != before) SettingsChanged();
 }
 
 // A program becomes a button that starts it; a document one that starts its associated

@@ -1,5 +1,6 @@
 // The settings file: options, the bar's position and the button table, read once when the
-// bar is created and written whenever it is asked whether it may close.
+// bar is created and written after every change and whenever it is asked whether it may
+// close.
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
 #include "model/FixedText.h"
@@ -30,10 +31,10 @@ void ReadText(LPCSTR key, char (&buffer)[N]) {
   GetPrivateProfileString(kItems, key, "", buffer, N, kFile);
 }
 
-void WriteNumber(LPCSTR section, LPCSTR key, int value) {
+BOOL WriteNumber(LPCSTR section, LPCSTR key, int value) {
   char text[16];
   wsprintf(text, "%i", value);
-  WritePrivateProfileString(section, key, text, kFile);
+  return WritePrivateProfileString(section, key, text, kFile);
 }
 
 // The key of record i for a stem such as "caption%1i".
@@ -79,28 +80,48 @@ void TBarWindow::LoadSettings() {
   SetCursor(kept);
 }
 
-void TBarWindow::SaveSettings() {
-  WritePrivateProfileString(kOptions, nullptr, nullptr, kFile);
+BOOL TBarWindow::SaveSettings() {
+  BOOL saved = WritePrivateProfileString(kOptions, nullptr, nullptr, kFile);
   GetWindowRect(HWindow, &BarRect);
   char pos[32];
   wsprintf(pos, "%04i,%04i", short(BarRect.left), short(BarRect.top));
-  WritePrivateProfileString(kOptions, "pos", pos, kFile);
-  WriteNumber(kOptions, "OnTop", BarOptions.OnTop);
-  WriteNumber(kOptions, "ConfirmExit", BarOptions.ConfirmExit);
-  WriteNumber(kOptions, "Confirm", BarOptions.Confirm);
-  WriteNumber(kOptions, "ShowRun", BarOptions.ShowRun);
-  WriteNumber(kOptions, "Columns", BarOptions.Columns);
+  saved &= WritePrivateProfileString(kOptions, "pos", pos, kFile);
+  saved &= WriteNumber(kOptions, "OnTop", BarOptions.OnTop);
+  saved &= WriteNumber(kOptions, "ConfirmExit", BarOptions.ConfirmExit);
+  saved &= WriteNumber(kOptions, "Confirm", BarOptions.Confirm);
+  saved &= WriteNumber(kOptions, "ShowRun", BarOptions.ShowRun);
+  saved &= WriteNumber(kOptions, "Columns", BarOptions.Columns);
 
-  WritePrivateProfileString(kItems, nullptr, nullptr, kFile);
-  WriteNumber(kItems, "NumItems", ButtonTable.count);
+  saved &= WritePrivateProfileString(kItems, nullptr, nullptr, kFile);
+  saved &= WriteNumber(kItems, "NumItems", ButtonTable.count);
   for (int i = 0; i < ButtonTable.count; ++i) {
     ButtonRecord& record = ButtonTable.records[i];
-    WritePrivateProfileString(kItems, RecordKey("caption%1i", i).text, record.caption, kFile);
-    WritePrivateProfileString(kItems, RecordKey("cmdline%1i", i).text, record.cmdline, kFile);
-    WritePrivateProfileString(kItems, RecordKey("iconfile%1i", i).text, record.iconfile, kFile);
+    saved &= WritePrivateProfileString(kItems, RecordKey("caption%1i", i).text, record.caption, kFile);
+    saved &= WritePrivateProfileString(kItems, RecordKey("cmdline%1i", i).text, record.cmdline, kFile);
+    saved &= WritePrivateProfileString(kItems, RecordKey("iconfile%1i", i).text, record.iconfile, kFile);
     if (!record.iconfile[0]) CopyText(record.iconfile, record.cmdline);
-    WritePrivateProfileString(kItems, RecordKey("workdir%1i", i).text, record.workdir, kFile);
-    WriteNumber(kItems, RecordKey("runmin%1i", i).text, record.runmin);
-    WriteNumber(kItems, RecordKey("iconidx%1i", i).text, record.iconidx);
+    saved &= WritePrivateProfileString(kItems, RecordKey("workdir%1i", i).text, record.workdir, kFile);
+    saved &= WriteNumber(kItems, RecordKey("runmin%1i", i).text, record.runmin);
+    saved &= WriteNumber(kItems, RecordKey("iconidx%1i", i).text, record.iconidx);
   }
+  // A refused write queued nothing, so the flush may well succeed: both must.
+  const BOOL flushed = WritePrivateProfileString(nullptr, nullptr, nullptr, kFile);
+  return saved && flushed;
+}
+
+void TBarWindow::SettingsChanged() {
+  if (SaveSettings()) {
+    SaveFailureShown = FALSE;
+  } else if (!SaveFailureShown) {
+    SaveFailureShown = TRUE;
+    ShowSaveFailure();
+  }
+}
+
+void TBarWindow::ShowSaveFailure() {
+  char reason[300];
+  GetProfileError(reason, sizeof reason);
+  char text[400];
+  wsprintf(text, "The settings could not be saved.\n\n%s", reason);
+  MessageBox(HWindow, text, "Pelmora", MB_OK | MB_ICONEXCLAMATION);
 }

@@ -16,7 +16,9 @@ DEFINE_RESPONSES(TBarWindow, TWindow,
                  ON_MESSAGE(WM_KEYUP, WMKeyUp),
                  ON_MESSAGE(WM_TIMER, WMTimer),
                  ON_MESSAGE(WM_BUTTONDRAGGED, WMButtonDragged),
-                 ON_MESSAGE(WM_DROPFILES, WMDropFiles));
+                 ON_MESSAGE(WM_DROPFILES, WMDropFiles),
+                 ON_MESSAGE(WM_QUERYENDSESSION, WMQueryEndSession),
+                 ON_MESSAGE(WM_ENDSESSION, WMEndSession));
 // clang-format on
 
 namespace {

@@ -37,7 +37,13 @@ class TBarWindow : public TWindow {
   virtual HICON LoadButtonIcon(LPCSTR iconFile, int iconIndex);
   virtual void Layout();
   virtual void LoadSettings();
-  virtual void SaveSettings();
+  // Writes the settings and flushes the file to disk; FALSE when any of it failed, and then
+  // GetProfileError says why.
+  virtual BOOL SaveSettings();
+  // Saves the settings after a change to the buttons or the options, so that a session
+  // that ends in any way loses nothing. A save that fails is shown to the user once, not
+  // at every change, until one succeeds again.
+  void SettingsChanged();
   virtual void AddButton(LPCSTR caption, LPCSTR cmdline, LPCSTR iconfile, int iconidx,
                          LPCSTR workdir, int runmin);
 
@@ -59,6 +65,8 @@ class TBarWindow : public TWindow {
   void WMTimer(TMessage& msg);
   void WMButtonDragged(TMessage& msg);
   void WMDropFiles(TMessage& msg);
+  void WMQueryEndSession(TMessage& msg);
+  void WMEndSession(TMessage& msg);
 
   // Makes a button of one dropped file (a DOS path); files that make none are skipped.
   void AddDroppedFile(LPCSTR path);
@@ -70,6 +78,13 @@ class TBarWindow : public TWindow {
   void KeepOnScreen();
   int ButtonAt(POINT screenPoint) const;
   void SetOnTop(BOOL onTop);
+  void ShowSaveFailure();
+
+  BOOL SaveFailureShown = FALSE;
+  // While the session ends nobody may be at the bar: a failed save is told on standard
+  // error and in the exit status instead of in a message box.
+  BOOL EndingSession = FALSE;
+  BOOL SaveFailedAtEnd = FALSE;
 
   // Each button's module name, the program of its command line, found once per layout so
   // that the running indicator's tick looks at no file.

@@ -65,10 +65,19 @@ int TApplication::ExecDialog(TDialog* dialog) {
 void TApplication::MessageLoop() {
   MSG msg;
   while (GetMessage(&msg, 0, 0, 0)) {
+    if (ProcessDlgMsg(&msg)) continue;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }
   Status = static_cast<short>(msg.wParam);
+}
+
+// A modeless dialog gets the keyboard interface of dialogs (a modal one runs its own loop).
+BOOL TApplication::ProcessDlgMsg(MSG* msg) {
+  HWND top = msg->hwnd;
+  while (top && (GetWindowLong(top, GWL_STYLE) & WS_CHILD)) top = GetParent(top);
+  auto* dialog = dynamic_cast<TDialog*>(TWindowsObject::GetObjectPtr(top));
+  return dialog && !dialog->IsModal && IsDialogMessage(top, msg);
 }
 
 void TApplication::ReportError(int status) {

@@ -45,5 +45,7 @@ class TApplication {
 
  protected:
   virtual void MessageLoop();
+  // Hands a message meant for a modeless dialog to IsDialogMessage; TRUE when it took it.
+  BOOL ProcessDlgMsg(MSG* msg);
   virtual void ReportError(int status);
 };

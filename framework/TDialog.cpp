@@ -1,5 +1,7 @@
 #include "framework/TDialog.h"
 
+#include <utility>
+
 // clang-format off
 DEFINE_RESPONSES(TDialog, TWindowsObject,
                  ON_MESSAGE(WM_INITDIALOG, WMInitDialog),
@@ -8,54 +10,94 @@ DEFINE_RESPONSES(TDialog, TWindowsObject,
                  ON_CHILD_ID(IDCANCEL, Cancel));
 // clang-format on
 
+namespace {
+
+// The dialog object whose window is being made; it claims the first message of a dialog
+// window that has no object yet.
+TDialog* dialogBeingCreated = nullptr;
+
+// Messages whose answer is the dialog procedure's return value itself.
+bool AnswersDirectly(UINT message) {
+  switch (message) {
+    case WM_CTLCOLOR:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+    case WM_INITDIALOG:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 TDialog::TDialog(TWindowsObject* parent, LPCSTR resourceName)
     : TWindowsObject(parent), Attr{resourceName, 0} {}
 
-int TDialog::Execute() {
-  IsModal = TRUE;
-  ended_ = false;
-  result_ = IDCANCEL;
-  if (!Create()) {
-    Destroy();
-    return -1;
-  }
-  HWND owner = Parent ? Parent->HWindow : 0;
-  BOOL ownerWasDisabled = owner ? EnableWindow(owner, FALSE) : TRUE;
-  Show(SW_SHOW);
-  RunModalLoop();
-  // The owner is enabled again before the dialog goes, so that it becomes the active window.
-  if (!ownerWasDisabled) EnableWindow(owner, TRUE);
-  Destroy();
-  return result_;
+HWND TDialog::OwnerWindow() const {
+  return Parent ? Parent->HWindow : 0;
 }
 
-void TDialog::RunModalLoop() {
-  MSG msg;
-  while (!ended_ && HWindow) {
-    if (!GetMessage(&msg, 0, 0, 0)) {
-      // The application is quitting: leave the quit for the loop outside.
-      PostQuitMessage(static_cast<short>(msg.wParam));
-      return;
-    }
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-  }
+int TDialog::Execute() {
+  IsModal = TRUE;
+  if (!Register()) return -1;
+  TDialog* outer = std::exchange(dialogBeingCreated, this);
+  const int result =
+      DialogBoxParam(InstanceHandle(), Attr.Name, OwnerWindow(), &StdDlgProc, Attr.Param);
+  dialogBeingCreated = outer;
+  if (result == -1) Status = EM_INVALIDWINDOW;
+  return result;
 }
 
 BOOL TDialog::Create() {
-  HWND owner = Parent ? Parent->HWindow : 0;
-  if (!CreateAttached(WS_EX_DLGMODALFRAME, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
-                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, 0,
-                      nullptr)) {
+  IsModal = FALSE;
+  if (!Register()) return FALSE;
+  TDialog* outer = std::exchange(dialogBeingCreated, this);
+  const HWND hwnd =
+      CreateDialogParam(InstanceHandle(), Attr.Name, OwnerWindow(), &StdDlgProc, Attr.Param);
+  dialogBeingCreated = outer;
+  if (!hwnd) {
     Status = EM_INVALIDWINDOW;
     return FALSE;
   }
-  SendMessage(HWindow, WM_INITDIALOG, 0, Attr.Param);
-  return HWindow && Status == 0;
+  return Status == 0;
+}
+
+BOOL TDialog::Register() {
+  return GetClassName() ? TWindowsObject::Register() : TRUE;
 }
 
 LPCSTR TDialog::GetClassName() {
-  return "FrameworkDialog";
+  return nullptr;
+}
+
+void TDialog::GetWindowClass(WNDCLASS& wndClass) {
+  TWindowsObject::GetWindowClass(wndClass);
+  wndClass.lpfnWndProc = &DefDlgProc;
+  wndClass.cbWndExtra = DLGWINDOWEXTRA;
+  wndClass.hbrBackground = 0;  // the dialog manager paints the face
+}
+
+void TDialog::DefWndProc(TMessage& msg) {
+  msg.Result = 0;
+  passedToDefault_ = true;
+}
+
+BOOL CALLBACK TDialog::StdDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* dialog = dynamic_cast<TDialog*>(GetObjectPtr(hwnd));
+  if (!dialog && dialogBeingCreated) {
+    dialog = std::exchange(dialogBeingCreated, nullptr);
+    dialog->Attach(hwnd, nullptr);
+  }
+  if (!dialog) return FALSE;
+  const bool outerPassed = std::exchange(dialog->passedToDefault_, false);
+  const LRESULT result = dialog->ReceiveMessage(message, wParam, lParam);
+  const bool passed = std::exchange(dialog->passedToDefault_, outerPassed);
+  if (passed) return FALSE;
+  if (AnswersDirectly(message)) return BOOL(result);
+  if (IsWindow(hwnd)) SetWindowLong(hwnd, DWL_MSGRESULT, LONG(result));
+  return TRUE;
 }
 
 void TDialog::CloseWindow() {
@@ -71,9 +113,8 @@ void TDialog::ShutDownWindow() {
 }
 
 void TDialog::ShutDownWindow(int retValue) {
-  if (IsModal) {
-    result_ = retValue;
-    ended_ = true;
+  if (IsModal && HWindow) {
+    EndDialog(HWindow, retValue);
   } else {
     Destroy();
   }

@@ -1,11 +1,12 @@
-// A dialog window object, run modally.
+// A dialog window object, made from its dialog resource (template).
 //
 // SetupWindow runs on WM_INITDIALOG. The default responses: the IDOK button asks CanClose and
-// ends the dialog with IDOK; the IDCANCEL button and WM_CLOSE end it with IDCANCEL.
+// ends the dialog with IDOK; the IDCANCEL button and WM_CLOSE end it with IDCANCEL. Messages
+// without a response get the dialog manager's default processing.
 //
-// The dialog's window is built in code: a popup with a modal frame, of the class that
-// GetClassName names (registered with GetWindowClass's attributes on first use), whose
-// controls are the child objects built with the dialog as parent.
+// The window's class is the one the template names, or the standard dialog class. A dialog
+// object that names a class (GetClassName) has it registered with GetWindowClass's attributes
+// before its first window is made, so that templates naming it find it.
 #pragma once
 
 #include "framework/TWindowsObject.h"
@@ -26,8 +27,14 @@ class TDialog : public TWindowsObject {
   // window was destroyed or the application is quitting, or -1 when it could not be created.
   virtual int Execute();
 
+  // Creates the dialog modeless.
   BOOL Create() override;
+  BOOL Register() override;
+  // None: the template decides the class.
   LPCSTR GetClassName() override;
+  void GetWindowClass(WNDCLASS& wndClass) override;
+  // Messages without a response go to the dialog manager.
+  void DefWndProc(TMessage& msg) override;
 
   // Ends the dialog with IDCANCEL if CanClose agrees.
   void CloseWindow() override;
@@ -49,8 +56,9 @@ class TDialog : public TWindowsObject {
   DECLARE_RESPONSES(TDialog);
 
  private:
-  void RunModalLoop();
+  // The dialog procedure of every dialog object.
+  static BOOL CALLBACK StdDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  HWND OwnerWindow() const;
 
-  int result_ = IDCANCEL;
-  bool ended_ = false;
+  bool passedToDefault_ = false;
 };

@@ -97,11 +97,13 @@ class TWindowsObject {
 
   static LRESULT CALLBACK StdWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
- private:
+  // Hands a message of the attached window to the response table; its result.
   LRESULT ReceiveMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND hwnd, WNDPROC defaultProc);
+
+ private:
   void Dispatch(TMessage& msg);
   void Route(TMessage& msg, ResponseKind kind);
-  void Attach(HWND hwnd, WNDPROC defaultProc);
   void AttachBySubclassing(HWND hwnd);
   void Detach();
   void AddChild(TWindowsObject* child);

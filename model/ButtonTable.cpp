@@ -7,6 +7,18 @@
 ButtonTableData ButtonTable;
 short ButtonsChanged;
 
+namespace {
+
+// Whether a used record holds the icon: the copy dialog may give two records one handle.
+bool IconInUse(HICON icon) {
+  for (int i = 0; i < ButtonTable.count; ++i) {
+    if (ButtonTable.records[i].hicon == icon) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 BOOL DeleteButton(HWND owner, int index) {
   ButtonRecord& record = ButtonTable.records[index];
   char question[128];
@@ -22,6 +34,7 @@ BOOL DeleteButton(HWND owner, int index) {
     return FALSE;
   }
   ButtonsChanged = 1;
+  const HICON icon = record.hicon;
   int next = 0;
   for (int i = 0; i < ButtonTable.count; ++i) {
     if (i != index) kept[next++] = ButtonTable.records[i];
@@ -31,6 +44,8 @@ BOOL DeleteButton(HWND owner, int index) {
   GlobalUnlock(block);
   GlobalFree(block);
   --ButtonTable.count;
+  // The table owns the icons of its records; the one of the record that went goes with it.
+  if (icon && !IconInUse(icon)) DestroyIcon(icon);
   return TRUE;
 }
 

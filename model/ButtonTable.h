@@ -28,6 +28,7 @@ extern short ButtonsChanged;
 
 // Removes record index, asking first (owned by owner) when the option Confirm is set.
 // TRUE when the record went; the records after it move down and the freed one is zeroed.
+// Its icon is destroyed unless another record holds the same handle.
 BOOL DeleteButton(HWND owner, int index);
 
 // Moves record from to place to, shifting the records in between by one.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target in DIR for SECONDS each, starting from its seed corpus.
+# Runs every fuzz target in DIR for SECONDS each, starting from its seed corpus and the
+# corpus that earlier runs grew, which stays in DIR/corpus/<target> so that runs add up.
 set -euo pipefail
 dir=${1:?fuzz binary directory}
 seconds=${2:-20}
@@ -8,17 +9,19 @@ status=0
 for target in "$dir"/*_fuzz; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
-  work=$(mktemp -d)
-  corpora=("$work")
+  grown="$dir/corpus/$name"
+  mkdir -p "$grown"
+  log=$(mktemp)
+  corpora=("$grown")
   [ -d "$top/fuzz/corpus/$name" ] && corpora+=("$top/fuzz/corpus/$name")
-  echo "== $name (${seconds}s)"
+  echo "== $name (${seconds}s, $(find "$grown" -type f | wc -l) inputs kept)"
   if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=1 "${corpora[@]}" 2>"$work.log"; then
-    grep -E 'stat::number_of_executed_units' "$work.log" || true
+       -print_final_stats=1 "${corpora[@]}" 2>"$log"; then
+    grep -E 'stat::number_of_executed_units' "$log" || true
   else
-    tail -50 "$work.log"
+    tail -50 "$log"
     status=1
   fi
-  rm -rf "$work" "$work.log"
+  rm -f "$log"
 done
 exit $status

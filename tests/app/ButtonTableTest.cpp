@@ -69,6 +69,25 @@ TEST_F(ButtonTableTest, DeleteButtonCompactsTheTableAndZeroesTheFreedRecord) {
   }
 }
 
+// The table owns its icons: a deleted record's icon is destroyed, unless another record
+// holds the same handle (the copy dialog may give two records one), which keeps it.
+TEST_F(ButtonTableTest, DeleteButtonDestroysTheIconNoOtherRecordHolds) {
+  BarOptions.Confirm = 0;
+  const HICON shared = ExtractIcon(HINSTANCE(1), "PROGMAN.EXE", 6);
+  const HICON own = ExtractIcon(HINSTANCE(1), "PROGMAN.EXE", 1);
+  ASSERT_NE(shared, 0);
+  ASSERT_NE(own, 0);
+  Fill(3);
+  ButtonTable.records[0].hicon = shared;
+  ButtonTable.records[1].hicon = own;
+  ButtonTable.records[2].hicon = shared;
+  ASSERT_TRUE(DeleteButton(0, 1));
+  EXPECT_FALSE(DestroyIcon(own)) << "destroyed with its record";
+  ASSERT_TRUE(DeleteButton(0, 0));
+  EXPECT_EQ(ButtonTable.records[0].hicon, shared);
+  EXPECT_TRUE(DestroyIcon(shared)) << "still alive: the other record holds it";
+}
+
 TEST_F(ButtonTableTest, DeleteButtonAsksWhenConfirmIsOn) {
   StartBar("[Options]\nShowRun=0\n");
   const struct {

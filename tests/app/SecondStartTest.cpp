@@ -5,9 +5,14 @@
 #include <w16/windows.h>
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -52,8 +57,23 @@ HWND WaitForBar() {
   return bar;
 }
 
-std::unique_ptr<PipedHelper> StartProgram() {
-  return std::make_unique<PipedHelper>(PELMORA_PROGRAM, std::vector<std::string>{});
+std::unique_ptr<PipedHelper> StartProgram(bool errorsToOutput = false) {
+  return std::make_unique<PipedHelper>(PELMORA_PROGRAM, std::vector<std::string>{}, errorsToOutput);
+}
+
+// A connection to the running program's instance socket that never says anything; -1 when
+// the socket's backlog is full.
+int ConnectIdle() {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = (InstanceDirectory() / "PELMORA@headless.sock").string();
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 // The program's exit status, once it has ended; -2 when it does not end in time.
@@ -149,6 +169,77 @@ TEST(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
   EXPECT_EQ(ExitStatus(*second), 1) << "and a start after that finds it";
   kill(next->Pid(), SIGTERM);
   EXPECT_EQ(ExitStatus(*next), 0);
+}
+
+// A first instance that does not answer (stopped here) cannot hold a second start: it
+// gives up, says why and ends with 1.
+TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMessage) {
+  auto first = StartProgram();
+  ASSERT_NE(WaitForBar(), 0);
+  // More idle connections than the listening backlog holds, so even connecting must wait.
+  std::vector<int> idle;
+  kill(first->Pid(), SIGSTOP);
+  for (int i = 0; i < 16; ++i) {
+    const int fd = ConnectIdle();
+    if (fd < 0) break;
+    idle.push_back(fd);
+  }
+  auto second = StartProgram(true);
+  EXPECT_EQ(ExitStatus(*second), 1) << "the second start ends on its own";
+  EXPECT_EQ(second->ReadLine(), "PELMORA: the instance that is already running does not answer");
+  for (int fd : idle) close(fd);
+  kill(first->Pid(), SIGCONT);
+  kill(first->Pid(), SIGTERM);
+  EXPECT_EQ(ExitStatus(*first), 0);
+}
+
+// Connections that say nothing are waited for side by side: a real second start behind
+// many of them is answered at once and restores the bar.
+TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
+  auto first = StartProgram();
+  const HWND bar = WaitForBar();
+  ASSERT_NE(bar, 0);
+  ASSERT_TRUE(AskRunningProgram(Kind::kShowWindow, bar, SW_SHOWMINIMIZED));
+  std::vector<int> idle;
+  for (int i = 0; i < 6; ++i) idle.push_back(ConnectIdle());
+  auto second = StartProgram(true);
+  EXPECT_EQ(ExitStatus(*second), 1);
+  EXPECT_FALSE(IsIconicThere(bar)) << "the second start was answered and restored the bar";
+  for (int fd : idle) close(fd);
+  kill(first->Pid(), SIGTERM);
+  EXPECT_EQ(ExitStatus(*first), 0);
+}
+
+// The end of the session with settings that cannot be saved (a read-only file; root, who
+// may write any file, runs the program as another user): the reason goes to standard
+// error and the exit status says the save failed.
+TEST(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit) {
+  const std::filesystem::path windows = w16::WindowsDirectory();
+  std::filesystem::create_directories(windows);
+  for (const auto& directory : {windows.parent_path().parent_path(), windows.parent_path(), windows})
+    ASSERT_EQ(chmod(directory.c_str(), 0755), 0);
+  std::ofstream(SettingsPath()) << "[Options]\npos=0100,0080\n";
+  ASSERT_EQ(chmod(SettingsPath().c_str(), 0444), 0);
+
+  std::unique_ptr<PipedHelper> program;
+  if (geteuid() == 0) {
+    program = std::make_unique<PipedHelper>(
+        "/usr/bin/setpriv",
+        std::vector<std::string>{"--reuid=61234", "--regid=61234", "--clear-groups", PELMORA_PROGRAM},
+        true);
+  } else {
+    program = StartProgram(true);
+  }
+  // Give it time to reach its loop; the signal waits for the loop in any case.
+  WaitUntil([] { return false; }, std::chrono::milliseconds(500));
+  kill(program->Pid(), SIGTERM);
+  EXPECT_EQ(ExitStatus(*program), 1);
+  std::string said, line;
+  while (!(line = program->ReadLine()).empty()) said += line + "\n";
+  EXPECT_NE(said.find("Pelmora: the settings could not be saved: " + SettingsPath() + ": Permission denied\n"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(ReadText(SettingsPath()), "[Options]\npos=0100,0080\n");
 }
 
 }  // namespace

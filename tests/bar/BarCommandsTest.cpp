@@ -10,6 +10,7 @@
 #include <w16/unixpaths.h>
 #include <w16/hooks.h>
 #include "support/ChildProcess.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 #include "support/UserTestKit.h"
 #include "user/PopupMenuWindow.h"
@@ -39,7 +40,8 @@ std::string Settings(const std::string& options, const std::string& records, int
 }
 
 TEST_F(BarCommandsTest, AClickStartsTheProgramInItsWorkingDirectoryAsItsRecordSays) {
-  TempDir work;
+  TempDir started, work;
+  std::filesystem::current_path(started.Path());
   const std::string report = work / "report";
   setenv("W16_REPORT_FILE", report.c_str(), 1);
   StartBar(Settings("",
@@ -52,12 +54,42 @@ TEST_F(BarCommandsTest, AClickStartsTheProgramInItsWorkingDirectoryAsItsRecordSa
   EXPECT_EQ(first.Value("cwd"), work.Path().string());
   EXPECT_EQ(first.Arguments(), (std::vector<std::string>{"alpha", "beta"}));
   std::remove(report.c_str());
-  // Without a working directory of its own, the next program starts where the last did.
+  // Without a working directory of its own, the next program starts where the bar started:
+  // a launch leaves no trace on the next one.
   Click(CenterOf(ButtonHwnd(1)));
   ChildReport second = ReadChildReport(report);
-  EXPECT_EQ(second.Value("cwd"), work.Path().string());
+  EXPECT_EQ(second.Value("cwd"), started.Path().string());
   EXPECT_EQ(started_, (std::vector<UINT>{SW_SHOW, SW_SHOWMINIMIZED}));
   EXPECT_EQ(GetCursor(), LoadCursor(0, IDC_ARROW));
+}
+
+// A bare program name is found in $PATH, never in the current directory: a program of the
+// same name in another button's working directory, made current by its launch, must not
+// run in its place, and the launch after it starts where the bar started.
+TEST_F(BarCommandsTest, ABareNameIsNeverTakenFromTheLastWorkingDirectory) {
+  TempDir started, planted, path;
+  const std::string report = started / "report";
+  setenv("W16_REPORT_FILE", report.c_str(), 1);
+  std::filesystem::create_symlink(kReportArgs, path / "ls");
+  std::ofstream(planted / "ls") << "#!/bin/sh\necho planted > '" << (started / "planted") << "'\n";
+  std::filesystem::permissions(planted / "ls", std::filesystem::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH");
+  setenv("PATH", (path.Path().string() + ":" + oldPath).c_str(), 1);
+  std::filesystem::current_path(started.Path());
+
+  StartBar(Settings("",
+                    RecordKeys(0, "List", "ls", "", "") +
+                        RecordKeys(1, "Other", kReportArgs, "", w16::DosPathFromUnix(planted.Path().string())),
+                    2));
+  Click(CenterOf(ButtonHwnd(1)));
+  EXPECT_EQ(ReadChildReport(report).Value("cwd"), planted.Path().string());
+  std::remove(report.c_str());
+  Click(CenterOf(ButtonHwnd(0)));
+  const ChildReport listed = ReadChildReport(report);
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_EQ(listed.Value("cwd"), started.Path().string()) << "the ls of $PATH, where the bar started";
+  EXPECT_FALSE(std::filesystem::exists(started / "planted")) << "the planted ls never runs";
+  EXPECT_EQ(std::filesystem::current_path(), started.Path());
 }
 
 TEST_F(BarCommandsTest, ADragEndingOnItsOwnPlaceStartsNothingButTheNextClickDoes) {
@@ -133,6 +165,9 @@ TEST_F(BarCommandsTest, AlwaysOnTopToggles) {
     EXPECT_EQ(BarOptions.OnTop, expected);
     EXPECT_EQ((GetMenuState(menu, IDM_ONTOP, MF_BYCOMMAND) & MF_CHECKED) != 0, expected == 1);
     EXPECT_EQ((GetWindowLong(BarHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, expected == 1);
+    // On disk at once, not only at the next close.
+    EXPECT_NE(ReadText(w16::WindowsDirectory() + "/PELMORA.INI").find("OnTop=" + std::to_string(expected) + "\n"),
+              std::string::npos);
   }
   SendMessage(BarHwnd(), WM_CLOSE, 0, 0);
   EXPECT_NE(SettingsText().find("OnTop=0\n"), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include "bar/BarFixture.h"
 #include <w16/unixpaths.h>
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 namespace bar_test {
@@ -231,6 +232,37 @@ TEST_F(DropFilesTest, FillsTheBarUpTo24Buttons) {
   ASSERT_EQ(ButtonTable.count, 24);
   EXPECT_STREQ(ButtonTable.records[22].caption, "A");
   EXPECT_STREQ(ButtonTable.records[23].caption, "B");
+}
+
+// A change is on disk as soon as it is made: a bar killed right after a drop, before any
+// close, has the new button in its settings file.
+TEST_F(DropFilesTest, ADroppedButtonIsInTheFileAtOnce) {
+  StartBar("[Options]\npos=0100,0100\nShowRun=0\n");
+  const std::string program = Make("tools/runme", true);
+  Drop({program});
+  ASSERT_EQ(ButtonTable.count, 1);
+  const std::string onDisk = ReadText(w16::WindowsDirectory() + "/PELMORA.INI");
+  EXPECT_NE(onDisk.find("NumItems=1\n"), std::string::npos) << onDisk;
+  EXPECT_NE(onDisk.find("caption0=Runme\n"), std::string::npos) << onDisk;
+}
+
+// Every button dragged off the bar gives its icon back: after many drops and deletes each
+// of their icons is gone (a second DestroyIcon finds nothing), so the handles never run out.
+TEST_F(DropFilesTest, DeletedButtonsGiveTheirIconsBack) {
+  StartBar("[Options]\npos=0100,0100\nShowRun=0\nConfirm=0\n");
+  const std::string program = Make("tools/runme", true);
+  std::vector<HICON> icons;
+  for (int cycle = 0; cycle < 300; ++cycle) {
+    Drop({program});
+    ASSERT_EQ(ButtonTable.count, 1);
+    icons.push_back(ButtonTable.records[0].hicon);
+    const RECT bar = WindowRectOf(BarHwnd());
+    Drag(CenterOf(ButtonHwnd(0)), POINT{bar.right + 40, bar.bottom + 40});
+    ASSERT_EQ(ButtonTable.count, 0);
+  }
+  int alive = 0;
+  for (HICON icon : icons) alive += DestroyIcon(icon) ? 1 : 0;
+  EXPECT_EQ(alive, 0);
 }
 
 }  // namespace

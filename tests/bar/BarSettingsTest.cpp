@@ -1,5 +1,9 @@
-// The settings file: read when the bar starts, written when it closes, in its own order.
+// The settings file: read when the bar starts, written after every change and when it
+// closes, in its own order.
+#include <filesystem>
+
 #include "bar/BarFixture.h"
+#include <w16/unixpaths.h>
 
 namespace bar_test {
 namespace {
@@ -139,6 +143,35 @@ TEST_F(BarSettingsTest, CutsTextsToTheirFields) {
   EXPECT_EQ(std::string(ButtonTable.records[0].caption), caption.substr(0, 40));
   EXPECT_EQ(std::string(ButtonTable.records[0].cmdline), cmdline.substr(0, 128));
   EXPECT_EQ(std::string(ButtonTable.records[0].workdir), cmdline.substr(0, 128));
+}
+
+// A save that fails is shown in a box titled "Pelmora" that names the file and the reason:
+// once while the user goes on changing the bar, and again when the bar closes.
+TEST_F(BarSettingsTest, AFailedSaveIsShownOnceWhileChangingAndAgainOnClose) {
+  // Where the file should be stands a directory, which no user may replace.
+  const std::string settings = w16::WindowsDirectory() + "/PELMORA.INI";
+  std::filesystem::create_directories(settings);
+  StartBar();
+  std::vector<std::string> shown;
+  auto answer = [&shown](HWND box) {
+    char title[32] = "";
+    GetWindowText(box, title, sizeof title);
+    shown.push_back(title);
+    Key(VK_RETURN);
+  };
+  Script({answer, answer});
+  Bar().AddButton("One", "W16-NONE", "", 0, "", 0);
+  Bar().SettingsChanged();
+  Bar().AddButton("Two", "W16-NONE", "", 0, "", 0);
+  Bar().SettingsChanged();
+  ASSERT_EQ(shown.size(), 1u) << "not at every change";
+  SendMessage(BarHwnd(), WM_CLOSE, 0, 0);
+  ASSERT_EQ(shown.size(), 2u) << "and again on close";
+  EXPECT_EQ(shown, (std::vector<std::string>{"Pelmora", "Pelmora"}));
+  // What the box says after its first line: the file and the reason.
+  char reason[300];
+  GetProfileError(reason, sizeof reason);
+  EXPECT_EQ(std::string(reason), settings + ": it is not a regular file");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/DialogTemplateBuilder.h"
+
 #include <functional>
 
 #include "display/DisplayBackend.h"
@@ -192,10 +194,16 @@ TEST_F(TButtonTest, OwnerDrawnButtonDrawsByItemActionAndLeavesFocusToTheParent) 
   EXPECT_EQ(probe::Log({}).back(), "select, selected 0");
 }
 
-// A dialog built in code: an OK and a Cancel button, sized and placed in its set-up.
+// A dialog whose buttons are window objects built in code, created in its set-up.
 class TTwoButtonDialog : public TDialog {
  public:
   explicit TTwoButtonDialog(TWindowsObject* parent) : TDialog(parent, "TWOBUTTONS") {
+    static const bool registered = [] {
+      testkit::DialogTemplateBuilder(WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 100, 40, "Two")
+          .Register("TWOBUTTONS");
+      return true;
+    }();
+    (void)registered;
     ok = new TButton(this, IDOK, "OK", 10, 10, 80, 24, TRUE);
     cancel = new TButton(this, IDCANCEL, "Cancel", 100, 10, 80, 24, FALSE);
   }

@@ -10,9 +10,22 @@
 
 #include <functional>
 
+#include "support/DialogTemplateBuilder.h"
+
 namespace {
 
 constexpr HWND kSomeControl = 0x1234;
+
+// The probe's template: an empty modal dialog frame.
+void RegisterProbeTemplate() {
+  static const bool registered = [] {
+    testkit::DialogTemplateBuilder(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 10, 100,
+                                   60, "Probe", "Helv")
+        .Register("PROBE");
+    return true;
+  }();
+  (void)registered;
+}
 
 // A dialog that records its set-up, runs a test's action from it (typically posting what
 // should end it) and whose consent to close is a switch.
@@ -112,6 +125,7 @@ void PrintTo(const EndCase& c, std::ostream* os) {
 class DialogEndTest : public testing::TestWithParam<EndCase> {
  protected:
   void SetUp() override {
+    RegisterProbeTemplate();
     probe::Events().clear();
     ASSERT_TRUE(owner_.Create());
     owner_.Show(SW_SHOW);
@@ -137,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogEndTest, testing::ValuesIn(kEndCases),
 
 class TDialogTest : public testing::Test {
  protected:
-  void SetUp() override { probe::Events().clear(); }
+  void SetUp() override {
+    RegisterProbeTemplate();
+    probe::Events().clear();
+  }
 
   TApplication app_{"Probe", 1, 0, "", SW_SHOW};
 };

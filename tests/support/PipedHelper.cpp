@@ -11,7 +11,8 @@
 
 extern char** environ;
 
-PipedHelper::PipedHelper(const std::string& program, std::vector<std::string> arguments) {
+PipedHelper::PipedHelper(const std::string& program, std::vector<std::string> arguments,
+                         bool errorsToOutput) {
   arguments.insert(arguments.begin(), program);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -27,6 +28,7 @@ PipedHelper::PipedHelper(const std::string& program, std::vector<std::string> ar
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  if (errorsToOutput) posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
   if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]);

@@ -9,7 +9,9 @@
 
 class PipedHelper {
 public:
-  PipedHelper(const std::string& program, std::vector<std::string> arguments);
+  // With errorsToOutput, the child's standard error goes into the same pipe as its output.
+  PipedHelper(const std::string& program, std::vector<std::string> arguments,
+              bool errorsToOutput = false);
   // Ends the child if it still runs, and reaps it.
   ~PipedHelper();
   PipedHelper(const PipedHelper&) = delete;

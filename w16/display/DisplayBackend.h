@@ -72,6 +72,14 @@ public:
   virtual bool WaitEvent(DisplayEvent* event, int timeoutMs) = 0;
   // Queues a kWake event, so that a wait returns; safe to call from any thread.
   virtual void Wake() = 0;
+
+  // The text of the desktop's clipboard, for cut, copy and paste in text fields. A display
+  // without a clipboard of its own keeps it in the process.
+  virtual std::string ClipboardText() const { return clipboard_; }
+  virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }
+
+private:
+  std::string clipboard_;
 };
 
 // The display chosen at start (W16_DISPLAY); nullptr when none is available, and then

@@ -75,6 +75,9 @@ public:
   // How often the message loop waited for an event (waits with a time limit or without
   // one; not the quick checks for ready events): a loop that polls shows up here.
   long Waits() const override;
+  // The clipboard kept in the process, for tests to set and read.
+  std::string ClipboardText() const override { return DisplayBackend::ClipboardText(); }
+  void SetClipboardText(const std::string& text) override { DisplayBackend::SetClipboardText(text); }
 
 private:
   struct Native {

@@ -18,6 +18,7 @@ int HexDigit(char c) {
 std::optional<std::string> PercentDecoded(std::string_view text) {
   std::string decoded;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\0') return std::nullopt;  // no URI holds one; a path must not either
     if (text[i] != '%') {
       decoded += text[i];
       continue;

@@ -1,14 +1,16 @@
-// A vertical scroll bar that the help window draws and drives itself: arrows, track and
-// thumb in a rectangle of its client area, for content measured in pixels.
+// A vertical scroll bar that the help window draws and drives itself in a rectangle of its
+// client area, for content measured in pixels; USER's scroll bar geometry and painting.
 #pragma once
 
 #include <w16/windows.h>
 
+#include "user/ScrollBarGeometry.h"
+
 namespace w16 {
 
 class HelpScrollBar {
-public:
-  enum class Part { kNone, kLineUp, kLineDown, kPageUp, kPageDown, kThumb };
+ public:
+  using Part = ScrollBarPart;
 
   void SetRect(const RECT& rect) { rect_ = rect; }
   const RECT& Rect() const { return rect_; }
@@ -29,10 +31,8 @@ public:
 
   void Paint(HDC dc) const;
 
-private:
-  int ArrowHeight() const;
-  RECT ThumbRect() const;
-  int TrackLength() const;
+ private:
+  ScrollBarGeometry Geometry() const;
 
   RECT rect_{};
   int total_ = 0;

@@ -2,18 +2,33 @@
 
 #include <time.h>
 
+#include <algorithm>
+
 namespace w16 {
 namespace {
 
-// Stamps of files changed this recently are not trusted: file times come from a coarse
-// clock, and a second change within the same tick keeps the stamp of the first.
-constexpr long long kUntrustedNs = 2'000'000'000;
+long long Nanoseconds(clockid_t clock) {
+  timespec time;
+  clock_gettime(clock, &time);
+  return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+}
 
-bool RecentlyChanged(const FileStamp& stamp) {
-  timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
-  const long long nowNs = now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-  return stamp.exists && nowNs - stamp.changedNs < kUntrustedNs;
+// File times come from the kernel's coarse clock: a second change within one of its ticks
+// may keep the stamp of the first (when the size stays too). The margin is two ticks.
+long long StampTickNs() {
+  static const long long tick = [] {
+    timespec resolution{};
+    clock_getres(CLOCK_REALTIME_COARSE, &resolution);
+    return std::max(resolution.tv_sec * 1'000'000'000LL + resolution.tv_nsec, 1'000'000LL);
+  }();
+  return 2 * tick;
+}
+
+// Whether a file whose state was taken no earlier than `takenNs` shows every later change
+// in its stamp: device, inode, size and both times to the nanosecond, once the clock that
+// sets the times has moved on since its last change.
+bool StampShowsChanges(const FileStamp& stamp, long long takenNs) {
+  return !stamp.exists || takenNs - stamp.changedNs >= StampTickNs();
 }
 
 }  // namespace
@@ -38,13 +53,20 @@ ProfileCache::Entry& ProfileCache::Refresh(const std::string& path) {
     if (!cached.edits.empty() || (cached.stampTrusted && StampOf(path) == cached.stamp))
       return found->second;
   }
+  const long long takenNs = Nanoseconds(CLOCK_REALTIME);
   StoredProfile stored = LoadProfile(path);
   Entry& entry = entries_[path];
-  entry = Entry{};
-  entry.usable = stored.status != StoredProfile::kUnusable;
   entry.stamp = stored.stamp;
-  entry.stampTrusted = !RecentlyChanged(stored.stamp);
-  if (stored.status == StoredProfile::kLoaded) entry.file = ProfileFile::Parse(stored.text);
+  entry.stampTrusted = StampShowsChanges(stored.stamp, takenNs);
+  // A file read again only because its stamp could not be trusted is mostly unchanged.
+  if (found != entries_.end() && entry.usable && stored.status != StoredProfile::kUnusable &&
+      entry.file.HasText(stored.text))
+    return entry;
+  entry.usable = stored.status != StoredProfile::kUnusable;
+  entry.problem = std::move(stored.problem);
+  entry.flushFailed = false;
+  entry.file = stored.status == StoredProfile::kLoaded ? ProfileFile::Parse(std::move(stored.text))
+                                                       : ProfileFile();
   return entry;
 }
 
@@ -53,9 +75,16 @@ const ProfileFile* ProfileCache::Read(const std::string& path) {
   return entry.usable ? &entry.file : nullptr;
 }
 
+bool ProfileCache::Fail(const std::string& path, const std::string& reason) {
+  problem_ = path + ": " + reason;
+  return false;
+}
+
 bool ProfileCache::Write(const std::string& path, Edit edit) {
   Entry& entry = Refresh(path);
-  if (!entry.usable || !CanReplace(path)) return false;
+  if (!entry.usable) return Fail(path, entry.problem);
+  std::string problem;
+  if (!CanReplace(path, &problem)) return Fail(path, problem);
   if (edit(entry.file)) {
     entry.edits.push_back(std::move(edit));
     entry.flushFailed = false;
@@ -63,12 +92,17 @@ bool ProfileCache::Write(const std::string& path, Edit edit) {
   return true;
 }
 
-// Reads the file again and applies this process's edits to it, taking in whatever
-// someone else wrote meanwhile; false when what is there is no profile any more.
+// When someone else changed the file since it was read, reads it again and applies this
+// process's edits to it, taking in what they wrote; false when what is there is no
+// profile any more.
 bool ProfileCache::Rebase(const std::string& path, Entry& entry) {
-  const StoredProfile stored = LoadProfile(path);
-  if (stored.status == StoredProfile::kUnusable) return false;
-  ProfileFile file = ProfileFile::Parse(stored.text);
+  if (entry.stampTrusted && StampOf(path) == entry.stamp) return true;
+  StoredProfile stored = LoadProfile(path);
+  if (stored.status == StoredProfile::kUnusable) {
+    entry.problem = std::move(stored.problem);
+    return false;
+  }
+  ProfileFile file = ProfileFile::Parse(std::move(stored.text));
   for (const Edit& edit : entry.edits) edit(file);
   entry.file = std::move(file);
   return true;
@@ -76,13 +110,22 @@ bool ProfileCache::Rebase(const std::string& path, Entry& entry) {
 
 bool ProfileCache::FlushEntry(const std::string& path, Entry& entry) {
   if (entry.edits.empty()) return true;
-  const std::optional<FileStamp> stamp =
-      Rebase(path, entry) ? ReplaceFile(path, entry.file.Text()) : std::nullopt;
+  if (!Rebase(path, entry)) {
+    entry.flushFailed = true;
+    return Fail(path, entry.problem);
+  }
+  std::string text = entry.file.Text();
+  const long long takenNs = Nanoseconds(CLOCK_REALTIME);
+  std::string problem;
+  const std::optional<FileStamp> stamp = ReplaceFile(path, text, &problem);
   entry.flushFailed = !stamp;
-  if (!stamp) return false;
+  if (!stamp) return Fail(path, problem);
   entry.stamp = *stamp;
-  entry.stampTrusted = false;
+  entry.stampTrusted = StampShowsChanges(*stamp, takenNs);
   entry.edits.clear();
+  // Edits leave the old text of the lines they replaced behind; start afresh when that
+  // outweighs the file.
+  if (entry.file.HeldSize() > 2 * text.size() + 65536) entry.file = ProfileFile::Parse(std::move(text));
   return true;
 }
 

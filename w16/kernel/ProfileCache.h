@@ -42,14 +42,20 @@ class ProfileCache {
   // failed waits for its next change, so an idle loop does not retry it over and over.
   bool FlushAll(bool retryFailed);
 
+  // Why the last Write or Flush that answered false failed: the file and the reason.
+  const std::string& Problem() const { return problem_; }
+  // Notes a failure found before the cache was asked; answers false.
+  bool Fail(const std::string& path, const std::string& reason);
+
  private:
   struct Entry {
     ProfileFile file;
     FileStamp stamp;
-    // A file changed within the file system clock's coarse tick of being read may change
-    // again without its stamp showing it; such a file is read again every time.
+    // A file read within the file system clock's tick of its last change may change again
+    // without its stamp showing it; it is read again at its next use.
     bool stampTrusted = false;
     bool usable = false;
+    std::string problem;  // why the file is not usable
     // The edits made since the file was read or written; they are not on disk yet.
     std::vector<Edit> edits;
     bool flushFailed = false;
@@ -60,6 +66,7 @@ class ProfileCache {
   bool FlushEntry(const std::string& path, Entry& entry);
 
   std::map<std::string, Entry> entries_;
+  std::string problem_;
 };
 
 }  // namespace w16

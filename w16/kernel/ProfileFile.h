@@ -6,22 +6,36 @@
 // lines and line ends. A section runs from its "[name]" line to the next one; in it,
 // "key=value" lines hold the entries, lines starting with ';' are comments. Names match
 // case-insensitively and the first of duplicates wins.
+//
+// Files can be large (tens of megabytes of short lines), so the text is held once, in
+// one buffer, and a line is only its place in that buffer; sections are indexed by name,
+// so a lookup reads only the lines of its own section.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace w16 {
 
 class ProfileFile {
  public:
+  // The largest text a file may have: a line's place in the buffer takes 32 bits.
+  static constexpr size_t kMaxSize = size_t(1) << 30;
+
   ProfileFile() = default;
-  static ProfileFile Parse(std::string_view text);
+  // The text must be at most kMaxSize bytes.
+  static ProfileFile Parse(std::string text);
 
   // The whole file as it goes to disk.
   std::string Text() const;
+  // Whether Text() would be this text, without making it.
+  bool HasText(std::string_view text) const;
+  // The bytes held for the file; edits add to it until the file is parsed again.
+  size_t HeldSize() const { return buffer_.size(); }
 
   // The entry's value without surrounding blanks and without one pair of matching outer
   // quotes; nullopt when the section or the key is missing.
@@ -45,23 +59,35 @@ class ProfileFile {
   bool DeleteSection(std::string_view section);
 
  private:
+  // A line's text and line end, as a place in the buffer.
   struct Line {
-    std::string text;
-    std::string end;
+    uint32_t start = 0;
+    uint32_t size = 0;
   };
-  // Lines [first, last) of a section's body.
-  struct Range {
-    size_t heading;
-    size_t first;
-    size_t last;
+  // A heading with the lines up to the next heading. The first block holds the lines
+  // before any heading; the block of an erased section has lost its heading, and what is
+  // left of it belongs to the section before it.
+  struct Block {
+    std::optional<Line> heading;
+    std::vector<Line> body;
   };
 
-  std::optional<Range> FindSection(std::string_view section) const;
-  std::optional<size_t> FindKey(const Range& range, std::string_view key) const;
-  std::string LineEnd() const;
-  void Insert(size_t index, std::string text);
+  std::string_view TextOf(Line line) const;
+  // The line without its line end.
+  std::string_view Content(Line line) const;
+  Line Append(std::string_view text);
+  std::optional<size_t> FindSection(std::string_view section) const;
+  std::optional<size_t> FindKey(const Block& block, std::string_view key) const;
+  std::string_view LineEnd() const;
+  // The last line of the file, when it has one.
+  Line* LastLine();
+  // Gives the file's last line a line end when it has none, since a line follows it now.
+  void EndLastLine();
 
-  std::vector<Line> lines_;
+  std::string buffer_;
+  std::vector<Block> blocks_{Block{}};
+  // Lower-cased section names and the blocks that carry them, in file order.
+  std::unordered_map<std::string, std::vector<size_t>> sections_;
 };
 
 }  // namespace w16

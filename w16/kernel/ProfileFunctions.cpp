@@ -100,11 +100,12 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
 }
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
-  const std::string path = ProfilePath(fileName);
-  if (path.empty()) return FALSE;
   w16::ProfileCache& cache = w16::ProfileCache::Instance();
+  const std::string path = ProfilePath(fileName);
+  if (path.empty()) return cache.Fail(fileName ? fileName : "", "no such place for a file");
   if (section == nullptr) return key == nullptr && value == nullptr && cache.Flush(path);
-  if (!w16::ProfileFile::CanStore(section, key ? key : "", value ? value : "")) return FALSE;
+  if (!w16::ProfileFile::CanStore(section, key ? key : "", value ? value : ""))
+    return cache.Fail(path, "the entry holds a line break or a character its place cannot");
   const std::string sectionName = section;
   if (key == nullptr) {
     return cache.Write(path,
@@ -118,6 +119,11 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   return cache.Write(path, [=, text = std::string(value)](w16::ProfileFile& file) {
     return file.SetValue(sectionName, keyName, text);
   });
+}
+
+int GetProfileError(LPSTR buffer, int nSize) {
+  if (buffer == nullptr || nSize <= 0) return 0;
+  return CopyCut(w16::ProfileCache::Instance().Problem(), buffer, nSize);
 }
 
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int nSize) {

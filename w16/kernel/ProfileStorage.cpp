@@ -1,12 +1,16 @@
 #include "kernel/ProfileStorage.h"
 
+#include "kernel/ProfileFile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace w16 {
@@ -45,7 +49,14 @@ std::string TemporaryPrefix(const std::string& name) {
   return "." + name + ".tmp-";
 }
 
-// Removes temporary files of `name` whose writing process no longer exists.
+bool TakeLock(int fd, int how) {
+  int result;
+  while ((result = flock(fd, how)) != 0 && errno == EINTR) {
+  }
+  return result == 0;
+}
+
+// Removes the temporary files of `name` that no writer holds: their writers died.
 void RemoveAbandonedTemporaries(const std::string& directory, const std::string& name) {
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return;
@@ -53,11 +64,38 @@ void RemoveAbandonedTemporaries(const std::string& directory, const std::string&
   while (const dirent* entry = readdir(dir)) {
     const std::string_view entryName = entry->d_name;
     if (entryName.substr(0, prefix.size()) != prefix) continue;
-    const long pid = std::strtol(entry->d_name + prefix.size(), nullptr, 10);
-    if (pid > 0 && pid != getpid() && kill(pid_t(pid), 0) == -1 && errno == ESRCH)
+    const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held, named;
+    // Still the same file under that name once locked: removing it takes nobody's work.
+    if (TakeLock(fd, LOCK_EX | LOCK_NB) && fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        fstatat(dirfd(dir), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino)
       unlinkat(dirfd(dir), entry->d_name, 0);
+    close(fd);
   }
   closedir(dir);
+}
+
+// Creates a locked temporary file beside the target; -1 with errno set when it cannot.
+// A cleaner may remove the file between its creation and the lock; then it is made again.
+int CreateTemporary(const std::string& directory, const std::string& name, std::string* path) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    *path = directory + "/" + TemporaryPrefix(name) + "XXXXXX";
+    const int fd = mkostemp(path->data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat held, named;
+    if (TakeLock(fd, LOCK_EX) && fstat(fd, &held) == 0 && held.st_nlink > 0 &&
+        stat(path->c_str(), &named) == 0 && named.st_ino == held.st_ino)
+      return fd;
+    close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+std::string Reason(int error) {
+  return std::strerror(error);
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -96,6 +134,32 @@ bool SyncDirectory(const std::string& directory) {
   return synced;
 }
 
+// Reads the rest of the file; a profile it is when it is text of a profile's size.
+StoredProfile ReadWhole(int fd, StoredProfile stored) {
+  std::string text(size_t(stored.stamp.size), '\0');
+  size_t got = 0;
+  ssize_t n = 0;
+  // Straight into the text; a file that grows meanwhile is read to its end all the same.
+  for (;;) {
+    if (got == text.size()) text.resize(std::min(ProfileFile::kMaxSize + 1, text.size() + 65536));
+    n = read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || got + size_t(n) > ProfileFile::kMaxSize) break;
+    got += size_t(n);
+  }
+  text.resize(got);
+  if (n != 0) {
+    stored.problem = n < 0 ? Reason(errno) : "it is too large for a settings file";
+  } else if (text.find('\0') != std::string::npos) {
+    stored.problem = "it is not a text file";
+  } else {
+    stored.status = StoredProfile::kLoaded;
+    stored.text = std::move(text);
+    stored.problem.clear();
+  }
+  return stored;
+}
+
 }  // namespace
 
 FileStamp StampOf(const std::string& path) {
@@ -107,63 +171,76 @@ FileStamp StampOf(const std::string& path) {
 StoredProfile LoadProfile(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    if (errno == ENOENT) return {StoredProfile::kMissing, "", {}};
-    return {StoredProfile::kUnusable, "", StampOf(path)};
+    if (errno == ENOENT) return {StoredProfile::kMissing, "", {}, {}};
+    return {StoredProfile::kUnusable, "", StampOf(path), Reason(errno)};
   }
-  StoredProfile stored{StoredProfile::kUnusable, "", {}};
+  StoredProfile stored{StoredProfile::kUnusable, "", {}, "it is not a regular file"};
   struct stat info;
   if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
     stored.stamp = StampFrom(info);
-    std::string text;
-    char buffer[65536];
-    ssize_t got;
-    while ((got = read(fd, buffer, sizeof buffer)) != 0) {
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) break;
-      text.append(buffer, size_t(got));
-    }
-    if (got == 0 && text.find('\0') == std::string::npos) {
-      stored.status = StoredProfile::kLoaded;
-      stored.text = std::move(text);
-    }
+    stored.problem = "it is too large for a settings file";
+    if (size_t(info.st_size) <= ProfileFile::kMaxSize) stored = ReadWhole(fd, std::move(stored));
   }
   close(fd);
   return stored;
 }
 
-bool CanReplace(const std::string& path) {
+bool CanReplace(const std::string& path, std::string* problem) {
   const std::string target = WriteTarget(path);
   struct stat info;
   if (stat(target.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0) return false;
+    if (!S_ISREG(info.st_mode)) {
+      *problem = "it is not a regular file";
+      return false;
+    }
+    if (access(target.c_str(), W_OK) != 0) {
+      *problem = Reason(errno);
+      return false;
+    }
   } else if (errno != ENOENT) {
+    *problem = Reason(errno);
     return false;
   }
   const std::string directory = DirectoryOf(target);
-  return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-         access(directory.c_str(), W_OK | X_OK) == 0;
+  if (stat(directory.c_str(), &info) != 0 || access(directory.c_str(), W_OK | X_OK) != 0) {
+    *problem = directory + ": " + Reason(errno);
+    return false;
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    *problem = directory + ": " + Reason(ENOTDIR);
+    return false;
+  }
+  return true;
 }
 
-std::optional<FileStamp> ReplaceFile(const std::string& path, std::string_view text) {
+std::optional<FileStamp> ReplaceFile(const std::string& path, std::string_view text,
+                                     std::string* problem) {
+  std::string ignored;
+  if (problem == nullptr) problem = &ignored;
   const std::string target = WriteTarget(path);
   const std::string directory = DirectoryOf(target);
   const std::string name = NameOf(target);
   RemoveAbandonedTemporaries(directory, name);
 
-  std::string temporary =
-      directory + "/" + TemporaryPrefix(name) + std::to_string(getpid()) + "-XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-
+  std::string temporary;
+  const int fd = CreateTemporary(directory, name, &temporary);
+  if (fd < 0) {
+    *problem = directory + ": " + Reason(errno);
+    return std::nullopt;
+  }
   struct stat old;
   bool ok = stat(target.c_str(), &old) == 0 ? CopyPermissions(fd, old)
                                             : fchmod(fd, 0666 & ~CreationMask()) == 0;
   ok = ok && WriteAll(fd, text) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok || rename(temporary.c_str(), target.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return std::nullopt;
+  if (!ok) *problem = Reason(errno);
+  if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
+    *problem = Reason(errno);
+    ok = false;
   }
+  if (!ok) unlink(temporary.c_str());
+  // The lock goes with the descriptor, after the rename: the name is the target's by then.
+  close(fd);
+  if (!ok) return std::nullopt;
   SyncDirectory(directory);
   return StampOf(target);
 }

@@ -1,6 +1,7 @@
 #include "kernel/RuntimeDirectory.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,27 @@ bool MakePrivate(const std::string& path, std::string* error) {
   return ok;
 }
 
+// The user's cache directory: $XDG_CACHE_HOME, else ~/.cache; empty when there is no home.
+std::string CacheDirectory() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && cache[0] == '/') return cache;
+  const char* home = std::getenv("HOME");
+  if (!(home && home[0] == '/')) {
+    const passwd* user = getpwuid(geteuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  return home && home[0] == '/' ? std::string(home) + "/.cache" : std::string();
+}
+
+std::string HostName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "localhost";
+  for (char* c = name; *c; ++c) {
+    if (*c == '/') *c = '_';
+  }
+  return name;
+}
+
 }  // namespace
 
 std::string PrivateRuntimeDirectory(std::string* error) {
@@ -44,7 +66,17 @@ std::string PrivateRuntimeDirectory(std::string* error) {
     std::string path = std::string(runtime) + "/w16";
     if (MakePrivate(path, error)) return path;
   }
-  std::string path = "/tmp/w16-" + std::to_string(geteuid());
+  const std::string cache = CacheDirectory();
+  if (cache.empty()) {
+    *error = "neither a runtime directory nor a home directory";
+    return {};
+  }
+  // The cache may be missing; made here, it is the user's own like the rest of the home.
+  if (mkdir(cache.c_str(), 0700) != 0 && errno != EEXIST) {
+    *error = cache + ": " + std::strerror(errno);
+    return {};
+  }
+  std::string path = cache + "/w16-" + HostName();
   if (MakePrivate(path, error)) return path;
   return {};
 }

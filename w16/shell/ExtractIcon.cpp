@@ -2,13 +2,12 @@
 #include <w16/shell.h>
 
 #include <algorithm>
-#include <string>
 
 #include "gdi/Icons.h"
 #include "kernel/DosPath.h"
 #include "kernel/ProgramName.h"
 #include "kernel/ProgramSearch.h"
-#include "shell/IconFile.h"
+#include "shell/FileIcons.h"
 #include "shell/IconLibrary.h"
 
 namespace {
@@ -24,15 +23,22 @@ std::string UnixIconFile(LPCSTR file) {
   return w16::UnixPathFromDos(file);
 }
 
+HICON CountAnswer(std::size_t count) {
+  return HICON(std::min<std::size_t>(count, kCountIndex - 1));
+}
+
 }  // namespace
 
 HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR file, UINT index) {
   if (file == nullptr || *file == '\0') return 0;
-  std::vector<w16::ArgbImage> fileIcons;
-  const bool library = w16::NamesIconLibrary(file);
-  if (!library) fileIcons = w16::IconsOfFile(UnixIconFile(file));
-  const std::vector<w16::ArgbImage>& icons = library ? w16::IconLibraryIcons() : fileIcons;
-  if (index == kCountIndex) return HICON(std::min<std::size_t>(icons.size(), kCountIndex - 1));
-  if (index >= icons.size()) return 0;
-  return w16::CreateIconFromArgb(icons[index].pixels.data());
+  if (w16::NamesIconLibrary(file)) {
+    const std::vector<w16::ArgbImage>& icons = w16::IconLibraryIcons();
+    if (index == kCountIndex) return CountAnswer(icons.size());
+    if (index >= icons.size()) return 0;
+    return w16::CreateIconFromArgb(icons[index].pixels.data());
+  }
+  const w16::FileIcons icons(UnixIconFile(file));
+  if (index == kCountIndex) return CountAnswer(icons.Count());
+  const auto icon = icons.Icon(index);
+  return icon ? w16::CreateIconFromArgb(icon->pixels.data()) : 0;
 }

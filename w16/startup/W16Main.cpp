@@ -49,5 +49,9 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
                              commandLine, SW_SHOWNORMAL);
   FlushProfileCache();
   RunLogoutCommand();
+  if (later && FirstInstanceIsSilent()) {
+    std::fprintf(stderr, "%s: the instance that is already running does not answer\n", moduleName);
+    return 1;
+  }
   return result;
 }

@@ -180,6 +180,12 @@ void Redraw(HWND hwnd) {
 LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const UINT kind = ButtonKind(hwnd);
   switch (message) {
+    case WM_CREATE:
+      // A group box is only a frame: what lies inside it shows through.
+      if (kind == BS_GROUPBOX) {
+        SetWindowLong(hwnd, GWL_EXSTYLE, GetWindowLong(hwnd, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
+      }
+      break;
     case WM_NCHITTEST:
       // A group box is only a frame: the mouse reaches what lies behind it.
       if (kind == BS_GROUPBOX) return HTTRANSPARENT;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "user/ButtonControl.h"
+#include "user/Look3d.h"
 
 namespace w16 {
 
@@ -154,6 +155,24 @@ void PaintRadio(HDC dc, int left, int top, bool checked) {
   }
 }
 
+// The 3-D check box: a two-pixel sunken bevel (shadow and frame colour above and left,
+// highlight and face below and right) around the white inside, grey inside while pressed.
+void Paint3dCheckBox(HDC dc, const RECT& box, WORD state) {
+  const RECT inside = Inflated(box, -2);
+  const bool pressed = state & button_state::kHighlight;
+  Fill(dc, inside, GetSysColor(pressed ? COLOR_BTNFACE : COLOR_WINDOW));
+  Fill(dc, RECT{box.left, box.top, box.right - 1, box.top + 1}, GetSysColor(COLOR_BTNSHADOW));
+  Fill(dc, RECT{box.left, box.top, box.left + 1, box.bottom - 1}, GetSysColor(COLOR_BTNSHADOW));
+  Fill(dc, RECT{box.left + 1, box.top + 1, box.right - 2, box.top + 2}, GetSysColor(COLOR_WINDOWFRAME));
+  Fill(dc, RECT{box.left + 1, box.top + 1, box.left + 2, box.bottom - 2}, GetSysColor(COLOR_WINDOWFRAME));
+  Fill(dc, RECT{box.left, box.bottom - 1, box.right, box.bottom}, GetSysColor(COLOR_BTNHIGHLIGHT));
+  Fill(dc, RECT{box.right - 1, box.top, box.right, box.bottom}, GetSysColor(COLOR_BTNHIGHLIGHT));
+  Fill(dc, RECT{box.left + 1, box.bottom - 2, box.right - 1, box.bottom - 1}, GetSysColor(COLOR_BTNFACE));
+  Fill(dc, RECT{box.right - 2, box.top + 1, box.right - 1, box.bottom - 1}, GetSysColor(COLOR_BTNFACE));
+  const int check = state & button_state::kCheckMask;
+  if (check) PaintCheckMark(dc, box, check);
+}
+
 // Check boxes and radio buttons: the box (13 × 13 with an X when checked) or circle at the
 // left (at the right with BS_LEFTTEXT), the text beside it, on the parent's background.
 void PaintCheckButton(HWND hwnd, HDC dc, WORD state, UINT kind) {
@@ -169,6 +188,8 @@ void PaintCheckButton(HWND hwnd, HDC dc, WORD state, UINT kind) {
   const int check = state & button_state::kCheckMask;
   if (radio) {
     PaintRadio(dc, boxLeft, boxTop, check != 0);
+  } else if (ControlUses3dLook(hwnd)) {
+    Paint3dCheckBox(dc, RECT{boxLeft, boxTop, boxLeft + size, boxTop + size}, state);
   } else {
     const RECT box{boxLeft, boxTop, boxLeft + size, boxTop + size};
     Fill(dc, box, GetSysColor(COLOR_WINDOW));
@@ -203,9 +224,21 @@ void PaintGroupBox(HWND hwnd, HDC dc) {
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   const RECT frame{r.left, r.top + tm.tmHeight / 2, r.right, r.bottom};
-  const HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
-  FrameRect(dc, &frame, brush);
-  DeleteObject(brush);
+  if (ControlUses3dLook(hwnd)) {
+    // Etched: a shadow line with a highlight line one pixel below and right of it.
+    const RECT shadowFrame{frame.left, frame.top, frame.right - 1, frame.bottom - 1};
+    const RECT lightFrame{frame.left + 1, frame.top + 1, frame.right, frame.bottom};
+    const HBRUSH light = CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT));
+    const HBRUSH shadow = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
+    FrameRect(dc, &lightFrame, light);
+    FrameRect(dc, &shadowFrame, shadow);
+    DeleteObject(light);
+    DeleteObject(shadow);
+  } else {
+    const HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
+    FrameRect(dc, &frame, brush);
+    DeleteObject(brush);
+  }
 
   const std::string text = TextOf(hwnd);
   if (text.empty()) return;

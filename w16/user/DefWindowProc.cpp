@@ -11,6 +11,7 @@
 #include "user/WindowClass.h"
 #include "user/WindowPos.h"
 #include "user/WindowProcCall.h"
+#include "user/WindowScrollBars.h"
 
 namespace w16 {
 
@@ -93,6 +94,7 @@ LRESULT OnSetCursor(Window* window, WPARAM wParam, LPARAM lParam) {
 LRESULT OnNcLButtonDown(Window* window, WPARAM hit, LPARAM lParam) {
   switch (hit) {
     case HTCAPTION: Send(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam); break;
+    case HTVSCROLL: TrackVerticalScrollBar(window->hwnd, MAKEPOINT(lParam)); break;
     case HTSYSMENU:
       if (window->style & WS_SYSMENU) Send(window, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
       break;
@@ -150,10 +152,10 @@ LRESULT OnWindowPosChanged(Window* window, const WINDOWPOS* pos) {
   return 0;
 }
 
-LRESULT OnCtlColor(HDC dc) {
+LRESULT OnCtlColor(HDC dc, int kind) {
   SetBkColor(dc, GetSysColor(COLOR_WINDOW));
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  return SysColorBrush(COLOR_WINDOW);
+  return SysColorBrush(kind == CTLCOLOR_SCROLLBAR ? COLOR_SCROLLBAR : COLOR_WINDOW);
 }
 
 }  // namespace
@@ -207,7 +209,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (LOWORD(wParam) != WA_INACTIVE && !window->Iconic()) SetFocus(hwnd);
       return 0;
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(window, reinterpret_cast<const WINDOWPOS*>(lParam));
-    case WM_CTLCOLOR: return OnCtlColor(HDC(wParam));
+    case WM_CTLCOLOR: return OnCtlColor(HDC(wParam), HIWORD(lParam));
     case WM_NCLBUTTONDOWN: return OnNcLButtonDown(window, wParam, lParam);
     case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(window, wParam, lParam);
     case WM_SYSCOMMAND: DefaultSysCommand(window, wParam, lParam); return 0;

@@ -178,6 +178,14 @@ BOOL PostAppMessage(HTASK, UINT message, WPARAM wParam, LPARAM lParam) {
   return PostMessage(0, message, wParam, lParam);
 }
 
+namespace w16 {
+
+std::optional<int> PendingQuitCode() {
+  return TheQueue().quit ? std::optional<int>(TheQueue().quitCode) : std::nullopt;
+}
+
+}  // namespace w16
+
 void PostQuitMessage(int exitCode) {
   TheQueue().quit = true;
   TheQueue().quitCode = exitCode;

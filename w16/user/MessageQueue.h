@@ -3,6 +3,8 @@
 
 #include <w16/user.h>
 
+#include <optional>
+
 #include "display/DisplayBackend.h"
 
 namespace w16 {
@@ -29,6 +31,9 @@ void KillWindowTimers(HWND hwnd);
 void ForgetPostedMessages(HWND hwnd);
 // True when a posted message of that number for that window waits in the queue.
 bool HasPostedMessage(HWND hwnd, UINT message);
+
+// The exit code of a WM_QUIT that waits to be taken, if one does.
+std::optional<int> PendingQuitCode();
 
 // Where and when the last message taken from the queue happened.
 void SetLastMessagePosition(POINT point, DWORD time);

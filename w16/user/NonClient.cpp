@@ -4,6 +4,7 @@
 
 #include "pixels/Geometry.h"
 #include "user/UserState.h"
+#include "user/WindowScrollBars.h"
 
 namespace w16 {
 
@@ -163,7 +164,7 @@ CaptionLayout LayoutCaption(const Window* window) {
   return layout;
 }
 
-RECT DefaultClientRect(const Window* window, const RECT& rect) {
+RECT FrameInterior(const Window* window, const RECT& rect) {
   if (window->Iconic()) return rect;
   const POINT frame = FrameSize(window);
   RECT client = Inflate(rect, -frame.x, -frame.y);
@@ -173,12 +174,20 @@ RECT DefaultClientRect(const Window* window, const RECT& rect) {
   return client;
 }
 
+RECT DefaultClientRect(const Window* window, const RECT& rect) {
+  RECT client = FrameInterior(window, rect);
+  const RECT bar = VerticalScrollBarRect(window, Offset(rect, -rect.left, -rect.top));
+  if (!Empty(bar)) client.right = std::max(client.left, rect.left + bar.left);
+  return client;
+}
+
 int DefaultHitTest(const Window* window, POINT screenPoint) {
   const RECT screen = ScreenRect(window);
   if (!Contains(screen, screenPoint)) return HTNOWHERE;
   if (window->Iconic()) return HTCAPTION;
   if (Contains(ScreenClient(window), screenPoint)) return HTCLIENT;
   const POINT p{screenPoint.x - screen.left, screenPoint.y - screen.top};
+  if (Contains(VerticalScrollBarRect(window, Offset(screen, -screen.left, -screen.top)), p)) return HTVSCROLL;
   const int width = Width(screen), height = Height(screen);
   const POINT frame = FrameSize(window);
   const bool inFrame = p.x < frame.x || p.y < frame.y || p.x >= width - frame.x || p.y >= height - frame.y;
@@ -217,6 +226,7 @@ void PaintFrame(Window* window, bool active) {
     case Frame::kNone: break;
   }
   if (HasCaption(window)) PaintCaption(dc, window, active);
+  PaintVerticalScrollBar(window, dc);
   ReleaseDC(window->hwnd, dc);
 }
 

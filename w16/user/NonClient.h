@@ -22,6 +22,8 @@ POINT FrameSize(const Window* window);
 bool HasCaption(const Window* window);
 CaptionLayout LayoutCaption(const Window* window);
 
+// What the frame and the caption leave of a window rectangle.
+RECT FrameInterior(const Window* window, const RECT& rect);
 // WM_NCCALCSIZE of DefWindowProc: the client rectangle for a window rectangle.
 RECT DefaultClientRect(const Window* window, const RECT& rect);
 // WM_NCHITTEST of DefWindowProc.

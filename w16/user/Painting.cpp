@@ -91,6 +91,15 @@ void InvalidateClient(Window* window, const Region& region, bool erase) {
   if (part.Empty()) return;
   window->update.Union(part);
   window->erase = window->erase || erase;
+  // A transparent child does not hide what lies under it, so the parent's painting covers
+  // it too: it paints again over the parent.
+  for (HWND hwnd : window->children) {
+    Window* child = WindowOf(hwnd);
+    if ((child->exStyle & WS_EX_TRANSPARENT) && child->Visible() &&
+        !Empty(Intersect(child->rect, part.Bounds()))) {
+      InvalidateClient(child, Region(ClientBounds(child)), true);
+    }
+  }
 }
 
 void InvalidateTree(Window* window) {
@@ -110,6 +119,12 @@ void InvalidateUncovered(Window* window, const RECT& oldRect) {
   }
 }
 
+// Whether a window keeps its parent and the siblings below it from painting where it lies:
+// every visible window but a transparent one (WS_EX_TRANSPARENT, such as a group box).
+bool Hides(Window* window) {
+  return window->Visible() && !(window->exStyle & WS_EX_TRANSPARENT);
+}
+
 Region VisibleRegion(Window* window, bool clientOnly) {
   if (!IsShown(window)) return Region();
   Window* top = TopLevelOf(window);
@@ -121,13 +136,13 @@ Region VisibleRegion(Window* window, bool clientOnly) {
     region.Intersect(ClientInTopLevel(parent));
     for (HWND hwnd : parent->children) {
       if (hwnd == child->hwnd) break;
-      if (Window* sibling = WindowOf(hwnd); sibling->Visible()) region.Subtract(RectInTopLevel(sibling));
+      if (Window* sibling = WindowOf(hwnd); Hides(sibling)) region.Subtract(RectInTopLevel(sibling));
     }
     child = parent;
   }
   if (!window->Iconic()) {
     for (HWND hwnd : window->children)
-      if (Window* child = WindowOf(hwnd); child->Visible()) region.Subtract(RectInTopLevel(child));
+      if (Window* child = WindowOf(hwnd); Hides(child)) region.Subtract(RectInTopLevel(child));
   }
   return region;
 }

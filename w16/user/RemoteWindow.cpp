@@ -19,11 +19,24 @@ struct RemoteWindow {
 struct Remote {
   std::string socketPath;
   HandleTable<RemoteWindow> proxies{handle_range::kRemoteWindowFirst, handle_range::kRemoteWindowLast};
+  // All questions of one start together get kInstanceWait, from the first one on; once
+  // one went unanswered, the rest are not asked.
+  std::optional<InstanceClock::time_point> deadline;
+  bool silent = false;
 };
 
 Remote& TheRemote() {
   static Remote remote;
   return remote;
+}
+
+std::optional<InstanceAnswer> AskRemote(const InstanceRequest& request) {
+  Remote& remote = TheRemote();
+  if (remote.silent) return std::nullopt;
+  if (!remote.deadline) remote.deadline = InstanceClock::now() + kInstanceWait;
+  std::optional<InstanceAnswer> answer = AskFirstInstance(remote.socketPath, request, *remote.deadline);
+  remote.silent = !answer;
+  return answer;
 }
 
 // The first instance's answer about the proxy's window; FALSE when it cannot be had.
@@ -34,13 +47,20 @@ BOOL Ask(HWND proxy, Kind kind, WORD showCommand = 0) {
   request.kind = kind;
   request.window = window->theirs;
   request.showCommand = showCommand;
-  const std::optional<InstanceAnswer> answer = AskFirstInstance(TheRemote().socketPath, request);
+  const std::optional<InstanceAnswer> answer = AskRemote(request);
   return answer && answer->done ? BOOL(answer->value != 0) : FALSE;
 }
 
 }  // namespace
 
-void ReachFirstInstanceAt(std::string socketPath) { TheRemote().socketPath = std::move(socketPath); }
+void ReachFirstInstanceAt(std::string socketPath) {
+  Remote& remote = TheRemote();
+  remote.socketPath = std::move(socketPath);
+  remote.deadline.reset();
+  remote.silent = false;
+}
+
+bool FirstInstanceIsSilent() { return TheRemote().silent; }
 
 HWND FindRemoteWindow(LPCSTR className) {
   Remote& remote = TheRemote();
@@ -48,7 +68,7 @@ HWND FindRemoteWindow(LPCSTR className) {
   if (remote.socketPath.empty() || reinterpret_cast<uintptr_t>(className) <= 0xFFFF) return 0;
   InstanceRequest request;
   request.className = className;
-  const std::optional<InstanceAnswer> answer = AskFirstInstance(remote.socketPath, request);
+  const std::optional<InstanceAnswer> answer = AskRemote(request);
   if (!answer || !answer->done || !answer->value) return 0;
   HWND found = 0;
   remote.proxies.ForEach([&](uint16_t proxy, const RemoteWindow& window) {

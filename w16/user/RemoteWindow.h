@@ -11,8 +11,12 @@
 namespace w16 {
 
 // From now on, windows not found here are looked for in the first instance that listens
-// on this socket.
+// on this socket. All questions to it together are answered within kInstanceWait, or not
+// at all: a first instance that misses that is not asked again.
 void ReachFirstInstanceAt(std::string socketPath);
+
+// Whether a question went unanswered: the first instance cannot be reached, or is hung.
+bool FirstInstanceIsSilent();
 
 // The proxy handle of the first instance's top-level window of the class; 0 when there is
 // no first instance to ask, it has no such window, or it does not answer.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "user/MessageQueue.h"
 #include "user/UserState.h"
 
 namespace w16 {
@@ -67,7 +68,9 @@ void EndSessionFromOutside() {
     return;
   }
   AskTopLevelWindows(true);
-  EndLoop(0);
+  // A program that could not finish its work for the end (save its settings, say) says so
+  // with PostQuitMessage while it is told; that code is the process's exit status.
+  EndLoop(PendingQuitCode().value_or(0));
 }
 
 void RunLogoutCommand() {

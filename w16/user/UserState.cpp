@@ -4,7 +4,13 @@
 #include <cstdlib>
 
 #include "user/ButtonControl.h"
+#include "user/DialogState.h"
+#include "user/EditControl.h"
+#include "user/StaticControl.h"
 #include "pixels/Geometry.h"
+#include "user/ComboBoxControl.h"
+#include "user/ListBoxControl.h"
+#include "user/ScrollBarControl.h"
 
 namespace w16 {
 
@@ -41,6 +47,12 @@ UserState& User() {
     auto* made = new UserState;
     CreateDesktop(*made);
     RegisterButtonClass();
+    RegisterListBoxClass();
+    RegisterComboBoxClass();
+    RegisterScrollBarClass();
+    RegisterEditClass();
+    RegisterStaticClass();
+    RegisterDialogClass();
     return made;
   }();
   return *state;

@@ -20,6 +20,13 @@ struct WindowProperty {
   HANDLE data = 0;
 };
 
+// The range and position of a window's own scroll bar (WS_VSCROLL).
+struct ScrollRange {
+  int min = 0;
+  int max = 100;
+  int pos = 0;
+};
+
 struct Window {
   HWND hwnd = 0;
   WindowClass* windowClass = nullptr;
@@ -38,6 +45,8 @@ struct Window {
   RECT rect{};    // window rectangle, in the parent's client coordinates (screen for top level)
   RECT client{};  // client rectangle, in the same coordinates
   RECT restored{};  // the rectangle to come back to from iconic or zoomed
+  ScrollRange vScroll;
+  ScrollRange hScroll;
 
   Region update;  // client coordinates
   bool erase = false;

@@ -14,7 +14,7 @@ using namespace w16;
 namespace {
 
 struct UriCase {
-  const char* text;
+  std::string text;
   std::vector<std::string> paths;
 };
 
@@ -30,6 +30,7 @@ TEST(SdlUriList, LocalFilesAreDecodedAndEverythingElseLeftOut) {
       {"file:///bad%2", {}},                // cut-off escape
       {"file:///bad%zz", {}},               // not hex
       {"file:///nul%00byte", {}},           // would end the path early
+      {std::string("file:///raw\0nul\nfile:///ok", 26), {"/ok"}},  // so would a raw one
       {"file://", {}},
       {"file:///ok\nfile:///bad%G0\n", {"/ok"}},  // one bad line does not spoil the others
   };

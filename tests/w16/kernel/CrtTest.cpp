@@ -185,5 +185,24 @@ TEST_F(ChangeDirectoryTest, LaunchEntersTheWorkingDirectoryOnItsDrive) {
   EXPECT_EQ(fs::current_path(), Tree("Docs/New"));
 }
 
+// What the current drive and directory are, in DOS form, to come back to them later.
+TEST_F(ChangeDirectoryTest, TellsTheCurrentDriveAndDirectory) {
+  fs::current_path("/usr");
+  char current[260];
+  EXPECT_EQ(_getdrive(), 3);
+  ASSERT_NE(_getcwd(current, sizeof current), nullptr);
+  EXPECT_STREQ(current, "C:\\usr");
+  ASSERT_EQ(_chdrive(4), 0);
+  ASSERT_EQ(_chdir("\\DOCS"), 0);
+  EXPECT_EQ(_getdrive(), 4);
+  ASSERT_NE(_getcwd(current, sizeof current), nullptr);
+  EXPECT_STREQ(current, "D:\\Docs");
+  EXPECT_EQ(_getcwd(current, 4), nullptr) << "too long for the buffer";
+
+  // Going back to where it was, as a launch does.
+  ASSERT_EQ(_chdrive(3), 0);
+  EXPECT_EQ(fs::current_path(), "/usr");
+}
+
 }  // namespace
 }  // namespace w16

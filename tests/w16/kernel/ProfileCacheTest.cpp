@@ -88,6 +88,9 @@ TEST(ProfileCacheTest, AFailedFlushKeepsTheChangesUntilOneSucceeds) {
   fs::remove_all(dir / "sub");
   EXPECT_FALSE(WritePrivateProfileString(nullptr, nullptr, nullptr, file.c_str()));
   EXPECT_EQ(Get("S", "k", file), "v");
+  char problem[300];
+  EXPECT_GT(GetProfileError(problem, sizeof problem), 0);
+  EXPECT_EQ(std::string(problem), file + ": " + (dir / "sub") + ": No such file or directory");
 
   // The idle flush leaves a failed file alone until it changes again.
   fs::create_directory(dir / "sub");

@@ -9,6 +9,7 @@
 
 #include "support/FileText.h"
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,19 +129,36 @@ TEST(ProfileStorageTest, NewFilesFollowTheCreationMask) {
   EXPECT_EQ(ModeOf(dir / "NEW.INI"), 0640u);
 }
 
-TEST(ProfileStorageTest, TemporariesOfDeadWritersAreRemoved) {
+// A temporary file that no writer holds locked was left by one that died, whatever
+// process now has the number it was named with; one still held is another writer's work.
+TEST(ProfileStorageTest, TemporariesNobodyHoldsAreRemoved) {
   TempDir dir;
-  const pid_t dead = StartHelper("profile_writer", {});
-  WaitForHelper(dead);
-  const std::string abandoned = dir / (".X.INI.tmp-" + std::to_string(dead) + "-abcdef");
-  const std::string live = dir / (".X.INI.tmp-" + std::to_string(getppid()) + "-abcdef");
-  const std::string other = dir / (".Y.INI.tmp-" + std::to_string(dead) + "-abcdef");
-  for (const std::string& path : {abandoned, live, other}) std::ofstream(path) << "half";
+  const std::string abandoned = dir / ".X.INI.tmp-Ab12Cd";
+  const std::string oldStyle = dir / (".X.INI.tmp-" + std::to_string(getppid()) + "-abcdef");
+  const std::string held = dir / ".X.INI.tmp-Ef34Gh";
+  const std::string other = dir / ".Y.INI.tmp-Ij56Kl";
+  for (const std::string& path : {abandoned, oldStyle, held, other}) std::ofstream(path) << "half";
+  const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+
   ASSERT_TRUE(ReplaceFile(dir / "X.INI", "text"));
   EXPECT_FALSE(fs::exists(abandoned));
-  EXPECT_TRUE(fs::exists(live));
+  EXPECT_FALSE(fs::exists(oldStyle));
+  EXPECT_TRUE(fs::exists(held));
   EXPECT_TRUE(fs::exists(other));
   EXPECT_EQ(ReadText(dir / "X.INI"), "text");
+  close(holder);
+}
+
+TEST(ProfileStorageTest, FailuresSayWhy) {
+  TempDir dir;
+  std::string problem;
+  EXPECT_FALSE(ReplaceFile(dir / "missing/X.INI", "text", &problem));
+  EXPECT_NE(problem.find("No such file or directory"), std::string::npos) << problem;
+  fs::create_directory(dir / "X.INI");
+  EXPECT_FALSE(CanReplace(dir / "X.INI", &problem));
+  EXPECT_EQ(problem, "it is not a regular file");
+  EXPECT_EQ(LoadProfile(dir / "X.INI").problem, "it is not a regular file");
 }
 
 TEST(ProfileStorageTest, LoadTellsTextFromWhatIsNoProfile) {

@@ -64,6 +64,10 @@ class HeadlessScreen {
   // How often the message loop waited for an event: a loop that polls shows up here.
   virtual long Waits() const = 0;
 
+  // The desktop's clipboard text, as cut, copy and paste in text fields use it.
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+
  protected:
   ~HeadlessScreen() = default;
 };

@@ -55,13 +55,3 @@ void RegisterResource(ResourceType type, LPCSTR name, const char* const (&lines)
 }
 
 }  // namespace w16
-
-// Registers an XPM resource while the program starts, from the file that defines it:
-//   W16_RESOURCE(kBitmap, "BTNUP", btnup_xpm);
-// The file must be linked into the program itself: a static library drops object files
-// that nothing refers to, registrations and all.
-#define W16_RESOURCE(type, name, xpm)                              \
-  static const bool w16_resource_##xpm = [] {                      \
-    ::w16::RegisterResource(::w16::ResourceType::type, name, xpm); \
-    return true;                                                   \
-  }()

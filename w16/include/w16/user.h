@@ -1,4 +1,4 @@
-// USER: windows, messages, input, painting, menus, dialogs' constants and system metrics.
+// USER: windows, messages, input, painting, menus, controls, dialogs' constants and system metrics.
 #pragma once
 
 #include <w16/types.h>
@@ -10,5 +10,12 @@
 #include <w16/user/metrics.h>
 #include <w16/user/menu.h>
 #include <w16/user/controls.h>
+#include <w16/user/listbox.h>
+#include <w16/user/combobox.h>
+#include <w16/user/scrollbar.h>
+#include <w16/user/dialog.h>
+#include <w16/user/edit.h>
+#include <w16/user/static.h>
+#include <w16/user/caret.h>
 #include <w16/user/rect.h>
 #include <w16/user/session.h>

@@ -32,6 +32,13 @@ int _chdrive(int drive);
 // the current drive stays. 0 on success, -1 when the directory does not exist.
 int _chdir(LPCSTR path);
 
+// The current drive's number (1 = A:, 3 = C:).
+int _getdrive();
+
+// Copies the current drive and directory ("C:\USR\BIN") into the buffer of maxlen
+// characters and answers it; NULL when it does not fit.
+LPSTR _getcwd(LPSTR buffer, int maxlen);
+
 namespace w16 {
 
 // One argument of wsprintf as it was passed: an integer, with the width and signedness of

@@ -28,6 +28,12 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
 // ']' in a section name).
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
+// Why the last WritePrivateProfileString (or WriteProfileString) that answered FALSE
+// failed, as a line for the user: the file's path and the reason, such as
+// "/home/ann/.config/pelmora/PELMORA.INI: Permission denied". Copies it cut to nSize - 1
+// characters and answers the number of characters copied; 0 when no write has failed.
+int GetProfileError(LPSTR buffer, int nSize);
+
 // The same on WIN.INI in the Windows directory.
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int nSize);
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);

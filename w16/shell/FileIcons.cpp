@@ -1,4 +1,4 @@
-#include "shell/IconFile.h"
+#include "shell/FileIcons.h"
 
 #include <strings.h>
 
@@ -12,6 +12,8 @@
 #include "kernel/FileBytes.h"
 #include "shell/IcoDecoder.h"
 #include "shell/IconTheme.h"
+#include "shell/NeIconReader.h"
+#include "shell/PeIconReader.h"
 #include "shell/PngDecoder.h"
 #include "shell/SvgRenderer.h"
 
@@ -20,6 +22,8 @@ namespace w16 {
 namespace {
 
 constexpr std::size_t kMaxIconFileBytes = 4 * 1024 * 1024;
+// Windows libraries full of icons run to tens of megabytes.
+constexpr std::size_t kMaxModuleBytes = 64 * 1024 * 1024;
 constexpr std::size_t kHeadBytes = 16;
 
 bool StartsWith(const std::vector<uint8_t>& bytes, const char* prefix) {
@@ -77,16 +81,13 @@ std::vector<ArgbImage> AsList(std::optional<ArgbImage> image) {
   return icons;
 }
 
-}  // namespace
-
-std::vector<ArgbImage> IconsOfFile(const std::string& unixPath) {
-  if (!IsRegularFile(unixPath)) return {};
+// The pictures of any file but a Windows program or library.
+std::vector<ArgbImage> PicturesOfFile(const std::string& unixPath,
+                                      const std::vector<uint8_t>& head) {
   if (HasExtension(unixPath, ".desktop")) {
     const auto entry = ReadDesktopEntry(unixPath);
     return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
   }
-  const std::vector<uint8_t> head = ReadFileHead(unixPath, kHeadBytes);
-  if (StartsWith(head, "MZ")) return {};
   if (LooksLikeIco(head) || LooksLikePng(head) || LooksLikeXpm(head) ||
       HasExtension(unixPath, ".svg")) {
     return AsList(DecodePictureFile(unixPath));
@@ -97,6 +98,35 @@ std::vector<ArgbImage> IconsOfFile(const std::string& unixPath) {
     return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
   }
   return {};
+}
+
+}  // namespace
+
+FileIcons::FileIcons(const std::string& unixPath) {
+  if (!IsRegularFile(unixPath)) return;
+  const std::vector<uint8_t> head = ReadFileHead(unixPath, kHeadBytes);
+  if (!StartsWith(head, "MZ")) {
+    pictures_ = PicturesOfFile(unixPath, head);
+    return;
+  }
+  auto bytes = ReadFileBytes(unixPath, kMaxModuleBytes);
+  if (!bytes) return;
+  moduleBytes_ = std::move(*bytes);
+  if (LooksLikePe(moduleBytes_)) {
+    moduleIcons_ = ReadPeIcons(moduleBytes_);
+  } else if (LooksLikeNe(moduleBytes_)) {
+    moduleIcons_ = ReadNeIcons(moduleBytes_);
+  }
+}
+
+std::size_t FileIcons::Count() const {
+  return moduleIcons_.groups.empty() ? pictures_.size() : moduleIcons_.groups.size();
+}
+
+std::optional<ArgbImage> FileIcons::Icon(std::size_t index) const {
+  if (index < moduleIcons_.groups.size()) return DecodeIconGroup(moduleIcons_, index);
+  if (index < pictures_.size()) return pictures_[index];
+  return std::nullopt;
 }
 
 }  // namespace w16

@@ -1,0 +1,24 @@
+// The entries LB_DIR and CB_DIR list: the files of a DOS path and pattern, "[dir]" for
+// directories and "[-c-]" for drives, as the DDL_ flags ask.
+#pragma once
+
+#include <w16/user.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace w16 {
+
+// The pattern's directory (a DOS path, or the current directory when it has none) read
+// through the drive table. Files are listed unless DDL_EXCLUSIVE asks only for the kinds
+// named (DDL_READONLY: read-only files; DDL_DIRECTORY; DDL_DRIVES). Dot-files count as
+// hidden: listed only with DDL_HIDDEN. Empty when the directory cannot be read and nothing
+// else is asked for.
+std::vector<std::string> ListDirectory(std::string_view spec, UINT attributes);
+
+// A DOS wildcard ('*', '?') matched without regard to case; "*.*" also matches names
+// without an extension.
+bool MatchesDosPattern(std::string_view pattern, std::string_view name);
+
+}  // namespace w16
