@@ -193,10 +193,10 @@ TEST_F(ChangeDirectoryTest, TellsTheCurrentDriveAndDirectory) {
   ASSERT_NE(_getcwd(current, sizeof current), nullptr);
   EXPECT_STREQ(current, "C:\\usr");
   ASSERT_EQ(_chdrive(4), 0);
-  ASSERT_EQ(_chdir("\\DOCS"), 0);
+  ASSERT_EQ(_chdir("\\Docs\\NEW"), 0);
   EXPECT_EQ(_getdrive(), 4);
   ASSERT_NE(_getcwd(current, sizeof current), nullptr);
-  EXPECT_STREQ(current, "D:\\Docs");
+  EXPECT_STREQ(current, "D:\\Docs\\New");
   EXPECT_EQ(_getcwd(current, 4), nullptr) << "too long for the buffer";
 
   // Going back to where it was, as a launch does.
