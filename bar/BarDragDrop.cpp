@@ -11,19 +11,23 @@ namespace {
 // The longest path or command line a record holds.
 constexpr UINT kMaxPath = 128;
 
-// NOTEPAD gives Notepad; a one-letter name stays as it is.
+// NOTEPAD gives Notepad, gnome-terminal Gnome-terminal; a name in mixed case keeps it
+// after its first letter.
 void Capitalise(char* name) {
-  if (std::strlen(name) <= 1) return;
+  if (*name >= 'a' && *name <= 'z') *name = char(*name - 'a' + 'A');
+  if (std::strpbrk(name + 1, "abcdefghijklmnopqrstuvwxyz")) return;
   for (char* c = name + 1; *c; ++c) {
     if (*c >= 'A' && *c <= 'Z') *c = char(*c - 'A' + 'a');
   }
 }
 
-bool HasProgramExtension(const char* extension) {
-  for (const char* kind : {"EXE", "COM", "PIF", "BAT"}) {
-    if (std::strstr(extension, kind)) return true;
+// A path with a blank is quoted where it stands as a command line's program.
+void ProgramText(char (&text)[kMaxPath + 3], const char* path) {
+  if (std::strchr(path, ' ')) {
+    wsprintf(text, "\"%s\"", path);
+  } else {
+    CopyText(text, path);
   }
-  return false;
 }
 
 }  // namespace
@@ -67,42 +71,45 @@ void TBarWindow::WMDropFiles(TMessage& msg) {
 }
 
 // A program becomes a button that starts it; a document one that starts its associated
-// program with it. Documents without an association, and command lines too long for a
-// record, make no button.
-void TBarWindow::AddDroppedFile(LPCSTR droppedPath) {
-  char path[kMaxPath + 1];
-  CopyText(path, droppedPath);
-  UpperCase(path);
+// program with it. Documents without an association, and command lines or working
+// directories too long for a record, make no button. A desktop entry's description is its
+// Name; any other file's is its name without the extension.
+void TBarWindow::AddDroppedFile(LPCSTR path) {
   char drive[_MAX_DRIVE], dir[_MAX_DIR], name[_MAX_FNAME], extension[_MAX_EXT];
   _splitpath(path, drive, dir, name, extension);
+  Capitalise(name);
+  char description[_MAX_FNAME];
+  if (GetDesktopEntryName(path, description, sizeof description) == 0) CopyText(description, name);
 
   char iconFile[kMaxPath + 1];
   CopyText(iconFile, path);
-  Capitalise(name);
-
-  char cmdline[kMaxPath + 1] = "";
-  if (HasProgramExtension(extension) || IsProgramFile(path)) {
-    CopyText(cmdline, path);
+  char program[kMaxPath + 3];
+  char cmdline[2 * kMaxPath + 4] = "";
+  if (IsProgramFile(path)) {
+    ProgramText(program, path);
+    CopyText(cmdline, program);
   } else {
-    char program[kMaxPath] = "";
-    FindExecutable(path, "", program);
-    if (program[0]) {
-      if (std::strlen(program) + 1 + std::strlen(path) > kMaxPath) return;
-      CopyText(iconFile, program);
+    char found[kMaxPath] = "";
+    FindExecutable(path, "", found);
+    if (found[0]) {
+      CopyText(iconFile, found);
+      ProgramText(program, found);
       wsprintf(cmdline, "%s %s", program, path);
     }
   }
-  if (!cmdline[0]) return;
+  if (!cmdline[0] || std::strlen(cmdline) > kMaxPath) return;
 
   int iconIndex = 0;
   if (ExtractIcon(GetApplication()->hInstance, iconFile, UINT(-1)) == 0) {
     CopyText(iconFile, "PROGMAN.EXE");
     iconIndex = 6;
   }
-  char workdir[kMaxPath + 1] = "";
+  // The working directory is stored whole or the file is skipped, as a too-long path is.
+  char workdir[_MAX_DRIVE + _MAX_DIR] = "";
   if (dir[0]) {
     wsprintf(workdir, "%s%s", drive, dir);
-    workdir[std::strlen(workdir) - 1] = '\0';
+    if (std::strlen(workdir) > 1) workdir[std::strlen(workdir) - 1] = '\0';
+    if (std::strlen(workdir) > kMaxPath) return;
   }
-  AddButton(name, cmdline, iconFile, iconIndex, workdir, 0);
+  AddButton(description, cmdline, iconFile, iconIndex, workdir, 0);
 }

@@ -1,4 +1,5 @@
 #include "bar/BarWindow.h"
+#include "bar/OnScreenPosition.h"
 
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
@@ -88,15 +89,14 @@ void TBarWindow::SetupWindow() {
 }
 
 // The icon of a record: the file's icon, Program Manager's generic program icon for a file
-// without icons, the stock application icon when neither gives one.
+// without icons, the stock application icon when neither gives one or the index lies
+// outside the file's icons.
 HICON TBarWindow::LoadButtonIcon(LPCSTR iconFile, int iconIndex) {
-  char file[256];
-  CopyText(file, iconFile);
-  UpperCase(file);
   const HINSTANCE instance = ProgramInstance();
-  HICON icon;
-  if (file[0] && ExtractIcon(instance, file, UINT(-1)) != 0) {
-    icon = ExtractIcon(instance, file, UINT(iconIndex));
+  const UINT count = iconFile[0] ? UINT(ExtractIcon(instance, iconFile, UINT(-1))) : 0;
+  HICON icon = 0;
+  if (count != 0) {
+    if (iconIndex >= 0 && iconIndex < count) icon = ExtractIcon(instance, iconFile, UINT(iconIndex));
   } else {
     icon = ExtractIcon(instance, "PROGMAN.EXE", 6);
   }
@@ -110,6 +110,7 @@ void TBarWindow::Layout() {
   const int height = Buttons[0]->FaceHeight;
 
   for (int i = 0; i < count; ++i) {
+    GetCommandLineProgram(ButtonTable.records[i].cmdline, ModuleNames[i], sizeof ModuleNames[i]);
     Buttons[i]->SetIcon(ButtonTable.records[i].hicon);
     Buttons[i]->SetRunning(FALSE);
     ShowWindow(Buttons[i]->HWindow, SW_SHOW);
@@ -136,19 +137,14 @@ void TBarWindow::Layout() {
   KeepOnScreen();
 }
 
-// Pushes the bar back from the right edge, and brings it to (0, 0) when its top is off the
-// screen. A bar off the left edge or hanging below the bottom is left where it is.
+// Moves the bar to where OnScreenPosition says, so that its caption strip can be reached.
 void TBarWindow::KeepOnScreen() {
   RECT desktop, bar;
   GetWindowRect(GetDesktopWindow(), &desktop);
   GetWindowRect(HWindow, &bar);
-  const int width = bar.right - bar.left;
-  const int height = bar.bottom - bar.top;
-  if (bar.right > desktop.right) {
-    MoveWindow(HWindow, bar.left - (bar.right - desktop.right), bar.top, width, height, TRUE);
-  }
-  if (bar.top < desktop.top || bar.top > desktop.bottom) {
-    MoveWindow(HWindow, 0, 0, width, height, TRUE);
+  const POINT at = OnScreenPosition(bar, desktop, GetCaptionSize(HWindow));
+  if (at.x != bar.left || at.y != bar.top) {
+    MoveWindow(HWindow, at.x, at.y, bar.right - bar.left, bar.bottom - bar.top, TRUE);
   }
 }
 

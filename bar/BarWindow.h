@@ -69,7 +69,7 @@ class TBarWindow : public TWindow {
   void WMEndSession(TMessage& msg);
 
   // Makes a button of one dropped file (a DOS path); files that make none are skipped.
-  void AddDroppedFile(LPCSTR droppedPath);
+  void AddDroppedFile(LPCSTR path);
 
   DECLARE_RESPONSES(TBarWindow);
 
@@ -85,4 +85,8 @@ class TBarWindow : public TWindow {
   // error and in the exit status instead of in a message box.
   BOOL EndingSession = FALSE;
   BOOL SaveFailedAtEnd = FALSE;
+
+  // Each button's module name, the program of its command line, found once per layout so
+  // that the running indicator's tick looks at no file.
+  char ModuleNames[24][129]{};
 };

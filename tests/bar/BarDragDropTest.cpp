@@ -98,13 +98,9 @@ class DropFilesTest : public BarTest {
   std::string Make(const std::string& relative, bool executable = false) {
     const std::filesystem::path path = dir_.Path() / relative;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << "#!/bin/sh\n";
+    std::ofstream(path) << (executable ? "#!/bin/sh\n" : "text\n");
     if (executable) chmod(path.c_str(), 0755);
     return path.string();
-  }
-  static std::string Upper(std::string text) {
-    for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
   }
   void Drop(const std::vector<std::string>& files) {
     Display().DropFiles(CenterOf(BarHwnd()), files);
@@ -116,7 +112,7 @@ class DropFilesTest : public BarTest {
 TEST_F(DropFilesTest, MakesAButtonOfEachProgramAndAssociatedDocument) {
   const std::string pad = Make("bin/notepad", true);
   WriteProfileString("Extensions", "txt", (pad + " ^.txt").c_str());
-  const std::string dosDir = Upper(w16::DosPathFromUnix(dir_.Path().string()));
+  const std::string dosDir = w16::DosPathFromUnix(dir_.Path().string());
   const std::string dosPad = w16::DosPathFromUnix(pad);
   struct Case {
     std::string file;
@@ -124,13 +120,13 @@ TEST_F(DropFilesTest, MakesAButtonOfEachProgramAndAssociatedDocument) {
     int iconidx;
   };
   const Case cases[] = {
-      {Make("win/NOTEPAD.EXE"), "Notepad", dosDir + "\\WIN\\NOTEPAD.EXE", "PROGMAN.EXE",
-       dosDir + "\\WIN", 6},
-      {Make("docs/readme.txt"), "Readme", dosPad + " " + dosDir + "\\DOCS\\README.TXT",
-       "PROGMAN.EXE", dosDir + "\\DOCS", 6},
+      {Make("win/NOTEPAD.EXE"), "Notepad", dosDir + "\\win\\NOTEPAD.EXE", "PROGMAN.EXE",
+       dosDir + "\\win", 6},
+      {Make("docs/readme.txt"), "Readme", dosPad + " " + dosDir + "\\docs\\readme.txt",
+       "PROGMAN.EXE", dosDir + "\\docs", 6},
       {Make("X.BAT"), "X", dosDir + "\\X.BAT", "PROGMAN.EXE", dosDir, 6},
-      {Make("tools/runme", true), "Runme", dosDir + "\\TOOLS\\RUNME", "PROGMAN.EXE",
-       dosDir + "\\TOOLS", 6},
+      {Make("tools/runme", true), "Runme", dosDir + "\\tools\\runme", "PROGMAN.EXE",
+       dosDir + "\\tools", 6},
   };
   StartBar("[Options]\npos=0100,0100\nShowRun=0\nColumns=4\n");
   std::vector<std::string> files;
@@ -152,6 +148,51 @@ TEST_F(DropFilesTest, MakesAButtonOfEachProgramAndAssociatedDocument) {
     EXPECT_EQ(record.runmin, 0);
     EXPECT_NE(record.hicon, 0);
     EXPECT_TRUE(IsWindowVisible(ButtonHwnd(i)));
+  }
+}
+
+// Linux programs as they come: blanks in paths, long names, desktop entries, scripts and
+// executable documents.
+TEST_F(DropFilesTest, LinuxProgramsKeepTheirNamesAndQuoteBlanks) {
+  const std::string pad = Make("bin dir/my pad", true);
+  WriteProfileString("Extensions", "txt", (w16::DosPathFromUnix(pad) + " ^.txt").c_str());
+  const std::string name = "A terminal emulator whose name is longer than the field";
+  std::ofstream(dir_.Path() / "xterm.desktop")
+      << "[Desktop Entry]\nType=Application\nName=" << name << "\nExec=xterm\n";
+  const std::string dos = w16::DosPathFromUnix(dir_.Path().string());
+  struct Case {
+    std::string file;
+    std::string caption, cmdline, workdir;
+  };
+  const Case cases[] = {
+      {Make("My Apps/tool.sh", true), "Tool", "\"" + dos + "\\My Apps\\tool.sh\"",
+       dos + "\\My Apps"},
+      {Make("gnome-terminal", true), "Gnome-terminal", dos + "\\gnome-terminal", dos},
+      {Make("MixedCase", true), "MixedCase", dos + "\\MixedCase", dos},
+      {(dir_.Path() / "xterm.desktop").string(), name.substr(0, 40),
+       dos + "\\xterm.desktop", dos},
+      {Make("my notes.txt"), "My notes",
+       "\"" + dos + "\\bin dir\\my pad\" " + dos + "\\my notes.txt", dos},
+      {Make("deep/" + std::string(70, 'd') + "/prog", true), "Prog",
+       dos + "\\deep\\" + std::string(70, 'd') + "\\prog",
+       dos + "\\deep\\" + std::string(70, 'd')},
+  };
+  // An executable document (no ELF image, no #! line) goes through its association.
+  const std::string plain = dir_ / "notes.w16none";
+  std::ofstream(plain) << "words\n";
+  chmod(plain.c_str(), 0755);
+  StartBar("[Options]\npos=0100,0100\nShowRun=0\nColumns=4\n");
+  std::vector<std::string> files{plain};
+  for (const Case& c : cases) files.push_back(c.file);
+  Drop(files);
+  ASSERT_EQ(ButtonTable.count, int(std::size(cases)));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const ButtonRecord& record = ButtonTable.records[i];
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(record.caption, c.caption);
+    EXPECT_EQ(record.cmdline, c.cmdline);
+    EXPECT_EQ(record.workdir, c.workdir);
   }
 }
 

@@ -1,5 +1,6 @@
 // The settings file: read when the bar starts, written after every change and when it
 // closes, in its own order.
+#include <cstring>
 #include <filesystem>
 
 #include "bar/BarFixture.h"
@@ -102,6 +103,38 @@ TEST_F(BarSettingsTest, AnEmptyIconFileIsTheWholeCommandLine) {
   Bar().SaveSettings();
   EXPECT_NE(SettingsText().find("iconfile0=\n"), std::string::npos);
   EXPECT_STREQ(ButtonTable.records[0].iconfile, "NOTEPAD.EXE A.TXT");
+}
+
+TEST_F(BarSettingsTest, QuotedCommandLinesComeBackAsWritten) {
+  const struct {
+    std::string written;  // in the file
+    const char* read;     // in the record
+  } cases[] = {
+      // Read as Windows reads it, a surrounding pair stripped; read the same after a save.
+      {"\"/opt/my app/run\" \"x\"", "/opt/my app/run\" \"x"},
+      {"\"C:\\My Apps\\tool.sh\" -v", "\"C:\\My Apps\\tool.sh\" -v"},
+      {"C:\\My Apps\\tool.sh -v", "C:\\My Apps\\tool.sh -v"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    SetUp();
+    StartBar("[Items]\nNumItems=1\n" + RecordKeys(0, "Tool", c.written));
+    EXPECT_STREQ(ButtonTable.records[0].cmdline, c.read);
+    Bar().SaveSettings();
+    TearDown();
+    SetUp();
+    StartBar();
+    EXPECT_STREQ(ButtonTable.records[0].cmdline, c.read) << "after a save";
+    TearDown();
+  }
+  // A quoted command line set in the program is saved so that it reads back whole.
+  StartBar("[Items]\nNumItems=1\n" + RecordKeys(0, "Tool", "x"));
+  std::strcpy(ButtonTable.records[0].cmdline, "\"/opt/my app/run\" \"x\"");
+  Bar().SaveSettings();
+  TearDown();
+  SetUp();
+  StartBar();
+  EXPECT_STREQ(ButtonTable.records[0].cmdline, "\"/opt/my app/run\" \"x\"");
 }
 
 TEST_F(BarSettingsTest, AShrunkTableLeavesNoKeysOfItsFormerRecords) {

@@ -1,6 +1,7 @@
 // The bar's layout: buttons in the configured columns, the window sized to fit, its place
 // in the z-order and on the screen.
 #include "bar/BarFixture.h"
+#include "bar/OnScreenPosition.h"
 #include "caption/SmallCaption.h"
 
 namespace bar_test {
@@ -79,8 +80,10 @@ TEST_F(LayoutTest, KeepsTheBarOnTheScreen) {
       {"a row of 24 past the right edge", "0100,0100", 24, {1024 - 1010, 100}},
       {"top above the screen", "0100,-020", 2, {0, 0}},
       {"top below the screen", "0100,0800", 2, {0, 0}},
-      {"off the left edge stays", "-050,0100", 2, {-50, 100}},
-      {"hanging below the bottom stays", "0100,0760", 2, {100, 760}},
+      {"top on the bottom edge", "0100,0768", 2, {0, 0}},
+      {"off the left edge: brought to it", "-050,0100", 2, {0, 100}},
+      {"wholly left of the screen", "-400,0100", 2, {0, 100}},
+      {"hanging below the bottom, caption shown, stays", "0100,0750", 2, {100, 750}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,6 +93,37 @@ TEST_F(LayoutTest, KeepsTheBarOnTheScreen) {
     EXPECT_EQ(bar.left, c.expected.x);
     EXPECT_EQ(bar.top, c.expected.y);
     TearDown();
+  }
+}
+
+TEST(OnScreenPositionTest, CaptionStripEndsWhollyOnTheScreen) {
+  struct Case {
+    const char* name;
+    RECT bar;
+    RECT screen;
+    POINT expected;
+  };
+  const int caption = 10;
+  const RECT wide{0, 0, 1024, 768};
+  const RECT narrow{0, 0, 640, 480};
+  const Case cases[] = {
+      {"inside", {100, 200, 186, 300}, wide, {100, 200}},
+      {"past the right edge", {1000, 100, 1086, 200}, wide, {938, 100}},
+      {"top above", {100, -20, 186, 80}, wide, {0, 0}},
+      {"top below", {100, 800, 186, 900}, wide, {0, 0}},
+      {"top exactly on the bottom edge", {100, 768, 186, 868}, wide, {0, 0}},
+      {"caption half below the bottom: as much as fits", {100, 763, 186, 863}, wide, {100, 668}},
+      {"caption shown, buttons below: stays", {100, 740, 186, 840}, wide, {100, 740}},
+      {"partly left", {-50, 100, 36, 200}, wide, {0, 100}},
+      {"wholly left", {-500, 100, -414, 200}, wide, {0, 100}},
+      {"24 columns wider than a narrow screen", {100, 100, 1110, 147}, narrow, {0, 100}},
+      {"taller than the screen, caption below", {10, 475, 96, 1075}, narrow, {10, 0}},
+      {"screen not at the origin", {-10, 5, 76, 105}, RECT{100, 50, 900, 650}, {100, 50}},
+  };
+  for (const Case& c : cases) {
+    const POINT at = OnScreenPosition(c.bar, c.screen, caption);
+    EXPECT_EQ(at.x, c.expected.x) << c.name;
+    EXPECT_EQ(at.y, c.expected.y) << c.name;
   }
 }
 

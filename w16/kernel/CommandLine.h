@@ -1,8 +1,9 @@
-// A command line as WinExec reads it, before any file is looked at.
+// A command line as WinExec reads it: its program and its argument text.
 //
-// The program is the first blank-separated word (leading blanks skipped); the argument
-// text is what follows the blanks after it, without trailing blanks. Only the space is a
-// blank: tabs and other control characters belong to the words they stand in.
+// The program is a leading double-quoted text (later Windows' way of naming a program
+// whose path has blanks), or else the first blank-separated word (leading blanks skipped);
+// the argument text is what follows the blanks after it, without trailing blanks. Only the
+// space is a blank: tabs and other control characters belong to the words they stand in.
 #pragma once
 
 #include <string>
@@ -13,7 +14,14 @@ namespace w16 {
 
 class CommandLine {
  public:
+  // The line as written, before any file is looked at.
   explicit CommandLine(std::string_view text);
+
+  // The line as WinExec runs it: when the program is unquoted and names no program, the
+  // shortest run of blank-separated words that names an existing program file is the
+  // program instead (C:\My Apps\tool.sh -v), as later Windows resolves it. Without such a
+  // run the line stays as written.
+  static CommandLine Resolved(std::string_view text);
 
   const std::string& Program() const { return program_; }
   const std::string& ArgumentText() const { return argumentText_; }
@@ -24,8 +32,11 @@ class CommandLine {
   static std::vector<std::string> SplitArguments(std::string_view text);
 
  private:
+  CommandLine() = default;
+
   std::string program_;
   std::string argumentText_;
+  bool quoted_ = false;
 };
 
 }  // namespace w16

@@ -39,8 +39,9 @@ class SpawnAttributes {
 
 class SpawnFileActions {
  public:
-  SpawnFileActions() {
+  explicit SpawnFileActions(const std::string& directory) {
     posix_spawn_file_actions_init(&actions_);
+    if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&actions_, directory.c_str());
     posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions_, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions_, 1, 2);
@@ -59,7 +60,7 @@ class SpawnFileActions {
 }  // namespace
 
 int DetachedProcess::Start(const std::string& path, const std::vector<std::string>& arguments,
-                           pid_t* pid) {
+                           const std::string& directory, pid_t* pid) {
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 2);
   argv.push_back(const_cast<char*>(path.c_str()));
@@ -67,7 +68,7 @@ int DetachedProcess::Start(const std::string& path, const std::vector<std::strin
   argv.push_back(nullptr);
 
   const SpawnAttributes attributes;
-  const SpawnFileActions actions;
+  const SpawnFileActions actions(directory);
   const int error =
       posix_spawn(pid, path.c_str(), actions.Get(), attributes.Get(), argv.data(), environ);
   if (error == 0) ReapWhenDone(*pid);

@@ -23,18 +23,35 @@ std::string Join(const std::string& directory, std::string_view name) {
   return path;
 }
 
-// The entry of `directory` equal to `name` but for case; the first in byte order when
-// several are.
+// The one entry of `directory` equal to `name` but for case; none when several are, for a
+// guess could pick another file than the one meant.
 std::optional<std::string> FindIgnoringCase(const std::string& directory, std::string_view name) {
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return std::nullopt;
-  std::optional<std::string> best;
+  std::optional<std::string> found;
+  bool several = false;
   while (const dirent* entry = readdir(dir)) {
     const std::string_view candidate = entry->d_name;
-    if (EqualIgnoringCase(candidate, name) && (!best || candidate < *best)) best = candidate;
+    if (!EqualIgnoringCase(candidate, name)) continue;
+    several = found.has_value();
+    if (several) break;
+    found = candidate;
   }
   closedir(dir);
-  return best;
+  return several ? std::nullopt : found;
+}
+
+// The components of an absolute Unix path.
+std::vector<std::string> Components(std::string_view path) {
+  std::vector<std::string> components;
+  size_t start = 0;
+  while (start < path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > start) components.emplace_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return components;
 }
 
 std::string HomeDirectory() {
@@ -109,7 +126,12 @@ std::string MatchPathIgnoringCase(std::string base, const std::vector<std::strin
 
 std::string UnixPathFromDos(std::string_view path) {
   if (path.empty()) return {};
-  if (path[0] == '/') return std::string(path);
+  if (path[0] == '/') {
+    struct stat info;
+    const std::string asWritten(path);
+    if (lstat(asWritten.c_str(), &info) == 0) return asWritten;
+    return MatchPathIgnoringCase("/", Components(path));
+  }
   return DriveTable::Current().UnixPath(WorkingDirectory::Instance().Absolute(path));
 }
 

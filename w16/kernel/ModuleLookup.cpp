@@ -1,7 +1,10 @@
 #include "kernel/ModuleLookup.h"
 
+#include "kernel/DesktopEntryCommand.h"
 #include "kernel/DosPath.h"
+#include "kernel/ProgramFile.h"
 #include "kernel/ProgramName.h"
+#include "kernel/ProgramSearch.h"
 
 #include <climits>
 #include <cstdlib>
@@ -23,36 +26,63 @@ ModuleLookup& ModuleLookup::Instance() {
   return lookup;
 }
 
-const ProcessSnapshot& ModuleLookup::Snapshot() {
+ProcessTable& ModuleLookup::Table() {
   const auto now = std::chrono::steady_clock::now();
-  if (!snapshot_ || now - taken_ >= kSnapshotLife) {
-    Forget();
-    snapshot_ = ProcessSnapshot::Take();
+  if (!current_ || now - taken_ >= kSnapshotLife) {
+    answers_.clear();
+    table_.Update();
+    current_ = true;
     taken_ = now;
   }
-  return *snapshot_;
+  return table_;
 }
 
 pid_t ModuleLookup::Find(std::string_view name) {
   if (name.empty()) return 0;
-  const ProcessSnapshot& snapshot = Snapshot();  // a new one forgets the old answers
+  ProcessTable& table = Table();  // an update forgets the old answers
   std::string key(name);
   if (auto known = answers_.find(key); known != answers_.end()) return known->second;
-  const pid_t pid = Search(snapshot, name);
+  const Resolution& resolution = Resolve(name);
+  pid_t pid = resolution.key.empty() ? 0 : table.FindByName(resolution.key);
+  for (const std::string& path : resolution.paths) {
+    if (pid != 0) break;
+    pid = table.FindByExecutable(path);
+  }
   answers_.emplace(std::move(key), pid);
   return pid;
 }
 
-pid_t ModuleLookup::Search(const ProcessSnapshot& snapshot, std::string_view name) {
+const ModuleLookup::Resolution& ModuleLookup::Resolve(std::string_view name) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - resolved_ >= kResolutionLife) {
+    resolutions_.clear();
+    resolved_ = now;
+  }
+  std::string key(name);
+  if (auto known = resolutions_.find(key); known != resolutions_.end()) return known->second;
+  return resolutions_.emplace(std::move(key), ResolveNow(name)).first->second;
+}
+
+ModuleLookup::Resolution ModuleLookup::ResolveNow(std::string_view name) {
+  Resolution resolution;
+  // A desktop entry's module is the program its Exec starts.
+  if (IsDesktopEntryName(std::string(name))) {
+    if (const auto entry = FindProgram(name)) {
+      const DesktopEntryCommand command = DesktopEntryCommand::Of(*entry);
+      const std::string canonical = command.error == 0 ? CanonicalPath(command.program) : "";
+      if (!canonical.empty()) resolution.paths.push_back(canonical);
+    }
+    return resolution;
+  }
   if (!HasDirectoryPart(name)) {
-    return snapshot.FindByName(LowerCase(WithoutProgramExtension(name)));
+    resolution.key = LowerCase(WithoutProgramExtension(name));
+    return resolution;
   }
   for (std::string_view spelling : {name, WithoutProgramExtension(name)}) {
     const std::string canonical = CanonicalPath(UnixPathFromDos(spelling));
-    if (canonical.empty()) continue;
-    if (const pid_t pid = snapshot.FindByExecutable(canonical)) return pid;
+    if (!canonical.empty()) resolution.paths.push_back(canonical);
   }
-  return 0;
+  return resolution;
 }
 
 }  // namespace w16

@@ -1,23 +1,28 @@
 // Answers "does a program of this name run?" for GetModuleHandle.
 //
-// One snapshot of the process table serves every lookup within 300 ms, so the running
-// indicator's once-a-second check of all its buttons costs one scan of /proc, not one per
-// button; a name asked again within that time is answered from what was found.
+// The process table is brought up to date at most every 300 ms, so the running indicator's
+// once-a-second check of all its buttons costs one listing of /proc and a read of the
+// processes new since the last tick, not a scan per button; a name asked again within that
+// time is answered from what was found. What a name means (its files' canonical paths, a
+// desktop entry's program) is worked out once and kept for kResolutionLife, so a tick
+// looks at no file but /proc.
 #pragma once
 
-#include "kernel/ProcessSnapshot.h"
+#include "kernel/ProcessTable.h"
 
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace w16 {
 
 class ModuleLookup {
  public:
   static constexpr std::chrono::milliseconds kSnapshotLife{300};
+  static constexpr std::chrono::seconds kResolutionLife{10};
 
   static ModuleLookup& Instance();
 
@@ -25,19 +30,30 @@ class ModuleLookup {
   // a DOS or Unix path of the program file (see task.h).
   pid_t Find(std::string_view name);
 
-  // Drops the snapshot, so the next lookup sees the process table as it is now.
+  // Makes the next lookup see the process table as it is now.
   void Forget() {
-    snapshot_.reset();
+    current_ = false;
     answers_.clear();
   }
 
  private:
-  const ProcessSnapshot& Snapshot();
-  static pid_t Search(const ProcessSnapshot& snapshot, std::string_view name);
+  // What a name is looked for as: a program name key, or the canonical paths of the
+  // program files it may mean.
+  struct Resolution {
+    std::string key;
+    std::vector<std::string> paths;
+  };
 
-  std::optional<ProcessSnapshot> snapshot_;
+  ProcessTable& Table();
+  const Resolution& Resolve(std::string_view name);
+  static Resolution ResolveNow(std::string_view name);
+
+  ProcessTable table_;
+  bool current_ = false;
   std::chrono::steady_clock::time_point taken_;
   std::unordered_map<std::string, pid_t> answers_;
+  std::unordered_map<std::string, Resolution> resolutions_;
+  std::chrono::steady_clock::time_point resolved_;
 };
 
 }  // namespace w16

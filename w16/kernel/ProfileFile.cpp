@@ -64,6 +64,15 @@ size_t LineEndAt(std::string_view text, size_t start) {
   return start + ret + (ret + 1 == newline && lf ? 2 : 1);
 }
 
+// A value as written to the file: one that the reading would strip of a surrounding pair
+// of quotes gets another pair, so that it reads back as it was stored.
+std::string Stored(std::string_view value) {
+  const std::string_view trimmed = TrimBlanks(value);
+  const bool quoted = trimmed.size() >= 2 && (trimmed.front() == '"' || trimmed.front() == '\'') &&
+                      trimmed.back() == trimmed.front();
+  return quoted ? "\"" + std::string(value) + "\"" : std::string(value);
+}
+
 // Whether a line may be a section's heading; only those need a closer look.
 bool MayBeHeading(std::string_view line) {
   size_t i = 0;
@@ -229,16 +238,18 @@ bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::
     Block block;
     if (!blankBefore) blocks_.back().body.push_back(Append(end));
     block.heading = Append("[" + std::string(section) + "]" + end);
-    block.body.push_back(Append(std::string(key) + "=" + std::string(value) + end));
+    block.body.push_back(Append(std::string(key) + "=" + Stored(value) + end));
     sections_[Lower(section)].push_back(blocks_.size());
     blocks_.push_back(std::move(block));
     return true;
   }
   Block& block = blocks_[*found];
   if (const std::optional<size_t> line = FindKey(block, key)) {
+    // A line that already reads as the value stays as the user wrote it, quotes and all.
+    if (Unquote(Classify(Content(block.body[*line])).value) == value) return false;
     const std::string_view text = TextOf(block.body[*line]);
     const std::string kept = std::string(Classify(Content(block.body[*line])).name) + "=" +
-                             std::string(value);
+                             Stored(value);
     if (Content(block.body[*line]) == kept) return false;
     block.body[*line] = Append(kept + std::string(text.substr(text.size() - EndLength(text))));
     return true;
@@ -249,7 +260,7 @@ bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::
   }
   Line& before = after == 0 ? *block.heading : block.body[after - 1];
   if (EndLength(TextOf(before)) == 0) before = Append(std::string(TextOf(before)) + end);
-  const Line entry = Append(std::string(key) + "=" + std::string(value) + end);
+  const Line entry = Append(std::string(key) + "=" + Stored(value) + end);
   block.body.insert(block.body.begin() + std::ptrdiff_t(after), entry);
   return true;
 }

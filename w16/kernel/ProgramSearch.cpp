@@ -6,6 +6,7 @@
 #include "kernel/ProgramName.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,12 +17,16 @@ namespace w16 {
 
 namespace {
 
-enum class FileKind { kMissing, kNotExecutable, kProgram };
+enum class FileKind { kMissing, kNotExecutable, kNotProgram, kProgram };
 
+// A desktop entry is read, not executed, so it needs no execute permission. An executable
+// file that is no program file (no ELF image, no #! line) is a document.
 FileKind KindOf(const std::string& path) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return FileKind::kMissing;
-  return IsProgramFile(path) ? FileKind::kProgram : FileKind::kNotExecutable;
+  const bool executable = access(path.c_str(), X_OK) == 0;
+  if (!IsProgramFile(path)) return executable ? FileKind::kNotProgram : FileKind::kNotExecutable;
+  return executable || IsDesktopEntryName(path) ? FileKind::kProgram : FileKind::kNotExecutable;
 }
 
 bool IsDirectory(const std::string& path) {
@@ -59,20 +64,23 @@ ProgramSearch::Result ProgramSearch::Find(std::string_view word) {
 }
 
 ProgramSearch::Result ProgramSearch::FindPath(std::string_view word) {
-  bool sawNotExecutable = false;
+  UINT sawFile = 0;
   for (const std::string& spelling : Spellings(word)) {
     const std::string path = UnixPathFromDos(spelling);
     switch (KindOf(path)) {
       case FileKind::kProgram:
         return {path, 0};
       case FileKind::kNotExecutable:
-        sawNotExecutable = true;
+        if (sawFile == 0) sawFile = kExecAccessDenied;
+        break;
+      case FileKind::kNotProgram:
+        if (sawFile == 0) sawFile = kExecInvalidProgram;
         break;
       case FileKind::kMissing:
         break;
     }
   }
-  if (sawNotExecutable) return {{}, kExecAccessDenied};
+  if (sawFile != 0) return {{}, sawFile};
   // An unknown drive or a missing directory is a path not found.
   const std::string path = UnixPathFromDos(word);
   const std::string directory = std::filesystem::path(path).parent_path().string();
@@ -81,7 +89,7 @@ ProgramSearch::Result ProgramSearch::FindPath(std::string_view word) {
 
 ProgramSearch::Result ProgramSearch::FindBareName(std::string_view name) {
   if (name == "." || name == "..") return {{}, kExecFileNotFound};
-  bool sawNotExecutable = false;
+  UINT sawFile = 0;
   for (const std::string& directory : SearchDirectories()) {
     for (const std::string& spelling : Spellings(name)) {
       const std::string path = MatchPathIgnoringCase(directory, {spelling});
@@ -89,14 +97,17 @@ ProgramSearch::Result ProgramSearch::FindBareName(std::string_view name) {
         case FileKind::kProgram:
           return {path, 0};
         case FileKind::kNotExecutable:
-          sawNotExecutable = true;
+          if (sawFile == 0) sawFile = kExecAccessDenied;
+          break;
+        case FileKind::kNotProgram:
+          if (sawFile == 0) sawFile = kExecInvalidProgram;
           break;
         case FileKind::kMissing:
           break;
       }
     }
   }
-  return {{}, sawNotExecutable ? kExecAccessDenied : kExecFileNotFound};
+  return {{}, sawFile != 0 ? sawFile : kExecFileNotFound};
 }
 
 std::optional<std::string> FindProgram(std::string_view word) {

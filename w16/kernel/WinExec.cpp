@@ -2,11 +2,13 @@
 #include <w16/kernel/task.h>
 
 #include "kernel/CommandLine.h"
+#include "kernel/DesktopEntryCommand.h"
 #include "kernel/DetachedProcess.h"
 #include "kernel/DosPath.h"
 #include "kernel/ExecError.h"
 #include "kernel/ModuleLookup.h"
 #include "kernel/ProcessHandle.h"
+#include "kernel/ProgramFile.h"
 #include "kernel/ProgramSearch.h"
 #include <w16/hooks.h>
 
@@ -58,15 +60,32 @@ std::vector<std::string> Arguments(const std::string& text) {
   return arguments;
 }
 
+// The program file and its arguments; a desktop entry gives the command it starts, with the
+// command line's own arguments after it.
+DesktopEntryCommand CommandOf(const CommandLine& commandLine) {
+  const ProgramSearch::Result found = ProgramSearch::Find(commandLine.Program());
+  DesktopEntryCommand command;
+  if (found.error == 0 && IsDesktopEntryName(found.path)) {
+    command = DesktopEntryCommand::Of(found.path);
+  } else {
+    command.program = found.path;
+    command.error = found.error;
+  }
+  for (std::string& argument : Arguments(commandLine.ArgumentText())) {
+    command.arguments.push_back(std::move(argument));
+  }
+  return command;
+}
+
 UINT Start(const char* text, UINT cmdShow) {
-  const CommandLine commandLine(text);
+  const CommandLine commandLine = CommandLine::Resolved(text);
   if (commandLine.Program().empty()) return kExecNoResources;
-  const ProgramSearch::Result program = ProgramSearch::Find(commandLine.Program());
-  if (program.error != 0) return program.error;
+  const DesktopEntryCommand command = CommandOf(commandLine);
+  if (command.error != 0) return command.error;
 
   pid_t pid = 0;
   const int error =
-      DetachedProcess::Start(program.path, Arguments(commandLine.ArgumentText()), &pid);
+      DetachedProcess::Start(command.program, command.arguments, command.directory, &pid);
   if (error != 0) return ExecErrorFromErrno(error);
   ModuleLookup::Instance().Forget();
   if (StartedHook()) StartedHook()(pid, cmdShow);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/DesktopEntry.h"
+#include "kernel/DesktopEntry.h"
 
 namespace w16 {
 

@@ -5,12 +5,23 @@
 
 #include "gdi/Icons.h"
 #include "kernel/DosPath.h"
+#include "kernel/ProgramName.h"
+#include "kernel/ProgramSearch.h"
 #include "shell/FileIcons.h"
 #include "shell/IconLibrary.h"
 
 namespace {
 
 constexpr UINT kCountIndex = 0xFFFF;  // -1 as a 16-bit index
+
+// A bare name is looked for where WinExec finds a program (the Windows directory, then
+// $PATH, with or without a DOS program extension); anything else is a path.
+std::string UnixIconFile(LPCSTR file) {
+  if (!w16::HasDirectoryPart(file)) {
+    if (auto program = w16::FindProgram(file)) return *program;
+  }
+  return w16::UnixPathFromDos(file);
+}
 
 HICON CountAnswer(std::size_t count) {
   return HICON(std::min<std::size_t>(count, kCountIndex - 1));
@@ -26,7 +37,7 @@ HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR file, UINT index) {
     if (index >= icons.size()) return 0;
     return w16::CreateIconFromArgb(icons[index].pixels.data());
   }
-  const w16::FileIcons icons(w16::UnixPathFromDos(file));
+  const w16::FileIcons icons(UnixIconFile(file));
   if (index == kCountIndex) return CountAnswer(icons.Count());
   const auto icon = icons.Icon(index);
   return icon ? w16::CreateIconFromArgb(icon->pixels.data()) : 0;

@@ -7,14 +7,15 @@
 
 #include "gdi/Xpm.h"
 #include "shell/Applications.h"
-#include "shell/DesktopEntry.h"
+#include "kernel/DesktopEntry.h"
 #include "kernel/ProgramFile.h"
-#include "shell/FileBytes.h"
+#include "kernel/FileBytes.h"
 #include "shell/IcoDecoder.h"
 #include "shell/IconTheme.h"
 #include "shell/NeIconReader.h"
 #include "shell/PeIconReader.h"
 #include "shell/PngDecoder.h"
+#include "shell/SvgRenderer.h"
 
 namespace w16 {
 
@@ -41,13 +42,12 @@ std::optional<ArgbImage> DecodeXpm(const std::vector<uint8_t>& bytes) {
   return ArgbImage{xpm->width, xpm->height, std::move(xpm->pixels)};
 }
 
-bool HasDesktopExtension(const std::string& path) {
-  constexpr std::string_view kExtension = ".desktop";
-  return path.size() > kExtension.size() &&
-         strcasecmp(path.c_str() + path.size() - kExtension.size(), kExtension.data()) == 0;
+bool HasExtension(const std::string& path, std::string_view extension) {
+  return path.size() > extension.size() &&
+         strcasecmp(path.c_str() + path.size() - extension.size(), extension.data()) == 0;
 }
 
-// A picture file (icon file, PNG or XPM) scaled to the icon size; nothing for any other file.
+// A picture file (icon file, PNG, XPM or SVG) drawn or scaled to the icon size; nothing for any other file.
 std::optional<ArgbImage> DecodePictureFile(const std::string& path) {
   const auto bytes = ReadFileBytes(path, kMaxIconFileBytes);
   if (!bytes) return std::nullopt;
@@ -58,6 +58,8 @@ std::optional<ArgbImage> DecodePictureFile(const std::string& path) {
     image = DecodePng(*bytes);
   } else if (LooksLikeXpm(*bytes)) {
     image = DecodeXpm(*bytes);
+  } else if (LooksLikeSvg(*bytes)) {
+    return SvgRenderer::Render(*bytes, kIconSize, kIconSize);
   }
   if (!image) return std::nullopt;
   return ScaleArgbImage(*image, kIconSize, kIconSize);
@@ -82,11 +84,12 @@ std::vector<ArgbImage> AsList(std::optional<ArgbImage> image) {
 // The pictures of any file but a Windows program or library.
 std::vector<ArgbImage> PicturesOfFile(const std::string& unixPath,
                                       const std::vector<uint8_t>& head) {
-  if (HasDesktopExtension(unixPath)) {
+  if (HasExtension(unixPath, ".desktop")) {
     const auto entry = ReadDesktopEntry(unixPath);
     return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
   }
-  if (LooksLikeIco(head) || LooksLikePng(head) || LooksLikeXpm(head)) {
+  if (LooksLikeIco(head) || LooksLikePng(head) || LooksLikeXpm(head) ||
+      HasExtension(unixPath, ".svg")) {
     return AsList(DecodePictureFile(unixPath));
   }
   if (IsProgramFile(unixPath)) {

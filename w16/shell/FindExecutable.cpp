@@ -12,11 +12,12 @@
 
 #include "kernel/DosPath.h"
 #include "shell/Applications.h"
-#include "shell/DesktopEntry.h"
-#include "shell/FileBytes.h"
+#include "kernel/DesktopEntry.h"
+#include "kernel/FileBytes.h"
 #include "shell/MimeApps.h"
 #include "shell/MimeDatabase.h"
 #include "kernel/ProgramFile.h"
+#include "kernel/CommandLine.h"
 #include "kernel/ProgramSearch.h"
 
 namespace fs = std::filesystem;
@@ -41,17 +42,16 @@ std::string DocumentPath(std::string_view file, const char* directory) {
   return w16::UnixPathFromDos(path);
 }
 
-// The program of WIN.INI's [Extensions] entry for the file's extension ("txt=notepad ^.txt").
+// The program of WIN.INI's [Extensions] entry for the file's extension ("txt=notepad ^.txt"),
+// read as WinExec reads a command line's program (quoted, or a path with blanks).
 std::optional<std::string> ProgramFromWinIni(const fs::path& document) {
   const std::string extension = document.extension().string();
   if (extension.size() < 2) return std::nullopt;
   char value[256] = "";
   GetProfileString("Extensions", extension.c_str() + 1, "", value, sizeof value);
-  const std::string_view text(value);
-  const std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return std::nullopt;
-  const std::size_t end = text.find_first_of(" \t", start);
-  return w16::FindProgram(text.substr(start, end - start));
+  const std::string program = w16::CommandLine::Resolved(value).Program();
+  if (program.empty()) return std::nullopt;
+  return w16::FindProgram(program);
 }
 
 // The program of the first installed application that the MIME associations name for the

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "shell/ArgbImage.h"
-#include "shell/FileBytes.h"
+#include "kernel/FileBytes.h"
 #include "shell/XdgDirs.h"
 
 namespace w16 {
@@ -16,7 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kExtensions[] = {".png", ".xpm"};
+constexpr const char* kExtensions[] = {".png", ".xpm", ".svg"};
+
+// The rank of the scalable directory: drawn at 32 pixels exactly, it comes after a 32-pixel
+// bitmap and before every other size.
+constexpr int kScalable = -1;
 
 struct Candidate {
   int size;
@@ -24,9 +28,10 @@ struct Candidate {
   std::string path;
 };
 
-// The pixel size of a size directory named "32x32"; 0 for anything else ("scalable",
-// "32x32@2", ...).
+// The pixel size of a size directory named "32x32", kScalable for "scalable"; 0 for
+// anything else ("32x32@2", ...).
 int DirectorySize(const std::string& name) {
+  if (name == "scalable") return kScalable;
   const std::size_t x = name.find('x');
   if (x == 0 || x == std::string::npos || name.substr(0, x) != name.substr(x + 1)) return 0;
   if (name.find_first_not_of("0123456789x") != std::string::npos) return 0;
@@ -43,8 +48,9 @@ std::vector<fs::path> Subdirectories(const fs::path& dir) {
   return dirs;
 }
 
-// 32 first, then larger sizes upwards, then smaller sizes downwards.
+// 32 first, then scalable, then larger sizes upwards, then smaller sizes downwards.
 auto SizeRank(int size) {
+  if (size == kScalable) return std::make_tuple(true, false, 0);
   return std::make_tuple(size != kIconSize, size < kIconSize, std::abs(size - kIconSize));
 }
 

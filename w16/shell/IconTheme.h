@@ -2,8 +2,8 @@
 //
 // Only the fallback theme hicolor is searched (no user theme is configured for w16), in
 // its size directories (32x32, 48x48, ...) of every context, and then the pixmaps
-// directory. PNG and XPM files are used; scalable (SVG) icons are passed over because no
-// vector rasterizer is linked.
+// directory. PNG, XPM and SVG files are used; the scalable directory's SVG icons rank
+// right after a 32-pixel bitmap.
 #pragma once
 
 #include <string>
@@ -20,8 +20,8 @@ class IconTheme {
   // $XDG_DATA_HOME/icons, ~/.icons and $XDG_DATA_DIRS/icons; /usr/share/pixmaps.
   static IconTheme FromEnvironment();
 
-  // The files that may show the named icon, best first: 32 pixels, then the nearest larger
-  // size, then the nearest smaller, then the pixmaps. Empty for a name that is a path.
+  // The files that may show the named icon, best first: 32 pixels, then scalable, then the
+  // nearest larger size, then the nearest smaller, then the pixmaps. Empty for a name that is a path.
   std::vector<std::string> Candidates(std::string_view name) const;
 
  private:

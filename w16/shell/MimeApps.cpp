@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "shell/FileBytes.h"
-#include "shell/KeyFile.h"
+#include "kernel/FileBytes.h"
+#include "kernel/KeyFile.h"
 #include "shell/XdgDirs.h"
 
 namespace w16 {

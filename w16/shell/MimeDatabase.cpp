@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "kernel/TextLines.h"
-#include "shell/FileBytes.h"
+#include "kernel/FileBytes.h"
 #include "shell/XdgDirs.h"
 
 namespace w16 {

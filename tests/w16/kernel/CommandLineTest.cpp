@@ -17,7 +17,7 @@ struct LineCase {
 
 class CommandLineParts : public testing::TestWithParam<LineCase> {};
 
-TEST_P(CommandLineParts, ProgramIsFirstBlankSeparatedWord) {
+TEST_P(CommandLineParts, ProgramIsQuotedOrFirstBlankSeparatedWord) {
   const CommandLine line(GetParam().text);
   EXPECT_EQ(line.Program(), GetParam().program);
   EXPECT_EQ(line.ArgumentText(), GetParam().argumentText);
@@ -33,8 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineParts,
                                                   "C:\\WINDOWS\\WRITE.EXE", "My Letter.WRI"},
                                          // Only the space separates: a tab belongs to the word.
                                          LineCase{"prog\targ next", "prog\targ", "next"},
-                                         // The program word is never quoted.
-                                         LineCase{"\"my prog\" x", "\"my", "prog\" x"}));
+                                         // A leading quoted program may hold blanks.
+                                         LineCase{"\"my prog\" x", "my prog", "x"},
+                                         LineCase{" \"a b\"", "a b", ""}));
 
 struct SplitCase {
   const char* text;

@@ -91,8 +91,10 @@ TEST(SplitPathTest, SplitsAsThe16BitRunTimeDid) {
       {"\\dir.d\\file", "", "\\dir.d\\", "file", ""},
       {"dir/sub\\name.tar.gz", "", "dir/sub\\", "name.tar", ".gz"},
       {"/usr/bin/xterm", "", "/usr/bin/", "xterm", ""},
-      {"longfilename.text", "", "", "longfile", ".tex"},
-      {".profile", "", "", "", ".pro"},
+      // Long file names: names and extensions whole.
+      {"longfilename.text", "", "", "longfilename", ".text"},
+      {".profile", "", "", "", ".profile"},
+      {"C:\\My Apps\\gnome-terminal", "C:", "\\My Apps\\", "gnome-terminal", ""},
       {"", "", "", "", ""},
       {"1:\\a", "1:", "\\", "a", ""},
   };
@@ -107,10 +109,10 @@ TEST(SplitPathTest, SplitsAsThe16BitRunTimeDid) {
 }
 
 TEST(SplitPathTest, CutsLongDirectoriesAndSkipsNullOutputs) {
-  const std::string path = "D:\\" + std::string(100, 'd') + "\\f.c";
+  const std::string path = "D:\\" + std::string(300, 'd') + "\\f.c";
   char dir[_MAX_DIR];
   _splitpath(path.c_str(), nullptr, dir, nullptr, nullptr);
-  EXPECT_EQ(std::string(dir), ("\\" + std::string(100, 'd')).substr(0, _MAX_DIR - 1));
+  EXPECT_EQ(std::string(dir), ("\\" + std::string(300, 'd')).substr(0, _MAX_DIR - 1));
 }
 
 TEST(AtoiTest, ReadsTheSettingsFilesNumbers) {
@@ -128,7 +130,7 @@ TEST_F(ChangeDirectoryTest, EachDriveKeepsItsOwnCurrentDirectory) {
   fs::current_path("/tmp");
   ASSERT_EQ(_chdrive(4), 0);
   EXPECT_EQ(fs::current_path(), Tree());
-  ASSERT_EQ(_chdir("\\DOCS\\NEW"), 0);
+  ASSERT_EQ(_chdir("\\Docs\\NEW"), 0);
   EXPECT_EQ(fs::current_path(), Tree("Docs/New"));
 
   // Back on C: the process is where C: was; a change on D: does not move it.
@@ -174,7 +176,7 @@ TEST_F(ChangeDirectoryTest, ADriveWhoseDirectoryIsGoneStartsAtItsRoot) {
 // then its directory.
 TEST_F(ChangeDirectoryTest, LaunchEntersTheWorkingDirectoryOnItsDrive) {
   fs::current_path("/tmp");
-  const std::string workdir = "d:\\DOCS\\New";
+  const std::string workdir = "d:\\Docs\\NEW";
   char drive[_MAX_DRIVE];
   _splitpath(workdir.c_str(), drive, nullptr, nullptr, nullptr);
   ASSERT_STREQ(drive, "d:");
@@ -191,10 +193,10 @@ TEST_F(ChangeDirectoryTest, TellsTheCurrentDriveAndDirectory) {
   ASSERT_NE(_getcwd(current, sizeof current), nullptr);
   EXPECT_STREQ(current, "C:\\usr");
   ASSERT_EQ(_chdrive(4), 0);
-  ASSERT_EQ(_chdir("\\DOCS"), 0);
+  ASSERT_EQ(_chdir("\\Docs\\NEW"), 0);
   EXPECT_EQ(_getdrive(), 4);
   ASSERT_NE(_getcwd(current, sizeof current), nullptr);
-  EXPECT_STREQ(current, "D:\\Docs");
+  EXPECT_STREQ(current, "D:\\Docs\\New");
   EXPECT_EQ(_getcwd(current, 4), nullptr) << "too long for the buffer";
 
   // Going back to where it was, as a launch does.

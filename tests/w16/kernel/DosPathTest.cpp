@@ -74,11 +74,11 @@ TEST_F(DosPathTest, ResolvesDosPathsCaseInsensitivelyPerComponent) {
     std::string unix;
   } cases[] = {
       {"D:\\Docs\\Report.TXT", Tree("Docs/Report.TXT")},
-      // No exact match: the first case-insensitive match in byte order ("Docs" < "docs").
-      {"D:\\DOCS\\REPORT.TXT", Tree("Docs/Report.TXT")},
+      // No exact match and two case-insensitive ones ("Docs", "docs"): none, never a guess.
+      {"D:\\DOCS\\REPORT.TXT", Tree("DOCS/REPORT.TXT")},
       {"d:\\docs\\OTHER", Tree("docs/other")},
       // Missing components are kept as given.
-      {"D:\\DOCS\\New\\Sub\\File.Txt", Tree("Docs/New/Sub/File.Txt")},
+      {"D:\\Docs\\NEW\\Sub\\File.Txt", Tree("Docs/New/Sub/File.Txt")},
       {"D:\\Docs\\..\\Docs\\.\\report.txt", Tree("Docs/Report.TXT")},
       {"D:\\..\\..\\Docs", Tree("Docs")},
       {"D:/Docs//Report.TXT", Tree("Docs/Report.TXT")},
@@ -86,7 +86,12 @@ TEST_F(DosPathTest, ResolvesDosPathsCaseInsensitivelyPerComponent) {
       {"C:\\WINDOWS\\W16.INI", windows + "/W16.INI"},
       {"c:\\windows\\w16.ini", windows + "/W16.INI"},
       {"C:\\", "/"},
-      {"/etc/../etc/Passwd", "/etc/../etc/Passwd"},
+      // Unix paths stand as written when they exist, else get the same per-component match.
+      {"/etc/../etc/passwd", "/etc/../etc/passwd"},
+      {"/etc/../etc/Passwd", "/etc/../etc/passwd"},
+      {Tree() + "/docs/OTHER", Tree("docs/other")},
+      {Tree() + "/DOCS/other", Tree("DOCS/other")},
+      {"/no-such-dir/File", "/no-such-dir/File"},
       {"Q:\\x", ""},
       {"", ""},
   };
@@ -112,7 +117,7 @@ TEST_F(DosPathTest, RelativePathsStartAtTheCurrentDirectory) {
   fs::current_path(Tree("Docs"));
   EXPECT_EQ(DosPathFromUnix("New"), "D:\\Docs\\New");
   EXPECT_EQ(UnixPathFromDos("REPORT.TXT"), Tree("Docs/Report.TXT"));
-  EXPECT_EQ(UnixPathFromDos("..\\DOCS\\new"), Tree("Docs/New"));
+  EXPECT_EQ(UnixPathFromDos("..\\Docs\\new"), Tree("Docs/New"));
   EXPECT_EQ(UnixPathFromDos("D:new"), Tree("Docs/New"));
   EXPECT_EQ(UnixPathFromDos("\\docs"), Tree("docs"));
   EXPECT_EQ(UnixPathFromDos("C:usr"), "/usr");

@@ -145,6 +145,31 @@ TEST(ProfileFileTest, SavingTheSameSettingsAgainGivesTheSameFile) {
             "[Items]\nNumItems=1\ncaption0=Notepad\n");
 }
 
+TEST(ProfileFileTest, QuotedValuesReadBackAsStoredAndHandWrittenLinesStay) {
+  const struct {
+    const char* value;
+    const char* line;
+  } cases[] = {
+      {"\"/opt/my app/run\" \"x\"", "cmdline2=\"\"/opt/my app/run\" \"x\"\""},
+      {"'single'", "cmdline2=\"'single'\""},
+      {"\"only at the start", "cmdline2=\"only at the start"},
+      {"plain \"inner\" quotes", "cmdline2=plain \"inner\" quotes"},
+  };
+  for (const auto& c : cases) {
+    ProfileFile file = ProfileFile::Parse("[Items]\n");
+    file.SetValue("Items", "cmdline2", c.value);
+    EXPECT_EQ(file.Text(), std::string("[Items]\n") + c.line + "\n") << c.value;
+    EXPECT_EQ(ProfileFile::Parse(file.Text()).Value("Items", "cmdline2"), c.value);
+  }
+  // Windows' reading strips the pair; saving what was read gives back what the user wrote.
+  const std::string handWritten = "[Items]\ncmdline2=\"/opt/my app/run\" \"x\"\n";
+  ProfileFile file = ProfileFile::Parse(handWritten);
+  const std::string read = *file.Value("Items", "cmdline2");
+  EXPECT_EQ(read, "/opt/my app/run\" \"x");
+  EXPECT_FALSE(file.SetValue("Items", "cmdline2", read));
+  EXPECT_EQ(file.Text(), handWritten);
+}
+
 TEST(ProfileFileTest, StoresOnlyWhatReadsBackAsWritten) {
   const struct {
     const char* section;

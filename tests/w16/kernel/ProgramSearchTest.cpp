@@ -79,9 +79,10 @@ TEST_F(ProgramSearchTest, BareNamesSearchTheWindowsAndPathDirectoriesNeverTheCur
       {"upper", "bin2/Upper", 0},
       {"winprog", win, 0},
       {"WINPROG.EXE", win, 0},
-      // An exact match wins; otherwise the first case-insensitive match in byte order.
+      // An exact match wins; several case-insensitive ones are none (never a guess).
       {"mixed", "bin1/mixed", 0},
-      {"MIXED", "bin1/Mixed", 0},
+      {"Mixed", "bin1/Mixed", 0},
+      {"MIXED", "", 2},
       // A file that is not executable does not hide one further on.
       {"shadowed", "bin2/shadowed", 0},
       {"plain", "", 5},

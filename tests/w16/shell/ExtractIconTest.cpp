@@ -33,6 +33,11 @@ const char kTinyXpm[] =
     "\"r.\",\n"
     "\"rr\"};\n";
 
+// A 64-unit square, green on its left half and transparent on its right.
+const char kGreenSvg[] =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\">"
+    "<rect x=\"0\" y=\"0\" width=\"32\" height=\"64\" fill=\"#00ff00\"/></svg>";
+
 // A fake desktop: $XDG_DATA_HOME with applications and the hicolor theme.
 class ExtractIconTest : public testing::Test {
  protected:
@@ -43,7 +48,7 @@ class ExtractIconTest : public testing::Test {
                PngBytes(Picture(32, 32, kGreen, kRed)));
     WriteBytes(dir_ / "system/icons/hicolor/48x48/apps/w16-test-viewer.png",
                PngBytes(Picture(48, 48, kBlue, kBlue)));
-    WriteText(dir_ / "system/icons/hicolor/scalable/apps/w16-test-vector.svg", "<svg/>");
+    WriteText(dir_ / "system/icons/hicolor/scalable/apps/w16-test-vector.svg", kGreenSvg);
   }
   void TearDown() override {
     unsetenv("XDG_DATA_HOME");
@@ -99,7 +104,7 @@ TEST_F(ExtractIconTest, CountsTheIconsOfEveryKindOfFile) {
       {"app.ico", 1},        {"broken.ico", 0},      {"picture.png", 1},
       {"broken.png", 0},     {"tiny.xpm", 1},        {"readme.txt", 0},
       {"program.exe", 0},    {"by-name.desktop", 1}, {"by-path.desktop", 1},
-      {"vector.desktop", 0}, {"missing.desktop", 0}, {"no-group.desktop", 0},
+      {"vector.desktop", 1}, {"missing.desktop", 0}, {"no-group.desktop", 0},
       {"folder.ico", 0},     {"absent.ico", 0},
   };
   for (const auto& c : cases) {
@@ -150,6 +155,36 @@ TEST_F(ExtractIconTest, LinuxProgramsShowTheIconOfTheDesktopEntryThatRunsThem) {
   EXPECT_EQ(Pixels(viewer)[0], kBlue);  // the 48 px icon, shrunk
   EXPECT_EQ(ExtractIcon(0, lonely.c_str(), kCount), 0);
   EXPECT_EQ(ExtractIcon(0, lonely.c_str(), 0), 0);
+}
+
+TEST_F(ExtractIconTest, SvgIconsAreDrawnAtThirtyTwoPixelsAndPreferredToOtherSizes) {
+  WriteText(dir_ / "icons/plain.svg", kGreenSvg);
+  const auto drawn = Pixels(dir_ / "icons/plain.svg");
+  ASSERT_EQ(drawn.size(), 32u * 32u);
+  EXPECT_EQ(drawn[0], kGreen);
+  EXPECT_EQ(drawn[31] >> 24, 0u);
+  // The theme has the icon at 16 and 48 pixels and scalable: the scalable one is drawn.
+  WriteBytes(dir_ / "data/icons/hicolor/16x16/apps/w16-test-vector.png",
+             PngBytes(Picture(16, 16, kRed, kRed)));
+  WriteBytes(dir_ / "data/icons/hicolor/48x48/apps/w16-test-vector.png",
+             PngBytes(Picture(48, 48, kBlue, kBlue)));
+  WriteText(dir_ / "icons/vector.desktop", "[Desktop Entry]\nIcon=w16-test-vector\n");
+  EXPECT_EQ(Pixels(dir_ / "icons/vector.desktop")[0], kGreen);
+  WriteText(dir_ / "icons/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+  EXPECT_EQ(ExtractIcon(0, (dir_ / "icons/broken.svg").c_str(), kCount), 0);
+}
+
+TEST_F(ExtractIconTest, BareNamesAreFoundWhereWinExecFindsPrograms) {
+  const std::string editor = Executable("w16-test-editor");
+  DesktopEntry("editor.desktop", editor, "w16-test-editor");
+  const char* path = std::getenv("PATH");
+  const std::string oldPath = path ? path : "";
+  setenv("PATH", (dir_ / "bin").c_str(), 1);
+  for (const char* name : {"w16-test-editor", "W16-TEST-EDITOR.EXE"}) {
+    EXPECT_EQ(ExtractIcon(0, name, kCount), 1) << name;
+  }
+  EXPECT_EQ(ExtractIcon(0, "w16-test-no-such-program", kCount), 0);
+  setenv("PATH", oldPath.c_str(), 1);
 }
 
 TEST_F(ExtractIconTest, ProgmanIsTheBuiltInLibraryInAnyCaseAndPathForm) {

@@ -21,17 +21,17 @@ class IconThemeTest : public testing::Test {
   TempDir dir_;
 };
 
-TEST_F(IconThemeTest, OrdersSizesThirtyTwoThenLargerThenSmaller) {
+TEST_F(IconThemeTest, OrdersSizesThirtyTwoThenScalableThenLargerThenSmaller) {
   const std::string s16 = Add("system/hicolor/16x16/apps/editor.png");
   const std::string s48 = Add("system/hicolor/48x48/apps/editor.png");
   const std::string s256 = Add("system/hicolor/256x256/apps/editor.png");
   const std::string s22 = Add("system/hicolor/22x22/apps/editor.xpm");
   const std::string s32 = Add("system/hicolor/32x32/apps/editor.png");
-  Add("system/hicolor/scalable/apps/editor.svg");
+  const std::string scalable = Add("system/hicolor/scalable/apps/editor.svg");
   Add("system/hicolor/32x32@2/apps/editor.png");
   const std::string pixmap = Add("pixmaps/editor.xpm");
   EXPECT_EQ(Theme().Candidates("editor"),
-            (std::vector<std::string>{s32, s48, s256, s22, s16, pixmap}));
+            (std::vector<std::string>{s32, scalable, s48, s256, s22, s16, pixmap}));
 }
 
 TEST_F(IconThemeTest, EarlierBaseDirectoryWinsAtTheSameSize) {

@@ -11,16 +11,17 @@
 #include <cstdint>
 #include <type_traits>
 
-// Buffer sizes for the parts of a path, the terminating null included.
+// Buffer sizes for a path and its parts, the terminating null included: the long file
+// names of later Windows run times, not DOS's 8.3.
+#define _MAX_PATH 260
 #define _MAX_DRIVE 3
-#define _MAX_DIR 66
-#define _MAX_FNAME 9
-#define _MAX_EXT 5
+#define _MAX_DIR 256
+#define _MAX_FNAME 256
+#define _MAX_EXT 256
 
 // Splits a path into the drive ("C:", only when the second character is a colon), the
-// directory (through the last '\' or '/', with that separator), the file name (at most 8
-// characters) and the extension (from the last dot of the name, at most the dot and 3
-// characters). A part that is not there comes back empty; any output may be NULL.
+// directory (through the last '\' or '/', with that separator), the file name and the
+// extension (from the last dot of the name), each cut to its buffer size above. A part that is not there comes back empty; any output may be NULL.
 void _splitpath(LPCSTR path, LPSTR drive, LPSTR dir, LPSTR fname, LPSTR ext);
 
 // Makes drive number `drive` (1 = A:, 3 = C:) current; 0 on success, -1 when there is no

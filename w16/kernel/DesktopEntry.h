@@ -1,9 +1,11 @@
-// Desktop entries (*.desktop): the keys of their [Desktop Entry] group that the shell uses.
+// Desktop entries (*.desktop), Linux's PIF files: the keys of their [Desktop Entry] group
+// that the platform uses to start, name and draw a program.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace w16 {
 
@@ -11,6 +13,9 @@ struct DesktopEntry {
   std::string type;  // "Application", "Link", "Directory"
   std::string icon;  // an absolute file name or a name in the icon theme
   std::string exec;  // the command line, with quoting and field codes
+  std::string name;  // the program's name for people (the unlocalised Name)
+  std::string path;  // the working directory to start it in, when set
+  bool terminal = false;  // runs in a terminal window
   bool hidden = false;
   bool noDisplay = false;
 };
@@ -25,5 +30,9 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path);
 // The program of an Exec value: its first argument, unquoted, with field codes (%f, %U, ...)
 // removed and %% made %. Empty when there is none.
 std::string ExecProgram(std::string_view exec);
+
+// All the arguments of an Exec value, program first, unquoted; a field code that stands as
+// a whole argument (%f, %U, ...) removes it, one inside an argument is removed, %% is %.
+std::vector<std::string> ExecArguments(std::string_view exec);
 
 }  // namespace w16

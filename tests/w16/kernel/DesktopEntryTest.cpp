@@ -1,4 +1,4 @@
-#include "shell/DesktopEntry.h"
+#include "kernel/DesktopEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "shell/DesktopEntry.h"
+#include "kernel/DesktopEntry.h"
 
-#include "shell/FileBytes.h"
-#include "shell/KeyFile.h"
+#include "kernel/FileBytes.h"
+#include "kernel/KeyFile.h"
 
 namespace w16 {
 
@@ -44,30 +44,42 @@ void Assign(DesktopEntry& entry, std::string_view key, std::string_view value) {
   if (key == "Type") entry.type = Unescape(value);
   if (key == "Icon") entry.icon = Unescape(value);
   if (key == "Exec") entry.exec = Unescape(value);
+  if (key == "Name") entry.name = Unescape(value);
+  if (key == "Path") entry.path = Unescape(value);
+  if (key == "Terminal") entry.terminal = value == "true";
   if (key == "Hidden") entry.hidden = value == "true";
   if (key == "NoDisplay") entry.noDisplay = value == "true";
 }
 
-// The first argument of a command line in the desktop entry quoting: blanks separate,
-// double quotes group, and inside them a backslash takes the next character literally.
-std::string FirstArgument(std::string_view exec) {
-  std::size_t i = 0;
-  while (i < exec.size() && (exec[i] == ' ' || exec[i] == '\t')) ++i;
+// The arguments of a command line in the desktop entry quoting: blanks separate, double
+// quotes group, and inside them a backslash takes the next character literally.
+std::vector<std::string> SplitExec(std::string_view exec) {
+  std::vector<std::string> arguments;
   std::string word;
+  bool inWord = false;
   bool quoted = false;
-  for (; i < exec.size(); ++i) {
+  for (std::size_t i = 0; i < exec.size(); ++i) {
     const char c = exec[i];
     if (quoted && c == '\\' && i + 1 < exec.size()) {
       word += exec[++i];
     } else if (c == '"') {
       quoted = !quoted;
+      inWord = true;
     } else if (!quoted && (c == ' ' || c == '\t')) {
-      break;
+      if (inWord) arguments.push_back(std::move(word));
+      word.clear();
+      inWord = false;
     } else {
       word += c;
+      inWord = true;
     }
   }
-  return word;
+  if (inWord) arguments.push_back(std::move(word));
+  return arguments;
+}
+
+bool IsFieldCode(std::string_view word) {
+  return word.size() == 2 && word[0] == '%' && word[1] != '%';
 }
 
 std::string RemoveFieldCodes(std::string_view word) {
@@ -104,7 +116,16 @@ std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path) {
 }
 
 std::string ExecProgram(std::string_view exec) {
-  return RemoveFieldCodes(FirstArgument(exec));
+  const std::vector<std::string> arguments = ExecArguments(exec);
+  return arguments.empty() ? std::string() : arguments.front();
+}
+
+std::vector<std::string> ExecArguments(std::string_view exec) {
+  std::vector<std::string> arguments;
+  for (const std::string& word : SplitExec(exec)) {
+    if (!IsFieldCode(word)) arguments.push_back(RemoveFieldCodes(word));
+  }
+  return arguments;
 }
 
 }  // namespace w16
