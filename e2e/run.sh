@@ -52,7 +52,7 @@ check() {  # NAME CONDITION-TEXT: passes when the condition command succeeds
 # The display: Xvfb picks a free number itself and tells it through a pipe.
 start_display() {
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
   xvfb=$!
   local number
   read -r -t 10 -u "$fd" number || { echo "e2e: Xvfb did not start"; exit 2; }
