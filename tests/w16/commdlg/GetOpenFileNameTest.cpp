@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -231,6 +232,19 @@ TEST_F(GetOpenFileNameTest, ABufferTooSmallFailsWithItsCode) {
   owner_.Script({[&](HWND) { TypeLine("b.exe"); }});
   EXPECT_FALSE(GetOpenFileName(&ofn_));
   EXPECT_EQ(CommDlgExtendedError(), DWORD(FNERR_BUFFERTOOSMALL));
+}
+
+// The README's picture of the dialog: written when OPEN_DIALOG_PNG names the file.
+TEST_F(GetOpenFileNameTest, WritesItsPictureWhenAsked) {
+  const char* picture = std::getenv("OPEN_DIALOG_PNG");
+  if (!picture) GTEST_SKIP() << "OPEN_DIALOG_PNG is not set";
+  bool written = false;
+  owner_.Script({[&](HWND dialog) {
+    written = w16::WritePng(w16::Headless()->WindowShot(dialog), picture);
+    Key(VK_ESCAPE);
+  }});
+  GetOpenFileName(&ofn_);
+  EXPECT_TRUE(written);
 }
 
 TEST_F(GetOpenFileNameTest, AWrongStructureSizeFailsWithoutADialog) {
