@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <strings.h>
 
+#include "commdlg/DirectoryItem.h"
 #include "commdlg/OpenDialogTemplate.h"
 #include "kernel/DosPath.h"
 #include "user/DialogCreation.h"
@@ -95,6 +96,14 @@ BOOL CALLBACK OpenFileDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam,
   if (message == WM_INITDIALOG) {
     OpenDialogs()[hwnd] = reinterpret_cast<OpenFileDialog*>(lParam);
     OpenDialogs()[hwnd]->OnInitDialog(hwnd);
+    return TRUE;
+  }
+  if (message == WM_MEASUREITEM) {  // before WM_INITDIALOG, as the list is made
+    MeasureDirectoryItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    return TRUE;
+  }
+  if (message == WM_DRAWITEM) {
+    DrawDirectoryItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     return TRUE;
   }
   const auto found = OpenDialogs().find(hwnd);
@@ -276,16 +285,37 @@ void OpenFileDialog::FillFiles() {
   InvalidateRect(list, nullptr, TRUE);
 }
 
+// The open folders from the root down to the current directory, then its subdirectories.
 void OpenFileDialog::FillDirectories() {
-  std::vector<std::string> names =
-      ListDirectory(Join(directory_, "*.*"), DDL_DIRECTORY | DDL_EXCLUSIVE);
-  std::sort(names.begin(), names.end(), LessIgnoringCase);
+  const std::vector<std::string> open = OpenFolders();
+  std::vector<std::string> closed;
+  for (const std::string& entry :
+       ListDirectory(Join(directory_, "*.*"), DDL_DIRECTORY | DDL_EXCLUSIVE)) {
+    if (entry != "[..]") closed.push_back(entry.substr(1, entry.size() - 2));  // "[name]"
+  }
+  std::sort(closed.begin(), closed.end(), LessIgnoringCase);
   const HWND list = GetDlgItem(hwnd_, kDirectoryList);
   SendMessage(list, WM_SETREDRAW, FALSE, 0);
   SendMessage(list, LB_RESETCONTENT, 0, 0);
-  for (const std::string& name : names) SendMessage(list, LB_ADDSTRING, 0, LPARAM(name.c_str()));
+  const auto add = [list](const std::string& name, int depth, bool isOpen) {
+    const LRESULT index = SendMessage(list, LB_ADDSTRING, 0, LPARAM(name.c_str()));
+    SendMessage(list, LB_SETITEMDATA, WPARAM(index), DirectoryItemData(depth, isOpen));
+  };
+  for (std::size_t i = 0; i < open.size(); ++i) add(open[i], int(i), true);
+  for (const std::string& name : closed) add(name, int(open.size()), false);
+  SendMessage(list, LB_SETCURSEL, WPARAM(open.size() - 1), 0);
   SendMessage(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
+}
+
+std::vector<std::string> OpenFileDialog::OpenFolders() const {
+  std::vector<std::string> folders{directory_.substr(0, 3)};  // "C:\"
+  for (std::size_t start = 3; start < directory_.size();) {
+    const std::size_t end = std::min(directory_.find('\\', start), directory_.size());
+    folders.push_back(directory_.substr(start, end - start));
+    start = end + 1;
+  }
+  return folders;
 }
 
 void OpenFileDialog::FillDrives() {
@@ -303,13 +333,13 @@ void OpenFileDialog::FillDrives() {
 void OpenFileDialog::OpenSelectedDirectory() {
   const LRESULT index = SendDlgItemMessage(hwnd_, kDirectoryList, LB_GETCURSEL, 0, 0);
   if (index < 0) return;
-  std::string entry = ItemText(hwnd_, kDirectoryList, LB_GETTEXTLEN, LB_GETTEXT, index);
-  if (entry.size() < 2) return;
-  entry = entry.substr(1, entry.size() - 2);  // "[name]"
-  std::string target = Join(directory_, entry);
-  if (entry == "..") {
-    const std::size_t slash = directory_.find_last_of('\\');
-    target = directory_.substr(0, std::max<std::size_t>(slash, 3));
+  const std::vector<std::string> open = OpenFolders();
+  std::string target;
+  if (std::size_t(index) < open.size()) {
+    target = open[0];
+    for (std::size_t i = 1; i <= std::size_t(index); ++i) target = Join(target, open[i]);
+  } else {
+    target = Join(directory_, ItemText(hwnd_, kDirectoryList, LB_GETTEXTLEN, LB_GETTEXT, index));
   }
   if (ChangeDirectory(target)) ApplyMask(mask_);
 }

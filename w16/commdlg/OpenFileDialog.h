@@ -29,6 +29,8 @@ class OpenFileDialog {
   void ApplyMask(const std::string& mask);
   void FillFiles();
   void FillDirectories();
+  // The current directory's path as the tree shows it: the root ("C:\\"), then each name.
+  std::vector<std::string> OpenFolders() const;
   void FillDrives();
   void OpenSelectedDirectory();
   void OpenSelectedDrive();

@@ -103,8 +103,12 @@ TEST_F(GetOpenFileNameTest, ListsTheFilterSortedWithoutDotFilesAndTheTypeComboCh
                    EXPECT_EQ(TitleOf(dialog), "Browse");
                    EXPECT_EQ(ListItems(dialog, w16::kFileList),
                              (std::vector<std::string>{"A.EXE", "b.exe", "c.com"}));
-                   EXPECT_EQ(ListItems(dialog, w16::kDirectoryList),
-                             (std::vector<std::string>{"[..]", "[Sub]", "[zeta]"}));
+                   const std::vector<std::string> folders = ListItems(dialog, w16::kDirectoryList);
+                   ASSERT_GE(folders.size(), 4u);
+                   EXPECT_EQ(folders[0], "C:\\");
+                   EXPECT_EQ(folders[folders.size() - 3], tree_.Path().filename().string());
+                   EXPECT_EQ(folders[folders.size() - 2], "Sub");
+                   EXPECT_EQ(folders.back(), "zeta");
                    EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_);
                    EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "*.exe;*.com");
                    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, w16::kFileNameEdit));
@@ -147,17 +151,22 @@ TEST_F(GetOpenFileNameTest, AMaskFiltersADirectoryIsEnteredAndAFileIsReturnedAsA
 
 TEST_F(GetOpenFileNameTest, TheDirectoryListAndARelativeNameOpenDirectoriesByKeyboard) {
   owner_.Script({[&](HWND) {
-                   Alt('d');  // the directory list
-                   Key(VK_DOWN);
-                   Key(VK_DOWN);  // [Sub]
+                   Alt('d');      // the directory list, on the current directory
+                   Key(VK_DOWN);  // its first subdirectory, Sub
                    Key(VK_RETURN);
                  },
                  [&](HWND dialog) {
                    EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_ + "\\Sub");
                    EXPECT_EQ(ListItems(dialog, w16::kFileList),
                              (std::vector<std::string>{"inner.exe"}));
+                   Alt('d');
+                   Key(VK_UP);  // the parent
+                   Key(VK_RETURN);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_);
                    Alt('n');
-                   TypeLine("..\\b.exe");
+                   TypeLine("Sub\\..\\b.exe");
                  }});
   ASSERT_TRUE(GetOpenFileName(&ofn_));
   EXPECT_EQ(std::string(file_), root_ + "\\b.exe");
