@@ -61,6 +61,13 @@ std::string ItemText(HWND dialog, int id) {
   return text;
 }
 
+std::string ComboSelection(HWND dialog, int id) {
+  char text[300] = "";
+  const LRESULT index = SendDlgItemMessage(dialog, id, CB_GETCURSEL, 0, 0);
+  SendDlgItemMessage(dialog, id, CB_GETLBTEXT, WPARAM(index), LPARAM(text));
+  return text;
+}
+
 std::string TitleOf(HWND hwnd) {
   char text[128] = "";
   GetWindowText(hwnd, text, sizeof text);
@@ -170,6 +177,26 @@ TEST_F(GetOpenFileNameTest, TheDirectoryListAndARelativeNameOpenDirectoriesByKey
                  }});
   ASSERT_TRUE(GetOpenFileName(&ofn_));
   EXPECT_EQ(std::string(file_), root_ + "\\b.exe");
+}
+
+TEST_F(GetOpenFileNameTest, TheDrivesComboChangesToAnotherDrivesRoot) {
+  WritePrivateProfileString("Drives", "D", (tree_ / "Sub").c_str(), "W16.INI");
+  owner_.Script({[&](HWND dialog) {
+                   EXPECT_EQ(ComboSelection(dialog, w16::kDriveCombo), "c:");
+                   Alt('v');
+                   Key(VK_DOWN);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), "D:\\");
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"inner.exe"}));
+                   Alt('n');
+                   TypeLine("inner.exe");
+                 }});
+  const BOOL chosen = GetOpenFileName(&ofn_);
+  WritePrivateProfileString("Drives", "D", nullptr, "W16.INI");
+  ASSERT_TRUE(chosen);
+  EXPECT_STREQ(file_, "D:\\inner.exe");
 }
 
 TEST_F(GetOpenFileNameTest, AMissingFileOrPathIsRefusedWithABoxAndTheDialogStays) {
