@@ -221,6 +221,16 @@ TEST_F(GetOpenFileNameTest, AMissingFileOrPathIsRefusedWithABoxAndTheDialogStays
   EXPECT_EQ(boxes, (std::vector<std::string>{"Browse", "Browse"}));
 }
 
+TEST_F(GetOpenFileNameTest, ADoubleClickOnAFileChoosesIt) {
+  owner_.Script({[&](HWND dialog) {
+    POINT firstItem{5, 3};
+    ClientToScreen(GetDlgItem(dialog, w16::kFileList), &firstItem);
+    controls_test::DoubleClick(firstItem);
+  }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), root_ + "\\A.EXE");
+}
+
 TEST_F(GetOpenFileNameTest, TheDefaultExtension) {
   struct Case {
     const char* defaultExtension;
