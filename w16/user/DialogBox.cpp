@@ -31,18 +31,7 @@ void RunDialogLoop(HWND hwnd, HWND owner, const DialogState& state) {
 
 }  // namespace
 
-}  // namespace w16
-
-using namespace w16;
-
-int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
-  return DialogBoxParam(instance, templateName, owner, proc, 0);
-}
-
-int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
-                   LPARAM param) {
-  owner = TopLevelOf(owner);
-  const HWND hwnd = CreateDialogByName(instance, templateName, owner, proc, param, true);
+int RunModalDialog(HWND hwnd, HWND owner) {
   if (!hwnd) return -1;
   const std::shared_ptr<DialogState> state = DialogStateOf(hwnd);
   const bool disabledOwner = owner && IsWindowEnabled(owner);
@@ -59,6 +48,28 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
     DestroyWindow(hwnd);
   }
   return state->result;
+}
+
+int DialogBoxFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND owner,
+                          DLGPROC proc, LPARAM param) {
+  owner = TopLevelOf(owner);
+  return RunModalDialog(CreateDialogFromTemplate(instance, dialog, owner, proc, param, true),
+                        owner);
+}
+
+}  // namespace w16
+
+using namespace w16;
+
+int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
+  return DialogBoxParam(instance, templateName, owner, proc, 0);
+}
+
+int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
+                   LPARAM param) {
+  owner = TopLevelOf(owner);
+  return RunModalDialog(CreateDialogByName(instance, templateName, owner, proc, param, true),
+                        owner);
 }
 
 void EndDialog(HWND dialog, int result) {

@@ -1,0 +1,302 @@
+// The Open dialog driven by the keyboard over a temporary directory tree: filters, masks
+// typed into the name, changing directory, the refusals of a missing file or path, the
+// default extension, and what the caller's record receives.
+#include <w16/headless.h>
+#include <w16/windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commdlg/OpenDialogTemplate.h"
+#include "support/ControlsTestSupport.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using controls_test::Key;
+using controls_test::KeyDown;
+using controls_test::KeyUp;
+using controls_test::ScriptedOwner;
+using Step = ScriptedOwner::Step;
+
+const char kFilters[] = "Programs\0*.exe;*.com\0All Files (*.*)\0*.*\0";
+
+void Type(const std::string& text) {
+  for (char c : text) {
+    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF;
+    w16::Headless()->TypeKey(vk, c);
+  }
+}
+
+void TypeLine(const std::string& text) {
+  Type(text);
+  Key(VK_RETURN);
+}
+
+void Alt(char mnemonic) {
+  KeyDown(VK_MENU);
+  Key(std::toupper(mnemonic));
+  KeyUp(VK_MENU);
+}
+
+std::vector<std::string> ListItems(HWND dialog, int id) {
+  std::vector<std::string> items;
+  const LRESULT count = SendDlgItemMessage(dialog, id, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    char text[300] = "";
+    SendDlgItemMessage(dialog, id, LB_GETTEXT, WPARAM(i), LPARAM(text));
+    items.push_back(text);
+  }
+  return items;
+}
+
+std::string ItemText(HWND dialog, int id) {
+  char text[300] = "";
+  GetDlgItemText(dialog, id, text, sizeof text);
+  return text;
+}
+
+std::string ComboSelection(HWND dialog, int id) {
+  char text[300] = "";
+  const LRESULT index = SendDlgItemMessage(dialog, id, CB_GETCURSEL, 0, 0);
+  SendDlgItemMessage(dialog, id, CB_GETLBTEXT, WPARAM(index), LPARAM(text));
+  return text;
+}
+
+std::string TitleOf(HWND hwnd) {
+  char text[128] = "";
+  GetWindowText(hwnd, text, sizeof text);
+  return text;
+}
+
+class GetOpenFileNameTest : public testing::Test {
+ protected:
+  GetOpenFileNameTest() {
+    for (const char* name : {"b.exe", "A.EXE", "c.com", "notes.txt", ".hidden.exe", "prog"}) {
+      std::ofstream(tree_ / name) << "x";
+    }
+    std::filesystem::create_directory(tree_ / "Sub");
+    std::filesystem::create_directory(tree_ / "zeta");
+    std::filesystem::create_directory(tree_ / ".git");
+    std::ofstream(tree_ / "Sub/inner.exe") << "x";
+    root_ = w16::DosPathFromUnix(tree_.Path().string());
+
+    ofn_.lStructSize = OPENFILENAME_SIZE_16;
+    ofn_.hwndOwner = owner_.Hwnd();
+    ofn_.lpstrFilter = kFilters;
+    ofn_.nFilterIndex = 1;
+    ofn_.lpstrFile = file_;
+    ofn_.nMaxFile = sizeof file_;
+    ofn_.lpstrInitialDir = root_.c_str();
+    ofn_.lpstrTitle = "Browse";
+    ofn_.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    ofn_.lpstrDefExt = "*";
+  }
+
+  TempDir tree_;
+  std::string root_;
+  ScriptedOwner owner_;
+  char file_[128] = "";
+  OPENFILENAME ofn_{};
+};
+
+TEST_F(GetOpenFileNameTest, ListsTheFilterSortedWithoutDotFilesAndTheTypeComboChangesIt) {
+  owner_.Script({[&](HWND dialog) {
+                   EXPECT_EQ(TitleOf(dialog), "Browse");
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"A.EXE", "b.exe", "c.com"}));
+                   const std::vector<std::string> folders = ListItems(dialog, w16::kDirectoryList);
+                   ASSERT_GE(folders.size(), 4u);
+                   EXPECT_EQ(folders[0], "C:\\");
+                   EXPECT_EQ(folders[folders.size() - 3], tree_.Path().filename().string());
+                   EXPECT_EQ(folders[folders.size() - 2], "Sub");
+                   EXPECT_EQ(folders.back(), "zeta");
+                   EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_);
+                   EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "*.exe;*.com");
+                   EXPECT_EQ(GetFocus(), GetDlgItem(dialog, w16::kFileNameEdit));
+                   Alt('t');
+                   Key(VK_DOWN);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(GetFocus(), GetDlgItem(dialog, w16::kFileTypeCombo));
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"A.EXE", "b.exe", "c.com", "notes.txt",
+                                                       "prog"}));
+                   EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "*.*");
+                   Key(VK_ESCAPE);
+                 }});
+  EXPECT_FALSE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(CommDlgExtendedError(), 0u);
+  EXPECT_TRUE(owner_.ScriptDone());
+  EXPECT_STREQ(file_, "");
+}
+
+TEST_F(GetOpenFileNameTest, AMaskFiltersADirectoryIsEnteredAndAFileIsReturnedAsADosPath) {
+  owner_.Script({[&](HWND) { TypeLine("*.txt"); },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"notes.txt"}));
+                   TypeLine("sub");
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_ + "\\Sub");
+                   EXPECT_TRUE(ListItems(dialog, w16::kFileList).empty());
+                   TypeLine("INNER.EXE");
+                 }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  const std::string expected = root_ + "\\Sub\\inner.exe";
+  EXPECT_EQ(std::string(file_), expected);
+  EXPECT_EQ(ofn_.nFileOffset, expected.size() - 9);
+  EXPECT_EQ(ofn_.nFileExtension, expected.size() - 3);
+  EXPECT_EQ(CommDlgExtendedError(), 0u);
+}
+
+TEST_F(GetOpenFileNameTest, TheDirectoryListAndARelativeNameOpenDirectoriesByKeyboard) {
+  owner_.Script({[&](HWND) {
+                   Alt('d');      // the directory list, on the current directory
+                   Key(VK_DOWN);  // its first subdirectory, Sub
+                   Key(VK_RETURN);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_ + "\\Sub");
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"inner.exe"}));
+                   Alt('d');
+                   Key(VK_UP);  // the parent
+                   Key(VK_RETURN);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_);
+                   Alt('n');
+                   TypeLine("Sub\\..\\b.exe");
+                 }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), root_ + "\\b.exe");
+}
+
+TEST_F(GetOpenFileNameTest, TheDrivesComboChangesToAnotherDrivesRoot) {
+  WritePrivateProfileString("Drives", "D", (tree_ / "Sub").c_str(), "W16.INI");
+  owner_.Script({[&](HWND dialog) {
+                   EXPECT_EQ(ComboSelection(dialog, w16::kDriveCombo), "c:");
+                   Alt('v');
+                   Key(VK_DOWN);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), "D:\\");
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"inner.exe"}));
+                   Alt('n');
+                   TypeLine("inner.exe");
+                 }});
+  const BOOL chosen = GetOpenFileName(&ofn_);
+  WritePrivateProfileString("Drives", "D", nullptr, "W16.INI");
+  ASSERT_TRUE(chosen);
+  EXPECT_STREQ(file_, "D:\\inner.exe");
+}
+
+TEST_F(GetOpenFileNameTest, AMissingFileOrPathIsRefusedWithABoxAndTheDialogStays) {
+  std::vector<std::string> boxes;
+  owner_.Script({[&](HWND) { TypeLine("missing.exe"); },
+                 [&](HWND box) {
+                   boxes.push_back(TitleOf(box));
+                   Key(VK_RETURN);
+                 },
+                 [&](HWND) { TypeLine("nowhere\\x.exe"); },
+                 [&](HWND box) {
+                   boxes.push_back(TitleOf(box));
+                   Key(VK_RETURN);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(GetFocus(), GetDlgItem(dialog, w16::kFileNameEdit));
+                   EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_);
+                   Key(VK_ESCAPE);
+                 }});
+  EXPECT_FALSE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(CommDlgExtendedError(), 0u);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Browse", "Browse"}));
+}
+
+TEST_F(GetOpenFileNameTest, ADoubleClickOnAFileChoosesIt) {
+  owner_.Script({[&](HWND dialog) {
+    POINT firstItem{5, 3};
+    ClientToScreen(GetDlgItem(dialog, w16::kFileList), &firstItem);
+    controls_test::DoubleClick(firstItem);
+  }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), root_ + "\\A.EXE");
+}
+
+TEST_F(GetOpenFileNameTest, TheDefaultExtension) {
+  struct Case {
+    const char* defaultExtension;
+    const char* typed;
+    const char* chosen;  // the name returned
+  } cases[] = {
+      {"exe", "b", "b.exe"},    // appended
+      {"*", "prog", "prog"},    // a file without an extension is taken as it is
+      {"exe", "prog", "prog"},
+  };
+  for (const Case& c : cases) {
+    ofn_.lpstrDefExt = c.defaultExtension;
+    owner_.Script({[&](HWND) { TypeLine(c.typed); }});
+    ASSERT_TRUE(GetOpenFileName(&ofn_)) << c.typed;
+    EXPECT_EQ(std::string(file_), root_ + "\\" + c.chosen) << c.typed;
+  }
+}
+
+TEST_F(GetOpenFileNameTest, AWildcardDefaultExtensionMakesANameWithoutExtensionAMask) {
+  owner_.Script({[&](HWND) { TypeLine("b"); },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"b.exe"}));
+                   EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "b.*");
+                   Key(VK_ESCAPE);
+                 }});
+  EXPECT_FALSE(GetOpenFileName(&ofn_));
+}
+
+TEST_F(GetOpenFileNameTest, TheInitialNameOpensItsDirectory) {
+  const std::string initial = root_ + "\\Sub\\inner.exe";
+  std::snprintf(file_, sizeof file_, "%s", initial.c_str());
+  ofn_.lpstrInitialDir = nullptr;
+  owner_.Script({[&](HWND dialog) {
+    EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_ + "\\Sub");
+    EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "inner.exe");
+    Key(VK_RETURN);
+  }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), initial);
+}
+
+TEST_F(GetOpenFileNameTest, ABufferTooSmallFailsWithItsCode) {
+  ofn_.nMaxFile = 8;
+  owner_.Script({[&](HWND) { TypeLine("b.exe"); }});
+  EXPECT_FALSE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(CommDlgExtendedError(), DWORD(FNERR_BUFFERTOOSMALL));
+}
+
+// The README's picture of the dialog: written when OPEN_DIALOG_PNG names the file.
+TEST_F(GetOpenFileNameTest, WritesItsPictureWhenAsked) {
+  const char* picture = std::getenv("OPEN_DIALOG_PNG");
+  if (!picture) GTEST_SKIP() << "OPEN_DIALOG_PNG is not set";
+  bool written = false;
+  owner_.Script({[&](HWND dialog) {
+    written = w16::WritePng(w16::Headless()->WindowShot(dialog), picture);
+    Key(VK_ESCAPE);
+  }});
+  GetOpenFileName(&ofn_);
+  EXPECT_TRUE(written);
+}
+
+TEST_F(GetOpenFileNameTest, AWrongStructureSizeFailsWithoutADialog) {
+  ofn_.lStructSize = 20;
+  EXPECT_FALSE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_STRUCTSIZE));
+}
+
+}  // namespace
