@@ -2,3 +2,9 @@
 #pragma once
 
 #define IDC_HELP 120
+
+// The About box's texts and their frame.
+#define IDC_ABOUTVERSION 301
+#define IDC_ABOUTDATE 302
+#define IDC_ABOUTNAME 303
+#define IDC_ABOUTFRAME 304
