@@ -2,6 +2,7 @@
 // menu and the keyboard; agreeing to close.
 #include "bar/BarWindow.h"
 #include "dialogs/TAboutDialog.h"
+#include "dialogs/TOptionsDialog.h"
 #include "framework/TApplication.h"
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
@@ -68,6 +69,13 @@ void TBarWindow::WMSysCommand(TMessage& msg) {
   if (msg.WParam == IDM_ABOUT) {
     GetApplication()->ExecDialog(
         new TAboutDialog(this, "D2ABOUT", "Pelmora", "Version 1.2a", "03/28/94"));
+  } else if (msg.WParam == IDM_OPTIONS) {
+    ButtonsChanged = 0;
+    GetApplication()->ExecDialog(new TOptionsDialog(this, "OPTIONS"));
+    if (ButtonsChanged) {
+      Layout();
+      SettingsChanged();
+    }
   } else if (msg.WParam == IDM_HELP) {
     WinHelp(HWindow, kHelpFile, HELP_INDEX, 0);
   } else if (msg.WParam == IDM_ONTOP) {
