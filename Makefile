@@ -1,6 +1,10 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 .PHONY: all deps build run test asan fuzz install clean
 
+# The compiler cache keys on paths below the checkout, so every checkout shares it.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 all: build
 
 deps:

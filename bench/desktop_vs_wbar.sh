@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Pelmora beside wbar, another launcher bar, on a private X server (Xvfb): start-up to a
-# visible window, peak resident memory, and processor time used while idle.
+# Pelmora beside wbar, another launcher bar, on one private X server (Xvfb) under openbox:
+# start-up to the first map of the window, processor time before it, memory three seconds
+# after (RSS, PSS, private), libraries mapped, and processor time used while idle.
 #
 #   bench/desktop_vs_wbar.sh [BUILD_DIR]      (default: build; not run in CI)
+#   RUNS=5 IDLE_SECONDS=10 by default.
 #
 # Pelmora runs on the real display backend with the running indicator on and four buttons,
-# one of whose programs runs; wbar runs with its default configuration. Each program starts
-# in a fresh home of its own. Start-up is the time from the start of the process until
-# xdotool finds its window mapped (polled every 10 ms, median of RUNS starts); peak memory is
-# VmHWM and idle processor time is utime + stime over IDLE_SECONDS, both from /proc, taken
-# from one more start after the window has shown and settled for a second.
+# one of whose programs runs; wbar runs with its default configuration. Each start is in a
+# fresh home of its own, and the two programs take turns (A, B, A, B, ...) so that a change
+# in the machine's load falls on both. The first map is seen through the X server's events
+# by test-helpers/x11_first_map, which also reads the program's processor time at that
+# moment. Every program the script starts is stopped before it ends.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,9 +19,11 @@ build=$(cd "${1:-$top/build}" && pwd)
 runs=${RUNS:-5}
 idle_seconds=${IDLE_SECONDS:-10}
 pelmora="$build/pelmora"
+first_map="$build/test-helpers/x11_first_map"
 
 [ -x "$pelmora" ] || { echo "build Pelmora first: $pelmora is missing" >&2; exit 2; }
-for tool in Xvfb xdotool xdpyinfo; do
+[ -x "$first_map" ] || { echo "build the test helpers first: $first_map is missing" >&2; exit 2; }
+for tool in Xvfb openbox xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
 done
 if ! command -v wbar >/dev/null; then
@@ -32,11 +36,12 @@ if ! command -v wbar >/dev/null; then
 fi
 
 work=$(mktemp -d)
-xvfb=
+started_pids=()  # everything started here, stopped by cleanup
 program=
-sleeper=
 cleanup() {
-  for pid in $program $sleeper $xvfb; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$program" ] && stop_program
+  local pid
+  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -45,16 +50,22 @@ trap cleanup EXIT
 # A private display: Xvfb picks a free number and tells it through a pipe.
 exec {fd}<> <(:)
 Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+started_pids+=($!)
 read -r -t 10 -u "$fd" number || { echo "Xvfb did not start" >&2; exit 2; }
 exec {fd}<&-
 export DISPLAY=":$number"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >"$work/openbox.log" 2>&1 &
+started_pids+=($!)
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+# The program that Pelmora's first button shows running.
+sleep 600 &
+started_pids+=($!)
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 ticks_of() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # utime + stime, after the comm field
-peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 clock_ticks=$(getconf CLK_TCK)
+kb_of() { awk -v key="$2:" '$1 == key { sum += $2 } END { print sum + 0 }' "/proc/$1/smaps_rollup"; }
+libraries_of() { awk '$6 ~ /\.so(\.|$)/ { print $6 }' "/proc/$1/maps" | sort -u | wc -l; }
 
 # A fresh home for one start: Pelmora's settings, a private runtime directory.
 fresh_home() {
@@ -62,89 +73,70 @@ fresh_home() {
   rm -rf "$home"
   mkdir -p "$home/config/pelmora" "$home/runtime"
   chmod 700 "$home/runtime"
-  cat >"$home/config/pelmora/PELMORA.INI" <<EOF
-[Options]
-pos=0100,0100
-Columns=2
-ShowRun=1
-[Items]
-NumItems=4
-caption0=Sleeper
-cmdline0=sleep 600
-caption1=Terminal
-cmdline1=x-terminal-emulator
-iconfile1=PROGMAN.EXE
-iconidx1=3
-caption2=Editor
-cmdline2=editor
-iconfile2=PROGMAN.EXE
-iconidx2=0
-caption3=Files
-cmdline3=xdg-open /home
-iconfile3=PROGMAN.EXE
-iconidx3=1
-EOF
+  printf '[Options]\r\npos=0100,0100\r\nColumns=2\r\nShowRun=1\r\n[Items]\r\nNumItems=4\r\n' \
+    >"$home/config/pelmora/PELMORA.INI"
+  printf 'caption0=Sleeper\r\ncmdline0=sleep 600\r\ncaption1=Terminal\r\ncmdline1=x-terminal-emulator\r\n' \
+    >>"$home/config/pelmora/PELMORA.INI"
+  printf 'caption2=Editor\r\ncmdline2=editor\r\ncaption3=Files\r\ncmdline3=xdg-open /home\r\n' \
+    >>"$home/config/pelmora/PELMORA.INI"
   echo "$home"
 }
 
-# Starts a program in a fresh home; sets $program and prints the ms until its window maps.
-start() {  # NAME WINDOW-NAME COMMAND...
-  local name=$1 window=$2
-  shift 2
-  local home
-  home=$(fresh_home "$name")
-  local begin
-  begin=$(now_ms)
-  HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" "$@" \
-    >"$work/$name.log" 2>&1 &
-  program=$!
-  for _ in $(seq 2000); do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-      echo $(($(now_ms) - begin))
-      return 0
-    fi
-    kill -0 "$program" 2>/dev/null || { echo "$name ended at once: $(cat "$work/$name.log")" >&2; return 1; }
-    sleep 0.01
-  done
-  echo "$name showed no window within 20 s" >&2
-  return 1
+command_of() {  # NAME
+  case $1 in
+    pelmora) echo "env -u W16_DISPLAY $pelmora" ;;
+    wbar) echo wbar ;;
+  esac
 }
 
-stop() {
+stop_program() {
   kill "$program" 2>/dev/null || true
-  wait "$program" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$program" 2>/dev/null || true
   program=
-  sleep 0.5
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-measure() {  # NAME WINDOW-NAME COMMAND...
-  local name=$1
-  local times=()
-  for _ in $(seq "$runs"); do
-    times+=("$(start "$@")")
-    stop
-  done
-  start "$@" >/dev/null
-  sleep 1
-  local before after
+# One start of NAME: prints "startup-ms cpu-before-map-ms rss-kB pss-kB private-kB libraries
+# idle-cpu-ms".
+one_run() {  # NAME
+  local name=$1 home line
+  home=$(fresh_home "$name")
+  # shellcheck disable=SC2046
+  line=$(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+    "$first_map" --run 20000 $(command_of "$name") 2>>"$work/$name.log") ||
+    { echo "$name showed no window within 20 s: $(tail -n 3 "$work/$name.log")" >&2; return 1; }
+  local startup cpu
+  read -r _ startup cpu program <<<"$line"
+  sleep 3
+  local rss pss private libraries before after
+  rss=$(kb_of "$program" Rss) pss=$(kb_of "$program" Pss)
+  private=$(($(kb_of "$program" Private_Clean) + $(kb_of "$program" Private_Dirty)))
+  libraries=$(libraries_of "$program")
   before=$(ticks_of "$program")
   sleep "$idle_seconds"
   after=$(ticks_of "$program")
-  local peak
-  peak=$(peak_kb "$program")
-  stop
-  local cpu_ms=$(((after - before) * 1000 / clock_ticks))
-  printf '%-8s start-up median %5s ms (runs: %s)   peak RSS %6s kB   idle CPU %5s ms in %s s\n' \
-    "$name" "$(printf '%s\n' "${times[@]}" | median)" "${times[*]}" "$peak" "$cpu_ms" "$idle_seconds"
+  stop_program
+  echo "$startup $cpu $rss $pss $private $libraries $(((after - before) * 1000 / clock_ticks))"
 }
 
-# The program that Pelmora's first button shows running.
-sleep 600 &
-sleeper=$!
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+column() { awk -v c="$1" '{ print $c }' "$work/$2.runs" | median; }
 
-echo "display $DISPLAY, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-measure pelmora '^Pelmora$' env -u W16_DISPLAY "$pelmora"
-measure wbar '^wbar$' wbar
+echo "display $DISPLAY under openbox, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "raw runs: startup-ms cpu-before-map-ms rss-kB pss-kB private-kB libraries idle-cpu-ms-in-${idle_seconds}s"
+for run in $(seq "$runs"); do
+  for name in pelmora wbar; do
+    result=$(one_run "$name")
+    echo "$result" >>"$work/$name.runs"
+    echo "  $name run $run: $result"
+  done
+done
+
+labels=("start-up ms" "CPU before map ms" "RSS kB" "PSS kB" "private kB" "libraries" "idle CPU ms")
+printf '%-20s %10s %10s %8s\n' "median" pelmora wbar ratio
+for i in 1 2 3 4 5 6 7; do
+  a=$(column "$i" pelmora) b=$(column "$i" wbar)
+  printf '%-20s %10s %10s %8s\n' "${labels[$((i - 1))]}" "$a" "$b" \
+    "$(awk -v a="$a" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')"
+done
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

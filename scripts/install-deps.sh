@@ -4,11 +4,11 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libpng-dev libsdl2-dev
+  libfreetype-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev
   fonts-dejavu-core xfonts-75dpi xfonts-100dpi
-  xvfb xdotool openbox x11-utils x11-apps imagemagick desktop-file-utils
+  xvfb xdotool xclip openbox x11-utils x11-apps imagemagick desktop-file-utils
 )
 
 missing=()

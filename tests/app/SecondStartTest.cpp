@@ -16,18 +16,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <w16/unixpaths.h>
-#include "kernel/InstanceChannel.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
 #include "support/PipedHelper.h"
-
-using w16::InstanceRequest;
-using Kind = InstanceRequest::Kind;
 
 namespace {
 
@@ -39,22 +34,35 @@ std::filesystem::path InstanceDirectory() {
   return std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "w16";
 }
 
-// What the running program answers on its instance socket, as a second start would ask.
-std::optional<w16::InstanceAnswer> AskRunningProgram(Kind kind, HWND window = 0,
-                                                     WORD showCommand = 0) {
-  InstanceRequest request{kind, kind == Kind::kFindWindow ? "PELMORA" : "", window, showCommand};
-  return w16::AskFirstInstance((InstanceDirectory() / "PELMORA@headless.sock").string(), request);
+const std::string kProbe = std::string(TEST_HELPER_DIR) + "/instance_probe";
+
+// Whether a program listens on the instance socket, so that a start now is a second one.
+bool Listening() {
+  const std::string path = (InstanceDirectory() / "PELMORA@headless.sock").string();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return false;
+  path.copy(address.sun_path, path.size());
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const bool listening = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return listening;
 }
 
-// The running program's bar, once it answers for it; 0 when it never does.
-HWND WaitForBar() {
-  HWND bar = 0;
-  WaitUntil([&] {
-    const std::optional<w16::InstanceAnswer> found = AskRunningProgram(Kind::kFindWindow);
-    bar = found && found->done ? found->value : 0;
-    return bar != 0;
-  });
-  return bar;
+// What a second start finds out about the running program's bar through Win16 calls: "found",
+// "iconic" or "normal", "minimized" (see the probe). Asked only once the program listens, so
+// that the probe never becomes the first instance in its place.
+std::string AskAsSecondStart(const std::string& question) {
+  if (!WaitUntil(Listening)) return "nobody listens";
+  PipedHelper probe(kProbe, {"ask", "PELMORA", "PELMORA", question});
+  const std::string answer = probe.ReadLine();
+  probe.Wait();
+  return answer;
+}
+
+// Whether the running program comes to show its bar.
+bool WaitForBar() {
+  return WaitUntil([] { return AskAsSecondStart("find") == "found"; });
 }
 
 std::unique_ptr<PipedHelper> StartProgram(bool errorsToOutput = false) {
@@ -82,9 +90,8 @@ int ExitStatus(PipedHelper& program) {
   return program.Wait();
 }
 
-bool IsIconicThere(HWND bar) {
-  const std::optional<w16::InstanceAnswer> iconic = AskRunningProgram(Kind::kIsIconic, bar);
-  return iconic && iconic->done && iconic->value;
+bool IsBarIconic() {
+  return AskAsSecondStart("iconic") == "iconic";
 }
 
 // The keys of a profile text in the order they stand, each as "[Section]key".
@@ -120,16 +127,15 @@ TEST(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSet
   std::ofstream(SettingsPath(), std::ios::binary) << settings;
 
   auto first = StartProgram();
-  const HWND bar = WaitForBar();
-  ASSERT_NE(bar, 0) << "the program never answered on its instance socket";
-  ASSERT_TRUE(AskRunningProgram(Kind::kShowWindow, bar, SW_SHOWMINIMIZED));
-  ASSERT_TRUE(IsIconicThere(bar));
+  ASSERT_TRUE(WaitForBar()) << "a second start never found the program's bar";
+  ASSERT_EQ(AskAsSecondStart("minimize"), "minimized");
+  ASSERT_TRUE(IsBarIconic());
   struct stat before {};
   ASSERT_EQ(stat(SettingsPath().c_str(), &before), 0);
 
   auto second = StartProgram();
   EXPECT_EQ(ExitStatus(*second), 1);
-  EXPECT_FALSE(IsIconicThere(bar)) << "the second start restores the minimized bar";
+  EXPECT_FALSE(IsBarIconic()) << "the second start restores the minimized bar";
   struct stat after {};
   ASSERT_EQ(stat(SettingsPath().c_str(), &after), 0);
   EXPECT_EQ(ReadText(SettingsPath()), settings) << "the second start does not touch the settings";
@@ -151,20 +157,20 @@ TEST(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSet
   EXPECT_FALSE(HoldsSocket(InstanceDirectory())) << "the program takes its socket away";
 
   auto next = StartProgram();
-  EXPECT_NE(WaitForBar(), 0) << "the next start is a first instance again";
+  EXPECT_TRUE(WaitForBar()) << "the next start is a first instance again";
   kill(next->Pid(), SIGTERM);
   EXPECT_EQ(ExitStatus(*next), 0);
 }
 
 TEST(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
   auto killed = StartProgram();
-  ASSERT_NE(WaitForBar(), 0);
+  ASSERT_TRUE(WaitForBar());
   kill(killed->Pid(), SIGKILL);
   EXPECT_EQ(ExitStatus(*killed), -1);
   ASSERT_TRUE(HoldsSocket(InstanceDirectory())) << "a killed program leaves its socket behind";
 
   auto next = StartProgram();
-  EXPECT_NE(WaitForBar(), 0) << "the next start takes over the stale socket as the first";
+  EXPECT_TRUE(WaitForBar()) << "the next start takes over the stale socket as the first";
   auto second = StartProgram();
   EXPECT_EQ(ExitStatus(*second), 1) << "and a start after that finds it";
   kill(next->Pid(), SIGTERM);
@@ -175,7 +181,7 @@ TEST(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
 // gives up, says why and ends with 1.
 TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMessage) {
   auto first = StartProgram();
-  ASSERT_NE(WaitForBar(), 0);
+  ASSERT_TRUE(WaitForBar());
   // More idle connections than the listening backlog holds, so even connecting must wait.
   std::vector<int> idle;
   kill(first->Pid(), SIGSTOP);
@@ -197,15 +203,14 @@ TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMess
 // many of them is answered at once and restores the bar.
 TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
   auto first = StartProgram();
-  const HWND bar = WaitForBar();
-  ASSERT_NE(bar, 0);
-  ASSERT_TRUE(AskRunningProgram(Kind::kShowWindow, bar, SW_SHOWMINIMIZED));
+  ASSERT_TRUE(WaitForBar());
+  ASSERT_EQ(AskAsSecondStart("minimize"), "minimized");
   std::vector<int> idle;
   for (int i = 0; i < 6; ++i) idle.push_back(ConnectIdle());
   auto second = StartProgram(true);
   EXPECT_EQ(ExitStatus(*second), 1);
-  EXPECT_FALSE(IsIconicThere(bar)) << "the second start was answered and restored the bar";
   for (int fd : idle) close(fd);
+  EXPECT_EQ(AskAsSecondStart("iconic"), "normal") << "the second start was answered and restored the bar";
   kill(first->Pid(), SIGTERM);
   EXPECT_EQ(ExitStatus(*first), 0);
 }

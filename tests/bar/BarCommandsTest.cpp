@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "bar/BarFixture.h"
-#include "help/HelpViewer.h"
 #include <w16/unixpaths.h>
 #include <w16/hooks.h>
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
 #include "support/UserTestKit.h"
-#include "user/PopupMenuWindow.h"
 
 namespace bar_test {
 namespace {
@@ -105,11 +105,18 @@ TEST_F(BarCommandsTest, ADragEndingOnItsOwnPlaceStartsNothingButTheNextClickDoes
   EXPECT_EQ(started_.size(), 1u);
 }
 
-// The items of the context menu, as "id text", separators as "-".
-std::vector<std::string> ItemsOf(HWND popup) {
+// The items of a menu, as "id text", separators as "-".
+std::vector<std::string> ItemsOf(HMENU menu) {
   std::vector<std::string> items;
-  for (const w16::MenuItem& item : w16::PopupMenuWindow::FromHandle(popup)->Items())
-    items.push_back(item.IsSeparator() ? "-" : std::to_string(item.id) + " " + item.text);
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (GetMenuState(menu, i, MF_BYPOSITION) & MF_SEPARATOR) {
+      items.push_back("-");
+      continue;
+    }
+    char text[128] = "";
+    GetMenuString(menu, i, text, sizeof text, MF_BYPOSITION);
+    items.push_back(std::to_string(GetMenuItemID(menu, i)) + " " + text);
+  }
   return items;
 }
 
@@ -133,8 +140,8 @@ TEST_F(BarCommandsTest, TheContextMenuNamesTheButtonUnderThePointer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> shown;
-    Script({[&](HWND popup) {
-      shown = ItemsOf(popup);
+    Script({[&](HWND) {
+      shown = ItemsOf(Bar().OpenedMenu);
       Key(VK_ESCAPE);
     }});
     Click(c.at, VK_RBUTTON);
@@ -142,10 +149,11 @@ TEST_F(BarCommandsTest, TheContextMenuNamesTheButtonUnderThePointer) {
     EXPECT_TRUE(ScriptDone());
     EXPECT_EQ(shown, c.items);
   }
-  // Choosing the caption line does nothing.
+  // Choosing the caption line, the first item just inside the popup's frame, does nothing.
   Script({[&](HWND popup) {
-    ClickInLoop(POINT{w16::PopupMenuWindow::FromHandle(popup)->ItemRect(0).left + 5,
-                      w16::PopupMenuWindow::FromHandle(popup)->ItemRect(0).top + 3});
+    RECT frame;
+    GetWindowRect(popup, &frame);
+    ClickInLoop(POINT{frame.left + 8, frame.top + 6});
   }});
   Click(CenterOf(ButtonHwnd(2)), VK_RBUTTON);
   Pump();
@@ -188,16 +196,31 @@ class BarHelpTest : public BarCommandsTest {
                                                   ".topic INDEX Contents\nAll topics.\n";
   }
   void TearDown() override {
-    for (w16::HelpViewer* viewer : w16::HelpViewer::All()) DestroyWindow(viewer->Hwnd());
+    while (const HWND help = HelpWindow()) DestroyWindow(help);
     BarCommandsTest::TearDown();
   }
 
-  w16::HelpViewer* Viewer() const {
-    return w16::HelpViewer::ForFile(std::filesystem::canonical(helpPath_).string());
-  }
-  std::string ShownTitle() const {
-    const w16::HelpViewer* viewer = Viewer();
-    return viewer ? viewer->File().Topics()[viewer->CurrentTopic()].title : "(no help window)";
+  // The help window of the file, whose caption is the file's title; 0 when none is open.
+  static HWND HelpWindow() { return FindWindow(nullptr, "Bar Help"); }
+
+  // The topic the help window shows, as the pixels of its client area; empty when no help
+  // window is open.
+  static std::vector<uint32_t> ShownTopic() {
+    const HWND help = HelpWindow();
+    if (!help) return {};
+    UpdateWindow(help);
+    RECT window;
+    RECT client;
+    GetWindowRect(help, &window);
+    GetClientRect(help, &client);
+    POINT origin{0, 0};
+    ClientToScreen(help, &origin);
+    const w16::Surface shot = Display().WindowShot(help);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x)
+        pixels.push_back(shot.Pixel(origin.x - window.left + x, origin.y - window.top + y));
+    return pixels;
   }
 
   std::string helpPath_;
@@ -224,33 +247,40 @@ TEST_F(BarHelpTest, F1AndTheSystemMenuOpenTheHelpIndex) {
          Pump();
        }},
   };
+  // The index, as help shows it when asked for it, and the other topic.
+  ASSERT_TRUE(WinHelp(BarHwnd(), "PELMORA.HLP", HELP_INDEX, 0));
+  const std::vector<uint32_t> index = ShownTopic();
+  ASSERT_TRUE(WinHelp(BarHwnd(), "PELMORA.HLP", HELP_CONTEXT, 1));
+  const std::vector<uint32_t> other = ShownTopic();
+  ASSERT_FALSE(index.empty());
+  ASSERT_TRUE(index != other) << "the two topics look alike";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // Help already open elsewhere: the request still goes back to the index.
     ASSERT_TRUE(WinHelp(BarHwnd(), "PELMORA.HLP", HELP_CONTEXT, 1));
-    ASSERT_EQ(ShownTitle(), "Other");
+    ASSERT_TRUE(ShownTopic() == other) << "help shows the other topic";
     c.ask();
-    EXPECT_EQ(ShownTitle(), "Contents");
-    EXPECT_TRUE(IsWindowVisible(Viewer()->Hwnd()));
+    EXPECT_TRUE(ShownTopic() == index) << "help shows the index";
+    EXPECT_TRUE(IsWindowVisible(HelpWindow()));
   }
 }
 
 TEST_F(BarHelpTest, OtherKeysOpenNoHelp) {
   StartBar(Settings("", "", 0));
   for (int key : {VK_F2, VK_RETURN, int('H')}) KeyToBar(BarHwnd(), key);
-  EXPECT_EQ(Viewer(), nullptr);
+  EXPECT_EQ(HelpWindow(), 0);
 }
 
 TEST_F(BarHelpTest, ClosingTheBarSavesAndClosesTheHelpWindow) {
   StartBar(Settings("", "", 0));
   WritePrivateProfileString("Options", "Mark", "1", "PELMORA.INI");
   KeyToBar(BarHwnd(), VK_F1);
-  ASSERT_NE(Viewer(), nullptr);
-  const HWND help = Viewer()->Hwnd();
+  const HWND help = HelpWindow();
+  ASSERT_NE(help, 0);
   SendMessage(BarHwnd(), WM_CLOSE, 0, 0);
   Pump();
   EXPECT_FALSE(IsWindow(help));
-  EXPECT_EQ(Viewer(), nullptr);
+  EXPECT_EQ(HelpWindow(), 0);
   EXPECT_EQ(SettingsText().find("Mark=1"), std::string::npos) << "saved first";
 }
 

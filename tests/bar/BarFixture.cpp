@@ -28,7 +28,11 @@ std::string SettingsPath() {
 
 }  // namespace
 
-DEFINE_RESPONSES(TScriptedBar, TBarWindow, ON_MESSAGE(WM_ENTERIDLE, WMEnterIdle));
+// clang-format off
+DEFINE_RESPONSES(TScriptedBar, TBarWindow,
+                 ON_MESSAGE(WM_ENTERIDLE, WMEnterIdle),
+                 ON_MESSAGE(WM_INITMENUPOPUP, WMInitMenuPopup));
+// clang-format on
 
 void TScriptedBar::WMEnterIdle(TMessage& msg) {
   const HWND loopWindow = msg.LP.Lo;
@@ -38,6 +42,11 @@ void TScriptedBar::WMEnterIdle(TMessage& msg) {
     ADD_FAILURE() << "a modal loop of the bar waits with no step left";
     DestroyWindow(loopWindow);
   }
+}
+
+void TScriptedBar::WMInitMenuPopup(TMessage& msg) {
+  OpenedMenu = HMENU(msg.WParam);
+  DefWndProc(msg);
 }
 
 std::string SettingsText() {

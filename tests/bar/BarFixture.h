@@ -31,9 +31,12 @@ class TScriptedBar : public TBarWindow {
 
   std::vector<Step> Steps;
   std::size_t NextStep = 0;
+  // The menu of the last popup the bar opened, as WM_INITMENUPOPUP names it.
+  HMENU OpenedMenu = 0;
 
  protected:
   void WMEnterIdle(TMessage& msg);
+  void WMInitMenuPopup(TMessage& msg);
   DECLARE_RESPONSES(TScriptedBar);
 };
 

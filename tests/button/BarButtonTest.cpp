@@ -1,8 +1,8 @@
 // The bar button: its face bitmaps and cursors, how it draws, and how a press becomes a drag.
+#include <algorithm>
 #include <functional>
 
 #include "bar/BarFixture.h"
-#include "gdi/ResourceRegistry.h"
 
 namespace bar_test {
 namespace {
@@ -74,19 +74,48 @@ TEST(BarButtonFacesTest, AreDrawnPixelForPixel) {
 TEST(BarButtonFacesTest, CursorsAre32By32WithTheHotSpotAt22And13) {
   for (LPCSTR name : {"MOVE", "DEL"}) {
     SCOPED_TRACE(name);
-    EXPECT_NE(LoadCursor(1, name), 0);
-    const auto image = w16::FindResourceImage(w16::ResourceType::kCursor, name);
-    ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->width, 32);
-    EXPECT_EQ(image->height, 32);
-    ASSERT_TRUE(image->hotSpot.has_value());
-    EXPECT_EQ(image->hotSpot->x, 22);
-    EXPECT_EQ(image->hotSpot->y, 13);
+    const HCURSOR cursor = LoadCursor(1, name);
+    ASSERT_NE(cursor, 0);
+    SetCursor(cursor);
+    const w16::Surface picture = Display().CursorPicture();
+    EXPECT_EQ(picture.Width(), 32);
+    EXPECT_EQ(picture.Height(), 32);
+    EXPECT_EQ(Display().CursorHotSpot().x, 22);
+    EXPECT_EQ(Display().CursorHotSpot().y, 13);
   }
-  const auto icon = w16::FindResourceImage(w16::ResourceType::kIcon, "APPICON");
-  ASSERT_TRUE(icon.has_value());
-  EXPECT_EQ(icon->width, 32);
-  EXPECT_EQ(icon->height, 32);
+  SetCursor(LoadCursor(0, IDC_ARROW));
+}
+
+// The program's icon, drawn on a green ground, covers a 32 x 32 square there and nothing
+// beyond it.
+TEST(BarButtonFacesTest, TheProgramIconIs32By32) {
+  const HICON icon = LoadIcon(1, "APPICON");
+  ASSERT_NE(icon, 0);
+  const HDC dc = CreateCompatibleDC(0);
+  const HBITMAP canvas = CreateBitmap(42, 42, 1, 32, nullptr);
+  const HGDIOBJ old = SelectObject(dc, canvas);
+  const RECT all{0, 0, 42, 42};
+  const HBRUSH ground = CreateSolidBrush(RGB(0, 0xFF, 0));
+  FillRect(dc, &all, ground);
+  DeleteObject(ground);
+  DrawIcon(dc, 0, 0, icon);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  const std::vector<uint32_t> pixels = PixelsOf(canvas);
+  DeleteObject(canvas);
+  RECT drawn{42, 42, 0, 0};
+  for (int y = 0; y < 42; ++y)
+    for (int x = 0; x < 42; ++x)
+      if (pixels[y * 42 + x] != kBright) {
+        drawn.left = std::min(drawn.left, x);
+        drawn.top = std::min(drawn.top, y);
+        drawn.right = std::max(drawn.right, x + 1);
+        drawn.bottom = std::max(drawn.bottom, y + 1);
+      }
+  EXPECT_LE(drawn.right, 32);
+  EXPECT_LE(drawn.bottom, 32);
+  EXPECT_GT(drawn.right - drawn.left, 16) << "the picture fills most of its square";
+  EXPECT_GT(drawn.bottom - drawn.top, 16);
 }
 
 class BarButtonTest : public BarTest {

@@ -14,31 +14,22 @@
 
 #include <functional>
 
-#include "display/DisplayBackend.h"
-#include "user/MessageQueue.h"
+#include "support/UserTestKit.h"
 
 namespace {
 
-// Input as the user gives it, queued for the next GetMessage; presses a second apart.
-DWORD inputClock = 1000;
-
-void QueueMouse(w16::DisplayEvent::Kind kind, POINT screen, DWORD time) {
-  w16::DisplayEvent event;
-  event.kind = kind;
-  event.point = screen;
-  event.button = VK_LBUTTON;
-  event.time = time;
-  w16::QueueInputEvent(event);
-}
-
+// Input as the user gives it on the headless display; presses a second apart on its
+// virtual clock, so that no two make a double click.
 void MouseDown(POINT screen) {
-  inputClock += 1000;
-  QueueMouse(w16::DisplayEvent::Kind::kMouseMove, screen, inputClock);
-  QueueMouse(w16::DisplayEvent::Kind::kButtonDown, screen, inputClock);
+  testkit::Display().AdvanceClock(1000);
+  testkit::Display().MoveMouse(screen.x, screen.y);
+  testkit::Display().PressButton();
 }
 
 void MouseUp(POINT screen) {
-  QueueMouse(w16::DisplayEvent::Kind::kButtonUp, screen, inputClock + 10);
+  testkit::Display().AdvanceClock(10);
+  testkit::Display().MoveMouse(screen.x, screen.y);
+  testkit::Display().ReleaseButton();
 }
 
 void Click(POINT screen) {

@@ -9,10 +9,12 @@
 // (rectangles and the frame's client origin in screen coordinates, points in the patch's
 // client coordinates).
 #include <w16/windows.h>
+#include <w16/winmain.h>
+
+#include <w16/unixpaths.h>
 
 #include <cstdio>
-
-#include "user/FileDropSink.h"
+#include <vector>
 
 namespace {
 
@@ -104,9 +106,18 @@ bool OnCommandKey(char key) {
   }
 }
 
-void OnDrop(HWND, POINT point, const std::vector<std::string>& files) {
-  for (const std::string& file : files)
-    std::printf("drop %d %d %s\n", int(point.x), int(point.y), file.c_str());
+// Reports each dropped file by its Unix path, at the drop point.
+void WMDropFiles(HDROP drop) {
+  POINT point{};
+  DragQueryPoint(drop, &point);
+  const UINT count = DragQueryFile(drop, 0xFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::vector<char> name(DragQueryFile(drop, i, nullptr, 0) + 1);
+    DragQueryFile(drop, i, name.data(), UINT(name.size()));
+    std::printf("drop %d %d %s\n", int(point.x), int(point.y),
+                w16::UnixPathFromDos(name.data()).c_str());
+  }
+  DragFinish(drop);
 }
 
 LRESULT CALLBACK OtherProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -128,6 +139,9 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_MOVE:
       ReportRect("rect", window);
       return 0;
+    case WM_DROPFILES:
+      WMDropFiles(HDROP(wParam));
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -145,20 +159,16 @@ bool Register(const char* name, WNDPROC proc, HBRUSH background) {
   return RegisterClass(&wc) != 0;
 }
 
-}  // namespace
-
-int main() {
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+int PASCAL Run(HINSTANCE, HINSTANCE, LPSTR, int) {
   if (!Register("E2EFrame", FrameProc, CreateSolidBrush(RGB(0, 0, 160))) ||
       !Register("E2EPatch", PatchProc, 0) ||
       !Register("E2EOther", OtherProc, CreateSolidBrush(RGB(255, 255, 0))) ||
       !Register("E2EPopup", DefWindowProc, CreateSolidBrush(RGB(200, 0, 200))))
     return 2;
-  w16::SetFileDropSink(OnDrop);
-  frame = CreateWindowEx(WS_EX_ACCEPTFILES, "E2EFrame", "e2e window",
-                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, kFrameLeft, kFrameTop,
-                         kFrameWidth, kFrameHeight, 0, 0, 0, nullptr);
+  frame = CreateWindow("E2EFrame", "e2e window", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                       kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight, 0, 0, 0, nullptr);
   if (!frame) return 2;
+  DragAcceptFiles(frame, TRUE);
   HWND patch = CreateWindow("E2EPatch", "", WS_CHILD | WS_VISIBLE, kPatchLeft, kPatchTop,
                             kPatchWidth, kPatchHeight, frame, 0, 0, nullptr);
   ShowWindow(frame, SW_SHOW);
@@ -175,4 +185,12 @@ int main() {
     DispatchMessage(&msg);
   }
   return int(msg.wParam);
+}
+
+}  // namespace
+
+// Started as every program is, so that the end of the session (SIGTERM) reaches it.
+int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  return W16Main(Run, "E2EWINDOW");
 }

@@ -1,12 +1,12 @@
 // Chooses the display at the first use: W16_DISPLAY=headless gives the headless display,
 // its size from W16_SCREEN=WIDTHxHEIGHT (1024x768 by default); otherwise the real display
-// through SDL, when one can be opened.
+// through X, when one can be opened.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "display/HeadlessDisplay.h"
-#include "display/SdlDisplay.h"
+#include "display/X11Display.h"
 
 namespace w16 {
 
@@ -33,12 +33,12 @@ bool ParseScreenSize(const char* text, int* width, int* height) {
 void Decide(Chosen& chosen) {
   chosen.decided = true;
   const char* kind = std::getenv("W16_DISPLAY");
-  if (!kind || !*kind || std::strcmp(kind, "sdl") == 0) {
-    chosen.display = SdlDisplay::Open(&chosen.error);
+  if (!kind || !*kind || std::strcmp(kind, "x11") == 0) {
+    chosen.display = X11Display::Open(&chosen.error);
     return;
   }
   if (std::strcmp(kind, "headless") != 0) {
-    chosen.error = std::string("W16_DISPLAY must be \"headless\" or \"sdl\", not \"") + kind + "\"";
+    chosen.error = std::string("W16_DISPLAY must be \"headless\" or \"x11\", not \"") + kind + "\"";
     return;
   }
   int width = 1024, height = 768;

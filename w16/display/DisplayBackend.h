@@ -32,6 +32,10 @@ struct DisplayEvent {
 // for dialog boxes and message boxes, kMain for every other window.
 enum class NativeRole { kMain, kMenu, kDialog };
 
+// The texts shared with other programs: the clipboard (cut, copy, paste) and the primary
+// selection (the text last selected, pasted with the middle button).
+enum class Selection { kClipboard, kPrimary };
+
 class DisplayBackend {
 public:
   virtual ~DisplayBackend() = default;
@@ -46,6 +50,8 @@ public:
   virtual void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
                             NativeRole role) = 0;
   virtual void DestroyNative(HWND window) = 0;
+  // The title the window system shows for the window (a taskbar, say), in w16's text.
+  virtual void SetNativeTitle(HWND window, const std::string& title) = 0;
   virtual void ShowNative(HWND window, bool visible) = 0;
   virtual void MoveNative(HWND window, const RECT& screenRect) = 0;
   // The stacking of all native windows, the top first; the first topmostCount of them form
@@ -65,6 +71,13 @@ public:
   virtual void SetCursorPos(POINT point) = 0;
   virtual void SetCapture(bool captured) = 0;
 
+  // Offers text (UTF-8) as the selection; an empty text gives it up.
+  virtual void SetSelectionText(Selection selection, std::string text) = 0;
+  // The selection's text (UTF-8), whoever offers it; empty when there is none.
+  virtual std::string SelectionText(Selection selection) = 0;
+  void SetClipboardText(std::string text) { SetSelectionText(Selection::kClipboard, std::move(text)); }
+  std::string ClipboardText() { return SelectionText(Selection::kClipboard); }
+
   // Milliseconds of the display's clock.
   virtual DWORD Now() const = 0;
 
@@ -73,13 +86,10 @@ public:
   // Queues a kWake event, so that a wait returns; safe to call from any thread.
   virtual void Wake() = 0;
 
-  // The text of the desktop's clipboard, for cut, copy and paste in text fields. A display
-  // without a clipboard of its own keeps it in the process.
-  virtual std::string ClipboardText() const { return clipboard_; }
-  virtual void SetClipboardText(const std::string& text) { clipboard_ = text; }
-
-private:
-  std::string clipboard_;
+  // The connection to the window system broke: the display reported kQuit once, shows
+  // nothing any more, and the process should end with a failure once the session's end
+  // has run.
+  virtual bool ConnectionLost() const = 0;
 };
 
 // The display chosen at start (W16_DISPLAY); nullptr when none is available, and then

@@ -1,5 +1,7 @@
 #include "display/HeadlessDisplay.h"
 
+#include "gdi/Icons.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,20 @@ POINT HeadlessDisplay::CursorPos() const {
 }
 
 void HeadlessDisplay::SetCursorPos(POINT point) { MoveMouse(point.x, point.y); }
+
+Surface HeadlessDisplay::CursorPicture() const {
+  const IconImage* image = IconImageOf(cursor_);
+  if (!image) return Surface();
+  Surface picture(kIconSize, kIconSize);
+  for (int y = 0; y < kIconSize; ++y)
+    for (int x = 0; x < kIconSize; ++x) picture.SetPixel(x, y, image->pixels[y * kIconSize + x]);
+  return picture;
+}
+
+POINT HeadlessDisplay::CursorHotSpot() const {
+  const IconImage* image = IconImageOf(cursor_);
+  return image ? image->hotSpot : POINT{0, 0};
+}
 
 DWORD HeadlessDisplay::Now() const {
   std::lock_guard lock(mutex_);

@@ -26,6 +26,7 @@ public:
   void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) override;
   std::string SessionKey() const override;
   void DestroyNative(HWND window) override;
+  void SetNativeTitle(HWND, const std::string&) override {}
   void ShowNative(HWND window, bool visible) override;
   void MoveNative(HWND window, const RECT& screenRect) override;
   void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) override {
@@ -39,6 +40,11 @@ public:
   POINT CursorPos() const override;
   void SetCursorPos(POINT point) override;
   void SetCapture(bool captured) override { captured_ = captured; }
+  void SetSelectionText(Selection selection, std::string text) override {
+    selections_[int(selection)] = std::move(text);
+  }
+  std::string SelectionText(Selection selection) override { return selections_[int(selection)]; }
+  bool ConnectionLost() const override { return false; }
   DWORD Now() const override;
   bool WaitEvent(DisplayEvent* event, int timeoutMs) override;
   void Wake() override;
@@ -69,6 +75,8 @@ public:
   std::size_t TopmostCount() const override { return topmostCount_; }
   HWND ActiveNative() const override { return activeNative_; }
   HCURSOR Cursor() const override { return cursor_; }
+  Surface CursorPicture() const override;
+  POINT CursorHotSpot() const override;
   bool Captured() const override { return captured_; }
   int Presents() const override { return presents_; }
 
@@ -76,8 +84,8 @@ public:
   // one; not the quick checks for ready events): a loop that polls shows up here.
   long Waits() const override;
   // The clipboard kept in the process, for tests to set and read.
-  std::string ClipboardText() const override { return DisplayBackend::ClipboardText(); }
-  void SetClipboardText(const std::string& text) override { DisplayBackend::SetClipboardText(text); }
+  std::string ClipboardText() const override { return selections_[int(Selection::kClipboard)]; }
+  void SetClipboardText(const std::string& text) override { selections_[int(Selection::kClipboard)] = text; }
 
 private:
   struct Native {
@@ -98,6 +106,7 @@ private:
   HCURSOR cursor_ = 0;
   bool captured_ = false;
   int presents_ = 0;
+  std::string selections_[2];  // the in-process clipboard and primary selection
   std::function<bool()> idleHandler_;
 
   mutable std::mutex mutex_;  // guards what other threads may touch: below

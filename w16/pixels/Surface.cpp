@@ -7,7 +7,12 @@ Surface::Surface(int width, int height, uint32_t fill) { Resize(width, height, f
 void Surface::Resize(int width, int height, uint32_t fill) {
   width_ = width > 0 ? width : 0;
   height_ = height > 0 ? height : 0;
-  pixels_.assign(std::size_t(width_) * height_, fill);
+  const std::size_t count = std::size_t(width_) * height_;
+  // A surface that shrank to well under what it holds gives the rest back.
+  if (count < pixels_.capacity() / 2)
+    pixels_ = std::vector<uint32_t>(count, fill);
+  else
+    pixels_.assign(count, fill);
 }
 
 }  // namespace w16

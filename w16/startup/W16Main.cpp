@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "display/DisplayBackend.h"
 #include "kernel/InstanceRegistration.h"
 #include "kernel/ProfileCache.h"
@@ -35,23 +37,29 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
     std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
     return 1;
   }
-  InstanceRegistration instance(moduleName, Display()->SessionKey());
-  const bool later = instance.role() == InstanceRegistration::Role::kSecond;
-  if (!instance.Problem().empty())
-    std::fprintf(stderr, "%s: instances of the program cannot find each other: %s\n", moduleName, instance.Problem().c_str());
-  std::unique_ptr<InstanceServer> server;
-  if (instance.ListenSocket() >= 0) server = std::make_unique<InstanceServer>(instance.ListenSocket());
-  if (later) ReachFirstInstanceAt(instance.SocketPath());
-  SessionSignals signals([] { CallInLoop(EndSessionFromOutside); });
+  int result = 0;
+  {
+    InstanceRegistration instance(moduleName, Display()->SessionKey());
+    const bool later = instance.role() == InstanceRegistration::Role::kSecond;
+    if (!instance.Problem().empty())
+      std::fprintf(stderr, "%s: instances of the program cannot find each other: %s\n", moduleName, instance.Problem().c_str());
+    std::unique_ptr<InstanceServer> server;
+    if (instance.ListenSocket() >= 0) server = std::make_unique<InstanceServer>(instance.ListenSocket());
+    if (later) ReachFirstInstanceAt(instance.SocketPath());
+    SessionSignals signals([] { CallInLoop(EndSessionFromOutside); });
 
-  char commandLine[] = "";
-  const int result = winMain(later ? kLaterInstance : kFirstInstance, later ? kFirstInstance : 0,
-                             commandLine, SW_SHOWNORMAL);
-  FlushProfileCache();
-  RunLogoutCommand();
-  if (later && FirstInstanceIsSilent()) {
-    std::fprintf(stderr, "%s: the instance that is already running does not answer\n", moduleName);
-    return 1;
+    char commandLine[] = "";
+    result = winMain(later ? kLaterInstance : kFirstInstance, later ? kFirstInstance : 0,
+                     commandLine, SW_SHOWNORMAL);
+    FlushProfileCache();
+    RunLogoutCommand();
+    if (later && FirstInstanceIsSilent()) {
+      std::fprintf(stderr, "%s: the instance that is already running does not answer\n", moduleName);
+      result = 1;
+    }
   }
+  // A lost display is a session end that the desktop did not announce: the settings are
+  // saved by now; the failure status tells whoever started the program.
+  if (Display()->ConnectionLost()) _exit(1);
   return result;
 }

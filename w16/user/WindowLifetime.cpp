@@ -136,8 +136,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   ++windowClass->windows;
 
   if (window->IsTopLevel()) {
-    window->surface = std::make_unique<Surface>(std::max(1, Width(window->rect)),
-                                                std::max(1, Height(window->rect)));
+    window->surface = std::make_unique<Surface>();  // sized when the window shows
     Screen().CreateNative(hwnd, window->surface.get(), window->rect, NativeRoleOf(style));
     PlaceInZOrder(window, HWND_TOP);
   } else {

@@ -13,19 +13,29 @@ namespace w16 {
 
 namespace {
 
+// A hidden window shows nothing, so its pixels get memory only once it is shown: a window
+// created at a default size and sized before it shows never holds a surface of that size.
+void FitSurface(Window* window) {
+  const int width = std::max(1, Width(window->rect)), height = std::max(1, Height(window->rect));
+  if (window->surface->Width() != width || window->surface->Height() != height) window->surface->Resize(width, height);
+}
+
 void ApplyGeometry(Window* window, const RECT& rect, const RECT& client) {
-  const bool sized = Width(rect) != Width(window->rect) || Height(rect) != Height(window->rect);
   window->rect = rect;
   window->client = client;
   if (!window->surface) return;
-  if (sized) window->surface->Resize(std::max(1, Width(rect)), std::max(1, Height(rect)));
+  if (window->style & WS_VISIBLE) FitSurface(window);
   Screen().MoveNative(window->hwnd, rect);
 }
 
 void ShowOrHide(Window* window, bool show, const RECT& oldRect) {
   if (show) {
     window->style |= WS_VISIBLE;
-    if (window->surface) Screen().ShowNative(window->hwnd, true);
+    if (window->surface) {
+      FitSurface(window);
+      Screen().SetNativeTitle(window->hwnd, window->text);
+      Screen().ShowNative(window->hwnd, true);
+    }
     InvalidateTree(window);
   } else {
     window->style &= ~WS_VISIBLE;

@@ -58,6 +58,9 @@ class HeadlessScreen {
   virtual std::size_t TopmostCount() const = 0;
   virtual HWND ActiveNative() const = 0;
   virtual HCURSOR Cursor() const = 0;
+  // The shown cursor's picture, and the point of it that the pointer's position names.
+  virtual Surface CursorPicture() const = 0;
+  virtual POINT CursorHotSpot() const = 0;
   virtual POINT CursorPos() const = 0;
   virtual bool Captured() const = 0;
   virtual int Presents() const = 0;

@@ -21,7 +21,8 @@ public:
   uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
   void SetPixel(int x, int y, uint32_t argb) { Row(y)[x] = argb; }
 
-  // New size; the contents are undefined afterwards and are redrawn by their owner.
+  // New size; the contents are undefined afterwards and are redrawn by their owner. Memory
+  // left over from a much larger size is given back.
   void Resize(int width, int height, uint32_t fill = 0xFF000000u);
 
 private:

@@ -1,4 +1,4 @@
-#include "display/SdlUriList.h"
+#include "display/UriList.h"
 
 #include <optional>
 
