@@ -1,9 +1,12 @@
 // What the bar does when it is used: clicks launch programs; the system menu, the context
 // menu and the keyboard; agreeing to close.
+#include "bar/BarWindow.h"
+#include "dialogs/TAboutDialog.h"
+#include "dialogs/TOptionsDialog.h"
+#include "framework/TApplication.h"
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
 #include "model/FixedText.h"
-#include "bar/BarWindow.h"
 
 #include <cstdio>
 
@@ -63,7 +66,17 @@ void TBarWindow::Launch(int index) {
 }
 
 void TBarWindow::WMSysCommand(TMessage& msg) {
-  if (msg.WParam == IDM_HELP) {
+  if (msg.WParam == IDM_ABOUT) {
+    GetApplication()->ExecDialog(
+        new TAboutDialog(this, "D2ABOUT", "Pelmora", "Version 1.2a", "03/28/94"));
+  } else if (msg.WParam == IDM_OPTIONS) {
+    ButtonsChanged = 0;
+    GetApplication()->ExecDialog(new TOptionsDialog(this, "OPTIONS"));
+    if (ButtonsChanged) {
+      Layout();
+      SettingsChanged();
+    }
+  } else if (msg.WParam == IDM_HELP) {
     WinHelp(HWindow, kHelpFile, HELP_INDEX, 0);
   } else if (msg.WParam == IDM_ONTOP) {
     SetOnTop(!BarOptions.OnTop);
