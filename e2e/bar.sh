@@ -257,7 +257,7 @@ bar_test_drop() {
     await bar_is_at "100 200 86 97"
   bar_stop
   local expected
-  expected=$(dos_path "$bar_dir/tool.bat" | tr '[:lower:]' '[:upper:]')
+  expected=$(dos_path "$bar_dir/tool.bat")  # the file name keeps its case
   check "bar: and is saved as a record that starts it" \
     "caption2=$(setting caption2) cmdline2=$(setting cmdline2)" \
     eval '[ "$(setting caption2)" = Tool ] && [ "$(setting cmdline2)" = "$expected" ]'
