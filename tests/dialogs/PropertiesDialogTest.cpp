@@ -248,6 +248,18 @@ TEST_F(PropertiesDialogTest, AnEmptyCommandLineIsRefusedAndNothingIsAdded) {
   EXPECT_EQ(ButtonTable.count, 2);
 }
 
+// A full table takes no new record: OK then ends the dialog without storing.
+TEST_F(PropertiesDialogTest, ANewButtonIsNotStoredInAFullTable) {
+  StartWith(std::vector<std::string>(kMaxButtons, "full"));
+  const int result = RunNew({[](HWND dialog) {
+    SetDlgItemText(dialog, IDC_PROPCMDLINE, "more");
+    Key(VK_RETURN);
+  }});
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(ButtonTable.count, kMaxButtons);
+  EXPECT_STREQ(ButtonTable.records[kMaxButtons - 1].cmdline, "full");
+}
+
 // From the bar's context menu, by keyboard alone: the dialog shows the record, mnemonics
 // reach its fields, Enter stores and the bar is laid out and saved; Esc changes nothing.
 TEST_F(PropertiesDialogTest, TheBarsPropertiesCommandEditsTheButtonByKeyboard) {
