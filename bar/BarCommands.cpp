@@ -3,6 +3,7 @@
 #include "bar/BarWindow.h"
 #include "dialogs/TAboutDialog.h"
 #include "dialogs/TOptionsDialog.h"
+#include "dialogs/TPropertiesDialog.h"
 #include "framework/TApplication.h"
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
@@ -29,7 +30,9 @@ void TBarWindow::WMCommand(TMessage& msg) {
     return;
   }
   if (notification != 0) return;
-  if (id == IDM_EXITWINDOWS) {
+  if (id >= IDM_PROPERTIES && id < IDM_PROPERTIES + ButtonTable.count) {
+    EditProperties(id - IDM_PROPERTIES);
+  } else if (id == IDM_EXITWINDOWS) {
     if (BarOptions.ConfirmExit &&
         MessageBox(HWindow, "This will end your Windows session.", "Exit Windows",
                    MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) {
@@ -37,6 +40,13 @@ void TBarWindow::WMCommand(TMessage& msg) {
     }
     CanClose();
     ExitWindows(0, 0);  // refused by another program: the bar runs on, its settings saved
+  }
+}
+
+void TBarWindow::EditProperties(int index) {
+  if (GetApplication()->ExecDialog(new TPropertiesDialog(this, "PROPERTIES", index)) == IDOK) {
+    Layout();
+    SettingsChanged();
   }
 }
 

@@ -75,6 +75,7 @@ class TBarWindow : public TWindow {
 
  private:
   void Launch(int index);
+  void EditProperties(int index);
   void KeepOnScreen();
   int ButtonAt(POINT screenPoint) const;
   void SetOnTop(BOOL onTop);

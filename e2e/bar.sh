@@ -289,6 +289,31 @@ bar_test_second_start() {
   bar_stop
 }
 
+# "&Properties..." of a button, chosen from its context menu and filled in by keyboard alone:
+# OK stores the new command line, the button runs it, and the end of the session saves it.
+bar_test_properties() {
+  bar_prepare properties
+  five_buttons 2 0 >"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 86 139"
+  xdotool mousemove 164 233 click 3  # button 1
+  await has_more_windows 1
+  xdotool key p
+  local dialog
+  dialog=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Pelmora Button Properties$' | head -n 1)
+  check "bar: the context menu's Properties opens the button's properties" "no dialog" test -n "$dialog"
+  xdotool key alt+m
+  xdotool type --delay 20 "$bar_dir/where changed"
+  xdotool key Return
+  check "bar: OK closes the properties dialog" "the dialog stayed" await has_windows 1
+  xdotool mousemove 164 233 click 1
+  check "bar: the button runs its new command line" "no $bar_dir/ranchanged" \
+    await test -e "$bar_dir/ranchanged"
+  bar_stop
+  check "bar: the new command line is in the settings file" "cmdline1=$(setting cmdline1)" \
+    test "$(setting cmdline1)" = "$bar_dir/where changed"
+}
+
 run_bar_suite() {  # SUITE-NAME
   bar_suite=$1
   bar_test_layout_launch_and_move
@@ -297,4 +322,5 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_running_face_and_minimized_start
   bar_test_drop
   bar_test_second_start
+  bar_test_properties
 }

@@ -7,17 +7,12 @@
 ButtonTableData ButtonTable;
 short ButtonsChanged;
 
-namespace {
-
-// Whether a used record holds the icon: the copy dialog may give two records one handle.
-bool IconInUse(HICON icon) {
+BOOL IconInTable(HICON icon) {
   for (int i = 0; i < ButtonTable.count; ++i) {
-    if (ButtonTable.records[i].hicon == icon) return true;
+    if (ButtonTable.records[i].hicon == icon) return TRUE;
   }
-  return false;
+  return FALSE;
 }
-
-}  // namespace
 
 BOOL DeleteButton(HWND owner, int index) {
   ButtonRecord& record = ButtonTable.records[index];
@@ -45,7 +40,7 @@ BOOL DeleteButton(HWND owner, int index) {
   GlobalFree(block);
   --ButtonTable.count;
   // The table owns the icons of its records; the one of the record that went goes with it.
-  if (icon && !IconInUse(icon)) DestroyIcon(icon);
+  if (icon && !IconInTable(icon)) DestroyIcon(icon);
   return TRUE;
 }
 

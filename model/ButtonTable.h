@@ -26,6 +26,10 @@ struct ButtonTableData {
 extern ButtonTableData ButtonTable;
 extern short ButtonsChanged;
 
+// Whether a used record holds the icon: the copy dialog may give two records one handle,
+// and an icon that a record holds belongs to the table.
+BOOL IconInTable(HICON icon);
+
 // Removes record index, asking first (owned by owner) when the option Confirm is set.
 // TRUE when the record went; the records after it move down and the freed one is zeroed.
 // Its icon is destroyed unless another record holds the same handle.

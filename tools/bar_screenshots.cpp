@@ -1,6 +1,6 @@
 // Renders the bar on the headless display and writes the pictures that the README shows:
-// the empty bar, five buttons in two columns with one program running, and the context
-// menu open over a button. Each picture is the bar (and the menu) with a small margin of
+// the empty bar, five buttons in two columns with one program running, the context menu
+// open over a button, that button's properties dialog and its change icon list. Each picture is the bar (and the menu) with a small margin of
 // desktop around it.
 //
 //   W16_DISPLAY=headless bar_screenshots OUTPUT_DIRECTORY
@@ -132,6 +132,43 @@ const Button kButtons[] = {
     {"Sleeper", "sleep 120", "", 0},
 };
 
+// The window over all others, other than the bar; 0 when only the bar shows.
+HWND TopWindow(HWND bar) {
+  for (HWND window : Display().Stacking()) {
+    if (window != bar && Display().IsShown(window)) return window;
+  }
+  return 0;
+}
+
+// The properties dialog of a button and, opened from it by keyboard, its change icon
+// dialog, each photographed when its modal loop first waits, then closed with Esc.
+bool SaveDialogs(TBarWindow& bar, int button, const std::string& directory) {
+  int shots = 0;
+  bool saved = true;
+  Display().SetIdleHandler([&] {
+    const HWND dialog = TopWindow(bar.HWindow);
+    if (!dialog || shots == 3) return false;
+    if (shots == 0) {
+      saved = Save(WindowRect(dialog), directory + "/properties-dialog.png") && saved;
+      Display().KeyDown(VK_MENU);
+      Display().TypeKey('I');  // Set &Icon...
+      Display().KeyUp(VK_MENU);
+    } else {
+      if (shots == 1) saved = Save(WindowRect(dialog), directory + "/change-icon.png") && saved;
+      Display().TypeKey(VK_ESCAPE);
+    }
+    ++shots;
+    return true;
+  });
+  SendMessage(bar.HWindow, WM_COMMAND, IDM_PROPERTIES + button, 0);
+  Display().SetIdleHandler({});
+  if (shots != 3) {
+    std::fprintf(stderr, "bar_screenshots: the properties dialogs did not open\n");
+    return false;
+  }
+  return saved;
+}
+
 int Run(const std::string& directory) {
   std::ofstream(w16::WindowsDirectory() + "/PELMORA.INI")
       << "[Options]\npos=0040,0040\nColumns=1\nShowRun=1\n[Items]\nNumItems=0\n";
@@ -186,6 +223,8 @@ int Run(const std::string& directory) {
     std::fprintf(stderr, "bar_screenshots: the context menu did not open\n");
     saved = false;
   }
+
+  saved = SaveDialogs(bar, 1, directory) && saved;
 
   if (started) kill(started, SIGTERM);
   return saved ? 0 : 1;
