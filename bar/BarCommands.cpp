@@ -2,6 +2,7 @@
 // menu and the keyboard; agreeing to close.
 #include "bar/BarWindow.h"
 #include "dialogs/TAboutDialog.h"
+#include "dialogs/TConfigureDialog.h"
 #include "dialogs/TOptionsDialog.h"
 #include "framework/TApplication.h"
 #include "model/BarOptions.h"
@@ -16,6 +17,16 @@ namespace {
 
 constexpr char kHelpFile[] = "PELMORA.HLP";
 
+// The list of buttons, from either menu; the bar follows what it changed.
+void ConfigureButtons(TBarWindow& bar) {
+  ButtonsChanged = 0;
+  bar.GetApplication()->ExecDialog(new TConfigureDialog(&bar, "CONFIGURE"));
+  if (ButtonsChanged) {
+    bar.Layout();
+    bar.SettingsChanged();
+  }
+}
+
 }  // namespace
 
 void TBarWindow::WMCommand(TMessage& msg) {
@@ -29,7 +40,9 @@ void TBarWindow::WMCommand(TMessage& msg) {
     return;
   }
   if (notification != 0) return;
-  if (id == IDM_EXITWINDOWS) {
+  if (id == IDM_CONFIGURE) {
+    ConfigureButtons(*this);
+  } else if (id == IDM_EXITWINDOWS) {
     if (BarOptions.ConfirmExit &&
         MessageBox(HWindow, "This will end your Windows session.", "Exit Windows",
                    MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) {
@@ -69,6 +82,8 @@ void TBarWindow::WMSysCommand(TMessage& msg) {
   if (msg.WParam == IDM_ABOUT) {
     GetApplication()->ExecDialog(
         new TAboutDialog(this, "D2ABOUT", "Pelmora", "Version 1.2a", "03/28/94"));
+  } else if (msg.WParam == IDM_BUTTONS) {
+    ConfigureButtons(*this);
   } else if (msg.WParam == IDM_OPTIONS) {
     ButtonsChanged = 0;
     GetApplication()->ExecDialog(new TOptionsDialog(this, "OPTIONS"));

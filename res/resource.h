@@ -14,3 +14,10 @@
 #define IDC_CONFIRM 106
 #define IDC_CONFIRMEXIT 107
 #define IDC_COLUMNS 109
+
+// The configure buttons dialog's controls.
+#define IDC_BUTTONLIST 101
+#define IDC_DELETEBUTTON 102
+#define IDC_CHANGEBUTTON 103
+#define IDC_ADDBUTTON 104
+#define IDC_COPYBUTTON 105
