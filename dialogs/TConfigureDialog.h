@@ -12,7 +12,9 @@ class TConfigureDialog : public TIconListDialog {
   void SetupWindow() override;
 
  protected:
+  void Add(TMessage& msg);
   void Delete(TMessage& msg);
+  void Change(TMessage& msg);
   void ButtonListNotify(TMessage& msg);
   void Help(TMessage& msg);
 
@@ -21,4 +23,5 @@ class TConfigureDialog : public TIconListDialog {
  private:
   HWND Item(int id) const { return GetDlgItem(HWindow, id); }
   LRESULT ListMessage(UINT message, WPARAM wParam, LPARAM lParam) const;
+  int EditButton(int index);
 };

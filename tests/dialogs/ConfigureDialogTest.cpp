@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +63,27 @@ void Alt(char mnemonic) {
   Display().KeyDown(VK_MENU);
   Key(mnemonic);
   Display().KeyUp(VK_MENU);
+}
+
+void Type(const std::string& text) {
+  for (char c : text) {
+    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : VK_OEM_PERIOD;
+    Display().TypeKey(vk, c);
+  }
+}
+
+// A double click on item index of the list, as input for the dialog's loop to take.
+void DoubleClickItem(HWND dialog, int index) {
+  const HWND list = GetDlgItem(dialog, IDC_BUTTONLIST);
+  POINT at{8, index * (GetSystemMetrics(SM_CYICON) + 8) + 8};
+  ClientToScreen(list, &at);
+  Display().AdvanceClock(1000);
+  Display().MoveMouse(at.x, at.y);
+  for (int press = 0; press < 2; ++press) {
+    Display().PressButton(VK_LBUTTON);
+    Display().ReleaseButton(VK_LBUTTON);
+    Display().AdvanceClock(50);
+  }
 }
 
 // The icons of the used records that are alive: an icon that was destroyed draws nothing.
@@ -291,6 +313,131 @@ TEST_F(ConfigureDialogTest, BothMenusOpenItAndTheBarFollowsAChange) {
     EXPECT_FALSE(IsWindowVisible(ButtonHwnd(expected)));
     EXPECT_EQ(SettingsText().find("Mark=1") == std::string::npos, c.remove) << "saved";
   }
+}
+
+// The properties dialog opens from this dialog's loop: the input for it is queued with the
+// command that opens it. It opens with its first field, the description, selected.
+struct ChangeCase {
+  std::string name;
+  int count;
+  int index;
+  bool doubleClick;
+};
+
+class ConfigureChangeTest : public ConfigureDialogTest,
+                            public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ConfigureChangeTest, KeepsTheChangedItemInItsPlaceAndSelected) {
+  const ChangeCase& c = GetParam();
+  StartBar(Settings(c.count));
+  std::vector<std::string> expected = TableCaptions();
+  expected[c.index] = "Changed";
+  Open({[&](HWND dialog) {
+          if (c.doubleClick) {
+            DoubleClickItem(dialog, c.index);
+          } else {
+            SendDlgItemMessage(dialog, IDC_BUTTONLIST, LB_SETCURSEL, c.index, 0);
+            Alt('H');
+          }
+          Type("Changed");
+          Key(VK_RETURN);
+        },
+        [&](HWND dialog) {
+          EXPECT_EQ(TableCaptions(), expected);
+          EXPECT_EQ(ListTexts(dialog), expected);
+          EXPECT_EQ(Selected(dialog), c.index);
+          EXPECT_EQ(HICON(SendDlgItemMessage(dialog, IDC_BUTTONLIST, LB_GETITEMDATA, c.index, 0)),
+                    ButtonTable.records[c.index].hicon);
+          EXPECT_EQ(ButtonsChanged, 1);
+          Key(VK_ESCAPE);
+        }});
+  EXPECT_EQ(LiveTableIcons(), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ConfigureChangeTest,
+    testing::Values(ChangeCase{"First", 3, 0, false}, ChangeCase{"Middle", 3, 1, false},
+                    ChangeCase{"Last", 3, 2, false}, ChangeCase{"MiddleByDoubleClick", 3, 1, true},
+                    ChangeCase{"LastByDoubleClick", 3, 2, true}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
+// The list stays as it was, and no properties dialog is left open: the second Esc would
+// close this dialog otherwise, and the bar's loop would wait with no step left.
+TEST_F(ConfigureDialogTest, ChangeCancelledChangesNothing) {
+  StartBar(Settings(2));
+  Open({[&](HWND) {
+    Alt('H');
+    Type("Changed");
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+  }});
+  EXPECT_EQ(TableCaptions(), (std::vector<std::string>{Caption(0), Caption(1)}));
+  EXPECT_EQ(ButtonsChanged, 0);
+}
+
+// With nothing to change no properties dialog opens: the one Esc closes this dialog.
+TEST_F(ConfigureDialogTest, ChangeWithAnEmptyListDoesNothing) {
+  StartBar(Settings(0));
+  Open({[&](HWND) {
+    Alt('H');
+    Key(VK_ESCAPE);
+  }});
+  EXPECT_EQ(ButtonTable.count, 0);
+  EXPECT_EQ(ButtonsChanged, 0);
+}
+
+struct AddCase {
+  int count;
+  bool addAndCopyAfter;
+};
+
+class ConfigureAddTest : public ConfigureDialogTest,
+                         public testing::WithParamInterface<AddCase> {};
+
+TEST_P(ConfigureAddTest, AppendsTheNewButtonWithItsIconAndKeepsTheSelection) {
+  const AddCase& c = GetParam();
+  StartBar(Settings(c.count));
+  std::vector<std::string> expected = TableCaptions();
+  expected.push_back("New");
+  Open({[&](HWND) {
+          Alt('A');
+          Type("New");
+          Key(VK_TAB);
+          Type("new.exe");
+          Key(VK_RETURN);
+        },
+        [&](HWND dialog) {
+          ASSERT_EQ(TableCaptions(), expected);
+          EXPECT_EQ(ListTexts(dialog), expected);
+          EXPECT_EQ(HICON(SendDlgItemMessage(dialog, IDC_BUTTONLIST, LB_GETITEMDATA, c.count, 0)),
+                    ButtonTable.records[c.count].hicon);
+          EXPECT_EQ(Selected(dialog), c.count ? 0 : LB_ERR);
+          EXPECT_EQ(Enabled(dialog, IDC_ADDBUTTON), c.addAndCopyAfter);
+          EXPECT_EQ(Enabled(dialog, IDC_COPYBUTTON), c.addAndCopyAfter);
+          EXPECT_TRUE(Enabled(dialog, IDC_DELETEBUTTON));
+          EXPECT_EQ(ButtonsChanged, 1);
+          Key(VK_ESCAPE);
+        }});
+  // The bar shows the new button.
+  EXPECT_TRUE(IsWindowVisible(ButtonHwnd(c.count)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ConfigureAddTest,
+                         testing::Values(AddCase{0, true}, AddCase{5, true}, AddCase{23, false}),
+                         [](const testing::TestParamInfo<AddCase>& info) {
+                           return std::to_string(info.param.count) + "Buttons";
+                         });
+
+TEST_F(ConfigureDialogTest, AddCancelledChangesNothing) {
+  StartBar(Settings(2));
+  Open({[&](HWND) {
+    Alt('A');
+    Type("New");
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+  }});
+  EXPECT_EQ(TableCaptions(), (std::vector<std::string>{Caption(0), Caption(1)}));
+  EXPECT_EQ(ButtonsChanged, 0);
 }
 
 // Help for the dialog is the help file's topic of context 1.
