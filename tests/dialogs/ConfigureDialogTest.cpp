@@ -2,8 +2,8 @@
 // commands it offers, deleting buttons, help, the keyboard, and the bar afterwards.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <cctype>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,8 +14,8 @@
 namespace bar_test {
 namespace {
 
-// Every command button of the dialog, in tab order after the list.
-constexpr int kTabOrder[] = {IDC_BUTTONLIST, IDCANCEL,         IDC_COPYBUTTON, IDC_CHANGEBUTTON,
+// The list and the command buttons, in tab order.
+constexpr int kTabOrder[] = {IDC_BUTTONLIST,   IDCANCEL,      IDC_COPYBUTTON, IDC_CHANGEBUTTON,
                              IDC_DELETEBUTTON, IDC_ADDBUTTON, IDC_HELP};
 
 std::string Caption(int i) {
@@ -27,8 +27,8 @@ std::string Settings(int count, const std::string& options = "Confirm=0\n") {
   std::string text = "[Options]\npos=0100,0100\nShowRun=0\n" + options +
                      "[Items]\nNumItems=" + std::to_string(count) + "\n";
   for (int i = 0; i < count; ++i) {
-    text += RecordKeys(i, Caption(i), "prog" + std::to_string(i) + ".exe", "PROGMAN.EXE", "", 0,
-                       i % 7);
+    text +=
+        RecordKeys(i, Caption(i), "prog" + std::to_string(i) + ".exe", "PROGMAN.EXE", "", 0, i % 7);
   }
   return text;
 }
@@ -65,9 +65,11 @@ void Alt(char mnemonic) {
   Display().KeyUp(VK_MENU);
 }
 
+// Letters, digits and full stops, as typed.
 void Type(const std::string& text) {
+  constexpr int kFullStopKey = 0xBE;
   for (char c : text) {
-    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : VK_OEM_PERIOD;
+    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : kFullStopKey;
     Display().TypeKey(vk, c);
   }
 }
@@ -152,8 +154,7 @@ TEST_P(ConfigureOpeningTest, ShowsTheTableInOrderWithItsIconsAndTheCommandsTheCo
 
 INSTANTIATE_TEST_SUITE_P(Counts, ConfigureOpeningTest,
                          testing::Values(OpeningCase{0, true, false}, OpeningCase{1, true, true},
-                                         OpeningCase{23, true, true},
-                                         OpeningCase{24, false, true}),
+                                         OpeningCase{23, true, true}, OpeningCase{24, false, true}),
                          [](const testing::TestParamInfo<OpeningCase>& info) {
                            return std::to_string(info.param.count) + "Buttons";
                          });
@@ -193,12 +194,14 @@ TEST_P(ConfigureDeleteTest, RemovesTheSelectedButtonAndSelectsTheOneThatFollowed
   EXPECT_EQ(ButtonsChanged, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, ConfigureDeleteTest,
-    testing::Values(DeleteCase{"Last", 3, 2, 1}, DeleteCase{"Middle", 3, 1, 1},
-                    DeleteCase{"First", 3, 0, 0}, DeleteCase{"Only", 1, 0, LB_ERR},
-                    DeleteCase{"OneOfAFullBar", 24, 23, 22}),
-    [](const testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Places, ConfigureDeleteTest,
+                         testing::Values(DeleteCase{"Last", 3, 2, 1}, DeleteCase{"Middle", 3, 1, 1},
+                                         DeleteCase{"First", 3, 0, 0},
+                                         DeleteCase{"Only", 1, 0, LB_ERR},
+                                         DeleteCase{"OneOfAFullBar", 24, 23, 22}),
+                         [](const testing::TestParamInfo<DeleteCase>& info) {
+                           return info.param.name;
+                         });
 
 // The question box belongs to the dialog: the answer is queued before Delete is pressed.
 TEST_F(ConfigureDialogTest, DeleteAsksFirstAndAnswerNoChangesNothing) {
@@ -225,9 +228,9 @@ TEST_F(ConfigureDialogTest, DeleteAsksFirstAndAnswerNoChangesNothing) {
 TEST_F(ConfigureDialogTest, DeleteWithNothingSelectedDoesNothing) {
   StartBar(Settings(2));
   Open({[&](HWND dialog) {
-    SendDlgItemMessage(dialog, IDC_BUTTONLIST, LB_SETCURSEL, WPARAM(-1), 0);
-    Alt('D');
-  },
+          SendDlgItemMessage(dialog, IDC_BUTTONLIST, LB_SETCURSEL, WPARAM(-1), 0);
+          Alt('D');
+        },
         [&](HWND dialog) {
           EXPECT_EQ(ListTexts(dialog), (std::vector<std::string>{Caption(0), Caption(1)}));
           Key(VK_ESCAPE);
@@ -242,9 +245,9 @@ TEST_F(ConfigureDialogTest, TheDialogDestroysNoneOfTheTablesIcons) {
   StartBar(Settings(5));
   ASSERT_EQ(LiveTableIcons(), 5);
   Open({[&](HWND dialog) {
-    SendDlgItemMessage(dialog, IDC_BUTTONLIST, LB_SETCURSEL, 2, 0);
-    Alt('D');
-  },
+          SendDlgItemMessage(dialog, IDC_BUTTONLIST, LB_SETCURSEL, 2, 0);
+          Alt('D');
+        },
         [&](HWND) {
           EXPECT_EQ(LiveTableIcons(), 4);
           Key(VK_ESCAPE);
@@ -274,9 +277,9 @@ TEST_F(ConfigureDialogTest, TabGoesThroughTheListAndTheCommandsInOrder) {
 
 TEST_F(ConfigureDialogTest, EscEnterAndAltCCloseTheDialog) {
   StartBar(Settings(2));
-  for (auto close : {std::function<void()>([] { Key(VK_ESCAPE); }),
-                     std::function<void()>([] { Key(VK_RETURN); }),
-                     std::function<void()>([] { Alt('C'); })}) {
+  for (auto close :
+       {std::function<void()>([] { Key(VK_ESCAPE); }),
+        std::function<void()>([] { Key(VK_RETURN); }), std::function<void()>([] { Alt('C'); })}) {
     Open({[&](HWND) { close(); }});
     EXPECT_EQ(FindWindow(nullptr, "Configure Pelmora Buttons"), 0);
     EXPECT_EQ(ButtonTable.count, 2);
@@ -391,8 +394,7 @@ struct AddCase {
   bool addAndCopyAfter;
 };
 
-class ConfigureAddTest : public ConfigureDialogTest,
-                         public testing::WithParamInterface<AddCase> {};
+class ConfigureAddTest : public ConfigureDialogTest, public testing::WithParamInterface<AddCase> {};
 
 TEST_P(ConfigureAddTest, AppendsTheNewButtonWithItsIconAndKeepsTheSelection) {
   const AddCase& c = GetParam();
