@@ -2,6 +2,7 @@
 // menu and the keyboard; agreeing to close.
 #include "bar/BarWindow.h"
 #include "dialogs/TAboutDialog.h"
+#include "dialogs/TConfigureDialog.h"
 #include "dialogs/TOptionsDialog.h"
 #include "dialogs/TPropertiesDialog.h"
 #include "framework/TApplication.h"
@@ -16,6 +17,16 @@ short SuppressedClickId;
 namespace {
 
 constexpr char kHelpFile[] = "PELMORA.HLP";
+
+// The list of buttons, from either menu; the bar follows what it changed.
+void ConfigureButtons(TBarWindow& bar) {
+  ButtonsChanged = 0;
+  bar.GetApplication()->ExecDialog(new TConfigureDialog(&bar, "CONFIGURE"));
+  if (ButtonsChanged) {
+    bar.Layout();
+    bar.SettingsChanged();
+  }
+}
 
 }  // namespace
 
@@ -32,6 +43,8 @@ void TBarWindow::WMCommand(TMessage& msg) {
   if (notification != 0) return;
   if (id >= IDM_PROPERTIES && id < IDM_PROPERTIES + ButtonTable.count) {
     EditProperties(id - IDM_PROPERTIES);
+  } else if (id == IDM_CONFIGURE) {
+    ConfigureButtons(*this);
   } else if (id == IDM_EXITWINDOWS) {
     if (BarOptions.ConfirmExit &&
         MessageBox(HWindow, "This will end your Windows session.", "Exit Windows",
@@ -79,6 +92,8 @@ void TBarWindow::WMSysCommand(TMessage& msg) {
   if (msg.WParam == IDM_ABOUT) {
     GetApplication()->ExecDialog(
         new TAboutDialog(this, "D2ABOUT", "Pelmora", "Version 1.2a", "03/28/94"));
+  } else if (msg.WParam == IDM_BUTTONS) {
+    ConfigureButtons(*this);
   } else if (msg.WParam == IDM_OPTIONS) {
     ButtonsChanged = 0;
     GetApplication()->ExecDialog(new TOptionsDialog(this, "OPTIONS"));

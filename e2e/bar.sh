@@ -314,6 +314,38 @@ bar_test_properties() {
     test "$(setting cmdline1)" = "$bar_dir/where changed"
 }
 
+# The list of buttons, by keyboard from the context menu on: a button added there is on the
+# bar at once and in the settings after the session ends.
+bar_test_configure_add() {
+  bar_prepare configure
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=2\r\ncaption0=A\r\ncmdline0=/bin/true\r\ncaption1=B\r\ncmdline1=/bin/true\r\n' \
+    >"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 86 55"
+  xdotool mousemove 122 233 click 3
+  await has_more_windows 1
+  xdotool key b  # &Buttons...
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Configure Pelmora Buttons$' | head -n 1)
+  check "bar: Buttons... on the context menu opens the list of buttons" "no such window" test -n "$dialog"
+  xdotool key alt+a  # &Add...
+  local properties
+  properties=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelmora New Button Properties$' | head -n 1)
+  check "bar: Add... opens the properties of a new button" "no such window" test -n "$properties"
+  xdotool type --delay 20 'Added'
+  xdotool key Tab
+  xdotool type --delay 20 '/bin/true added'
+  xdotool key Return  # OK
+  await eval '! xdotool search --onlyvisible --name "^Pelmora New Button Properties\$" >/dev/null'
+  xdotool key alt+c  # &Close
+  check "bar: the added button is on the bar when the list closes" "got $(bar_geometry)" \
+    await bar_is_at "100 200 86 97"
+  bar_stop
+  check "bar: and saved as the third record" \
+    "caption2=$(setting caption2) cmdline2=$(setting cmdline2)" \
+    eval '[ "$(setting caption2)" = Added ] && [ "$(setting cmdline2)" = "/bin/true added" ]'
+}
+
 run_bar_suite() {  # SUITE-NAME
   bar_suite=$1
   bar_test_layout_launch_and_move
@@ -323,4 +355,5 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_drop
   bar_test_second_start
   bar_test_properties
+  bar_test_configure_add
 }

@@ -15,6 +15,13 @@
 #define IDC_CONFIRMEXIT 107
 #define IDC_COLUMNS 109
 
+// The configure buttons dialog's controls.
+#define IDC_BUTTONLIST 101
+#define IDC_DELETEBUTTON 102
+#define IDC_CHANGEBUTTON 103
+#define IDC_ADDBUTTON 104
+#define IDC_COPYBUTTON 105
+
 // The button properties dialog's controls.
 #define IDC_PROPDESCRIPTION 100
 #define IDC_PROPCMDLINE 101

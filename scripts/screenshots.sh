@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders the README's pictures of the bar into docs/images, on the headless display, with
-# fresh settings: the user's own bar is never touched.
+# Renders the pictures of the bar and its list of buttons into docs/images, on the headless
+# display, with fresh settings: the user's own bar is never touched.
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]     (default: build)
 set -euo pipefail

@@ -1,7 +1,8 @@
-// Renders the bar on the headless display and writes the pictures that the README shows:
+// Renders the bar on the headless display and writes the pictures of docs/images:
 // the empty bar, five buttons in two columns with one program running, the context menu
-// open over a button, that button's properties dialog and its change icon list. Each picture is the bar (and the menu) with a small margin of
-// desktop around it.
+// open over a button, that button's properties dialog and its change icon list, and the
+// list of buttons with their icons. Each picture is the bar (and the menu) or the dialog,
+// with a small margin of desktop around it.
 //
 //   W16_DISPLAY=headless bar_screenshots OUTPUT_DIRECTORY
 //
@@ -114,6 +115,29 @@ bool TickUntil(const std::function<bool()>& condition) {
   return false;
 }
 
+// Runs open, which starts a modal loop of the bar (a menu, a dialog); photographs the area
+// around the loop's window when the loop first waits, then ends the loop with Esc.
+bool ShootModalLoop(TBarWindow& bar, const std::function<RECT(HWND)>& area, const std::string& path,
+                    const std::function<void()>& open) {
+  bool shot = false;
+  bool saved = false;
+  Display().SetIdleHandler([&] {
+    if (shot) return false;
+    for (HWND window : Display().Stacking()) {
+      if (window == bar.HWindow || !Display().IsShown(window)) continue;
+      shot = true;
+      saved = Save(area(window), path);
+      Display().TypeKey(VK_ESCAPE);
+      return true;
+    }
+    return false;
+  });
+  open();
+  Display().SetIdleHandler({});
+  if (!shot) std::fprintf(stderr, "bar_screenshots: nothing opened for %s\n", path.c_str());
+  return saved;
+}
+
 struct Button {
   const char* caption;
   const char* cmdline;
@@ -196,33 +220,25 @@ int Run(const std::string& directory) {
   }
   saved = Save(WindowRect(bar.HWindow), directory + "/bar-buttons.png") && saved;
 
-  // The menu runs a modal loop; it is photographed when the loop first waits, then closed.
-  bool menuShot = false;
-  Display().SetIdleHandler([&] {
-    if (menuShot) return false;
-    for (HWND window : Display().Stacking()) {
-      if (window == bar.HWindow || !Display().IsShown(window)) continue;
-      menuShot = true;
-      saved = Save(Union(WindowRect(bar.HWindow), Display().NativeRect(window)),
-                   directory + "/bar-menu.png") &&
-              saved;
-      Display().TypeKey(VK_ESCAPE);
-      return true;
-    }
-    return false;
-  });
   const POINT menuAt = CenterOf(bar.Buttons[1]->HWindow);
-  Display().AdvanceClock(1000);
-  Display().MoveMouse(menuAt.x, menuAt.y);
-  Display().PressButton(VK_RBUTTON);
-  Pump();
-  Display().ReleaseButton(VK_RBUTTON);
-  Pump();
-  Display().SetIdleHandler({});
-  if (!menuShot) {
-    std::fprintf(stderr, "bar_screenshots: the context menu did not open\n");
-    saved = false;
-  }
+  saved = ShootModalLoop(
+              bar,
+              [&](HWND menu) { return Union(WindowRect(bar.HWindow), Display().NativeRect(menu)); },
+              directory + "/bar-menu.png",
+              [&] {
+                Display().AdvanceClock(1000);
+                Display().MoveMouse(menuAt.x, menuAt.y);
+                Display().PressButton(VK_RBUTTON);
+                Pump();
+                Display().ReleaseButton(VK_RBUTTON);
+                Pump();
+              }) &&
+          saved;
+  saved = ShootModalLoop(
+              bar, [](HWND dialog) { return Display().NativeRect(dialog); },
+              directory + "/configure-dialog.png",
+              [&] { SendMessage(bar.HWindow, WM_SYSCOMMAND, IDM_BUTTONS, 0); }) &&
+          saved;
 
   saved = SaveDialogs(bar, 1, directory) && saved;
 
