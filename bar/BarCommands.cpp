@@ -3,6 +3,7 @@
 #include "bar/BarWindow.h"
 #include "dialogs/TAboutDialog.h"
 #include "dialogs/TOptionsDialog.h"
+#include "dialogs/TRunDialog.h"
 #include "framework/TApplication.h"
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
@@ -29,6 +30,7 @@ void TBarWindow::WMCommand(TMessage& msg) {
     return;
   }
   if (notification != 0) return;
+  if (id == IDM_RUN) GetApplication()->ExecDialog(new TRunDialog(this, "RUN"));
   if (id == IDM_EXITWINDOWS) {
     if (BarOptions.ConfirmExit &&
         MessageBox(HWindow, "This will end your Windows session.", "Exit Windows",

@@ -14,3 +14,8 @@
 #define IDC_CONFIRM 106
 #define IDC_CONFIRMEXIT 107
 #define IDC_COLUMNS 109
+
+// The Run dialog's controls.
+#define IDC_RUNMINIMIZED 105
+#define IDC_RUNBROWSE 112
+#define IDC_RUNLINE 119

@@ -1,7 +1,7 @@
-// Renders the bar on the headless display and writes the pictures that the README shows:
-// the empty bar, five buttons in two columns with one program running, and the context
-// menu open over a button. Each picture is the bar (and the menu) with a small margin of
-// desktop around it.
+// Renders the bar on the headless display and writes the pictures of it: the empty bar,
+// five buttons in two columns with one program running, the context menu open over a
+// button, and the Run dialog with a command line typed in. Each picture is the bar (the
+// menu, the dialog) with a small margin of desktop around it.
 //
 //   W16_DISPLAY=headless bar_screenshots OUTPUT_DIRECTORY
 //
@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -132,6 +133,30 @@ const Button kButtons[] = {
     {"Sleeper", "sleep 120", "", 0},
 };
 
+// The Run dialog from the context menu: a command line is typed when its loop first
+// waits, the dialog photographed when it waits again, then cancelled.
+bool SaveRunDialog(TBarWindow& bar, const std::string& path) {
+  int turn = 0;
+  bool saved = false;
+  Display().SetIdleHandler([&] {
+    const HWND dialog = GetActiveWindow();
+    if (dialog == bar.HWindow || turn == 2) return false;
+    if (turn++ == 0) {
+      for (char c : std::string("xterm -e vim todo.txt")) {
+        Display().TypeKey(std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF, c);
+      }
+    } else {
+      saved = Save(WindowRect(dialog), path);
+      Display().TypeKey(VK_ESCAPE);
+    }
+    return true;
+  });
+  SendMessage(bar.HWindow, WM_COMMAND, IDM_RUN, 0);
+  Display().SetIdleHandler({});
+  if (turn != 2) std::fprintf(stderr, "bar_screenshots: the Run dialog did not open\n");
+  return saved;
+}
+
 int Run(const std::string& directory) {
   std::ofstream(w16::WindowsDirectory() + "/PELMORA.INI")
       << "[Options]\npos=0040,0040\nColumns=1\nShowRun=1\n[Items]\nNumItems=0\n";
@@ -186,6 +211,8 @@ int Run(const std::string& directory) {
     std::fprintf(stderr, "bar_screenshots: the context menu did not open\n");
     saved = false;
   }
+
+  saved = SaveRunDialog(bar, directory + "/run-dialog.png") && saved;
 
   if (started) kill(started, SIGTERM);
   return saved ? 0 : 1;
