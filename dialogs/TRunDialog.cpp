@@ -19,7 +19,7 @@ namespace {
 bool HasProgramExtension(const char* path) {
   char extension[_MAX_EXT];
   _splitpath(path, nullptr, nullptr, nullptr, extension);
-  extension[std::strlen(extension) > 4 ? 4 : std::strlen(extension)] = '\0';
+  if (std::strlen(extension) > 4) extension[4] = '\0';
   UpperCase(extension);
   for (const char* program : {"EXE", "COM", "PIF", "BAT"}) {
     if (std::strstr(extension, program)) return true;

@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "bar/BarFixture.h"
@@ -77,12 +79,17 @@ TEST_F(BarTest, AboutCutsTextsTooLongForTheirPlacesInTheTextsAndTheCaption) {
 TEST(AboutOnScreens, AboutOpensCentredOnScreensOfTwoSizes) {
   TempDir dir;
   const std::string place = dir / "place";
+  // The child needs a current directory that exists; an earlier test may have removed ours.
+  std::error_code error;
+  const std::filesystem::path kept = std::filesystem::current_path(error);
+  std::filesystem::current_path(dir.Path());
   for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1601, 1203}}) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     setenv("W16_SCREEN", size.c_str(), 1);
     setenv("ABOUT_PLACE_FILE", place.c_str(), 1);
-    PipedHelper child("/proc/self/exe",
-                      {"--gtest_filter=BarTest.AboutOpensCentredWithTheProgramsNameVersionAndDate"});
+    PipedHelper child(
+        "/proc/self/exe",
+        {"--gtest_filter=BarTest.AboutOpensCentredWithTheProgramsNameVersionAndDate"});
     const int status = child.Wait();
     unsetenv("ABOUT_PLACE_FILE");
     unsetenv("W16_SCREEN");
@@ -96,6 +103,7 @@ TEST(AboutOnScreens, AboutOpensCentredOnScreensOfTwoSizes) {
     EXPECT_EQ(top, (height - h) / 2) << size;
     std::remove(place.c_str());
   }
+  std::filesystem::current_path(kept.empty() ? dir.Path().parent_path() : kept);
 }
 
 }  // namespace

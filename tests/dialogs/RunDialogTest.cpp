@@ -10,15 +10,16 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include <w16/hooks.h>
+#include <w16/unixpaths.h>
 #include "bar/BarFixture.h"
 #include "framework/TApplication.h"
 #include "res/resource.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
-#include <w16/hooks.h>
-#include <w16/unixpaths.h>
 
 namespace bar_test {
 namespace {
@@ -57,7 +58,9 @@ class TScriptedRunDialog : public TRunDialog {
   using TRunDialog::TRunDialog;
 
  protected:
-  void WMEnterIdle(TMessage& msg) { SendMessage(Parent->HWindow, WM_ENTERIDLE, msg.WParam, msg.LParam); }
+  void WMEnterIdle(TMessage& msg) {
+    SendMessage(Parent->HWindow, WM_ENTERIDLE, msg.WParam, msg.LParam);
+  }
   DECLARE_RESPONSES(TScriptedRunDialog);
 };
 
@@ -83,7 +86,7 @@ class RunDialogTest : public BarTest {
     WriteProfileString("Extensions", "pmd", nullptr);
     w16::SetMessageBoxHook({});
     w16::SetProgramStartedHook({});
-    fs::current_path(kept_);
+    fs::current_path(kept_.empty() ? fs::temp_directory_path() : kept_);
     BarTest::TearDown();
   }
 
@@ -101,7 +104,11 @@ class RunDialogTest : public BarTest {
 
   TempDir dir_;
   const std::string report_ = dir_ / "report";
-  const fs::path kept_ = fs::current_path();
+  // The directory to go back to; empty when an earlier test removed it.
+  const fs::path kept_ = [] {
+    std::error_code error;
+    return fs::current_path(error);
+  }();
   std::vector<UINT> shown_;
   std::vector<std::string> boxes_;
 };
@@ -164,15 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RunCase{"AProgramWithArguments",
                 [](const TempDir& d) { return d / "Report_Args Alpha beta"; }, false,
-                [](const TempDir&) { return std::vector<std::string>{"Alpha", "beta"}; }},
+                [](const TempDir&) {
+                  return std::vector<std::string>{"Alpha", "beta"};
+                }},
         RunCase{"Minimized", [](const TempDir& d) { return d / "Report_Args Low"; }, true,
                 [](const TempDir&) { return std::vector<std::string>{"Low"}; }},
-        RunCase{"ADocumentThroughItsAssociation",
-                [](const TempDir& d) { return d / "Notes.pmd"; }, false,
-                [](const TempDir& d) { return std::vector<std::string>{d / "Notes.pmd"}; }},
+        RunCase{"ADocumentThroughItsAssociation", [](const TempDir& d) { return d / "Notes.pmd"; },
+                false, [](const TempDir& d) { return std::vector<std::string>{d / "Notes.pmd"}; }},
         // A script is a program whatever its name says: it runs itself.
         RunCase{"AScriptNamedLikeADocument", [](const TempDir& d) { return d / "Tool.pmd x"; },
-                false, [](const TempDir&) { return std::vector<std::string>{"script", "x"}; }},
+                false,
+                [](const TempDir&) {
+                  return std::vector<std::string>{"script", "x"};
+                }},
         RunCase{"AScriptAlone", [](const TempDir& d) { return d / "Tool.pmd"; }, false,
                 [](const TempDir&) { return std::vector<std::string>{"script"}; }},
         // The whole text is looked up as one name: no file has it, so it runs as typed.

@@ -285,8 +285,8 @@ TEST_F(GetOpenFileNameTest, ABufferTooSmallFailsWithItsCodeAndTheSizeItNeeds) {
     owner_.Script({[&](HWND) { TypeLine("b.exe"); }});
     EXPECT_FALSE(GetOpenFileName(&ofn_)) << size;
     EXPECT_EQ(CommDlgExtendedError(), DWORD(FNERR_BUFFERTOOSMALL)) << size;
-    const unsigned needed = static_cast<unsigned char>(file_[0]) |
-                            static_cast<unsigned char>(file_[1]) << 8;
+    const unsigned needed =
+        static_cast<unsigned char>(file_[0]) | static_cast<unsigned char>(file_[1]) << 8;
     EXPECT_EQ(needed, chosen.size() + 1) << size;
     EXPECT_EQ(file_[2], '#') << size;
   }
