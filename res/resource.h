@@ -15,7 +15,24 @@
 #define IDC_CONFIRMEXIT 107
 #define IDC_COLUMNS 109
 
+// The button properties dialog's controls.
+#define IDC_PROPDESCRIPTION 100
+#define IDC_PROPCMDLINE 101
+#define IDC_PROPRUNMIN 105
+#define IDC_PROPBROWSE 106
+#define IDC_PROPSETICON 107
+#define IDC_PROPLABEL 99
+#define IDC_PROPWORKDIRLABEL 110
+#define IDC_PROPWORKDIR 121
+#define IDC_PROPICON 200
+
+// The change icon dialog's controls.
+#define IDC_ICONBROWSE 101
+#define IDC_ICONFILE 102
+#define IDC_ICONLIST 103
+
 // The Run dialog's controls.
+#define IDC_RUNLABEL 99
 #define IDC_RUNMINIMIZED 105
 #define IDC_RUNBROWSE 112
 #define IDC_RUNLINE 119

@@ -352,11 +352,15 @@ TEST_F(X11DisplayTest, AThousandWindowsLeaveNoWindowsOrMemoryBehind) {
     }
   };
   cycle(100);  // the first windows grow Xlib's buffers and caches once
-  const long residentBefore = ResidentKb();
+  [[maybe_unused]] const long residentBefore = ResidentKb();
   cycle(1000);
   Settle();
   EXPECT_EQ(RootChildren().size(), windowsBefore);
+#ifndef __SANITIZE_ADDRESS__
+  // Under AddressSanitizer freed blocks stay in quarantine and resident memory grows by
+  // design; LeakSanitizer checks for leaks there instead.
   EXPECT_LT(ResidentKb() - residentBefore, 512);
+#endif
 }
 
 }  // namespace

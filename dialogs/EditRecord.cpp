@@ -1,0 +1,3 @@
+#include "dialogs/EditRecord.h"
+
+ButtonRecord EditRecord;
