@@ -5,6 +5,7 @@
 #include "dialogs/TConfigureDialog.h"
 #include "dialogs/TOptionsDialog.h"
 #include "dialogs/TPropertiesDialog.h"
+#include "dialogs/TRunDialog.h"
 #include "framework/TApplication.h"
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
@@ -45,6 +46,8 @@ void TBarWindow::WMCommand(TMessage& msg) {
     EditProperties(id - IDM_PROPERTIES);
   } else if (id == IDM_CONFIGURE) {
     ConfigureButtons(*this);
+  } else if (id == IDM_RUN) {
+    GetApplication()->ExecDialog(new TRunDialog(this, "RUN"));
   } else if (id == IDM_EXITWINDOWS) {
     if (BarOptions.ConfirmExit &&
         MessageBox(HWindow, "This will end your Windows session.", "Exit Windows",

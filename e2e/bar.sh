@@ -346,6 +346,31 @@ bar_test_configure_add() {
     eval '[ "$(setting caption2)" = Added ] && [ "$(setting cmdline2)" = "/bin/true added" ]'
 }
 
+# The Run dialog from the context menu: a typed command line starts a script the test made,
+# with its arguments in the case they were typed.
+bar_test_run_dialog() {
+  bar_prepare run
+  printf '[Options]\r\npos=0100,0200\r\n' >"$bar_ini"
+  printf '#!/bin/sh\necho "$@" >"$(dirname "$0")/made"\n' >"$bar_dir/MakeIt"
+  chmod +x "$bar_dir/MakeIt"
+  bar_start
+  await bar_is_at "100 200 44 55"
+  xdotool mousemove 122 233 click 3
+  await has_more_windows 1
+  xdotool key r  # &Run...
+  local dialog
+  dialog=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Run$' | head -n 1)
+  check "bar: Run... in the context menu opens the Run dialog" "no window named Run" test -n "$dialog"
+  xdotool type --delay 20 "$bar_dir/MakeIt Case Kept"
+  xdotool key Return
+  check "bar: Enter in the Run dialog starts the typed command line" "no file $bar_dir/made" \
+    await test -f "$bar_dir/made"
+  check "bar: with its arguments as typed" "made: $(cat "$bar_dir/made" 2>&1)" \
+    await eval '[ "$(cat "$bar_dir/made" 2>/dev/null)" = "Case Kept" ]'
+  check "bar: and the dialog closes" "$(visible_windows_of "$bar_pid") windows" await has_windows 1
+  bar_stop
+}
+
 run_bar_suite() {  # SUITE-NAME
   bar_suite=$1
   bar_test_layout_launch_and_move
@@ -356,4 +381,5 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_second_start
   bar_test_properties
   bar_test_configure_add
+  bar_test_run_dialog
 }

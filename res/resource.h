@@ -37,3 +37,9 @@
 #define IDC_ICONBROWSE 101
 #define IDC_ICONFILE 102
 #define IDC_ICONLIST 103
+
+// The Run dialog's controls.
+#define IDC_RUNLABEL 99
+#define IDC_RUNMINIMIZED 105
+#define IDC_RUNBROWSE 112
+#define IDC_RUNLINE 119

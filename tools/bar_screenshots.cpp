@@ -1,8 +1,8 @@
 // Renders the bar on the headless display and writes the pictures of docs/images:
 // the empty bar, five buttons in two columns with one program running, the context menu
-// open over a button, that button's properties dialog and its change icon list, and the
-// list of buttons with their icons. Each picture is the bar (and the menu) or the dialog,
-// with a small margin of desktop around it.
+// open over a button, that button's properties dialog and its change icon list, the list
+// of buttons with their icons, and the Run dialog with a command line typed in. Each
+// picture is the bar (and the menu) or the dialog, with a small margin of desktop around it.
 //
 //   W16_DISPLAY=headless bar_screenshots OUTPUT_DIRECTORY
 //
@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -193,6 +194,30 @@ bool SaveDialogs(TBarWindow& bar, int button, const std::string& directory) {
   return saved;
 }
 
+// The Run dialog from the context menu: a command line is typed when its loop first
+// waits, the dialog photographed when it waits again, then cancelled.
+bool SaveRunDialog(TBarWindow& bar, const std::string& path) {
+  int turn = 0;
+  bool saved = false;
+  Display().SetIdleHandler([&] {
+    const HWND dialog = GetActiveWindow();
+    if (dialog == bar.HWindow || turn == 2) return false;
+    if (turn++ == 0) {
+      for (char c : std::string("xterm -e vim todo.txt")) {
+        Display().TypeKey(std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF, c);
+      }
+    } else {
+      saved = Save(WindowRect(dialog), path);
+      Display().TypeKey(VK_ESCAPE);
+    }
+    return true;
+  });
+  SendMessage(bar.HWindow, WM_COMMAND, IDM_RUN, 0);
+  Display().SetIdleHandler({});
+  if (turn != 2) std::fprintf(stderr, "bar_screenshots: the Run dialog did not open\n");
+  return saved;
+}
+
 int Run(const std::string& directory) {
   std::ofstream(w16::WindowsDirectory() + "/PELMORA.INI")
       << "[Options]\npos=0040,0040\nColumns=1\nShowRun=1\n[Items]\nNumItems=0\n";
@@ -241,6 +266,8 @@ int Run(const std::string& directory) {
           saved;
 
   saved = SaveDialogs(bar, 1, directory) && saved;
+
+  saved = SaveRunDialog(bar, directory + "/run-dialog.png") && saved;
 
   if (started) kill(started, SIGTERM);
   return saved ? 0 : 1;

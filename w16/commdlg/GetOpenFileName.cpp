@@ -9,6 +9,20 @@
 
 using namespace w16;
 
+namespace {
+
+// A buffer too small for the chosen path gets the size it needs, null included, in its
+// first two bytes (low byte first), so that the caller can ask again with a larger one.
+// A buffer of one byte has no room for it and is left alone.
+void WriteSizeNeeded(OPENFILENAME& ofn, std::size_t size) {
+  if (ofn.nMaxFile < 2) return;
+  const WORD needed = size > 0xFFFF ? WORD(0xFFFF) : WORD(size);
+  ofn.lpstrFile[0] = char(needed & 0xFF);
+  ofn.lpstrFile[1] = char(needed >> 8);
+}
+
+}  // namespace
+
 BOOL GetOpenFileName(LPOPENFILENAME ofn) {
   if (!ofn || (ofn->lStructSize != OPENFILENAME_SIZE_16 && ofn->lStructSize != sizeof(OPENFILENAME))) {
     SetCommDlgError(CDERR_STRUCTSIZE);
@@ -24,6 +38,7 @@ BOOL GetOpenFileName(LPOPENFILENAME ofn) {
 
   const std::string& path = dialog.Path();
   if (path.size() + 1 > ofn->nMaxFile) {
+    WriteSizeNeeded(*ofn, path.size() + 1);
     SetCommDlgError(FNERR_BUFFERTOOSMALL);
     return FALSE;
   }

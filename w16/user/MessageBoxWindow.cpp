@@ -4,6 +4,7 @@
 #include "user/MessageBoxWindow.h"
 
 #include <w16/gdi.h>
+#include <w16/hooks.h>
 
 #include <algorithm>
 #include <cctype>
@@ -358,7 +359,25 @@ LRESULT CALLBACK MessageBoxWindow::WndProc(HWND hwnd, UINT message, WPARAM wPara
 
 }  // namespace w16
 
+namespace w16 {
+
+namespace {
+
+MessageBoxHook& BoxHook() {
+  static MessageBoxHook hook;
+  return hook;
+}
+
+}  // namespace
+
+void SetMessageBoxHook(MessageBoxHook hook) {
+  BoxHook() = std::move(hook);
+}
+
+}  // namespace w16
+
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  if (w16::BoxHook()) w16::BoxHook()(text, caption, type);
   w16::MessageBoxWindow box(owner, text, caption, type);
   return box.Run();
 }

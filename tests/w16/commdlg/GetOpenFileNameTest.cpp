@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -273,11 +274,30 @@ TEST_F(GetOpenFileNameTest, TheInitialNameOpensItsDirectory) {
   EXPECT_EQ(std::string(file_), initial);
 }
 
-TEST_F(GetOpenFileNameTest, ABufferTooSmallFailsWithItsCode) {
-  ofn_.nMaxFile = 8;
+// The first two bytes of a buffer too small for the path tell the size it needs, null
+// included, low byte first; a one-byte buffer has no room for them and is left alone.
+TEST_F(GetOpenFileNameTest, ABufferTooSmallFailsWithItsCodeAndTheSizeItNeeds) {
+  const std::string chosen = root_ + "\\b.exe";
+  for (DWORD size : {DWORD(8), DWORD(2), DWORD(chosen.size())}) {
+    std::memset(file_, '#', sizeof file_);
+    file_[0] = '\0';
+    ofn_.nMaxFile = size;
+    owner_.Script({[&](HWND) { TypeLine("b.exe"); }});
+    EXPECT_FALSE(GetOpenFileName(&ofn_)) << size;
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(FNERR_BUFFERTOOSMALL)) << size;
+    const unsigned needed =
+        static_cast<unsigned char>(file_[0]) | static_cast<unsigned char>(file_[1]) << 8;
+    EXPECT_EQ(needed, chosen.size() + 1) << size;
+    EXPECT_EQ(file_[2], '#') << size;
+  }
+  std::memset(file_, '#', sizeof file_);
+  file_[0] = '\0';
+  ofn_.nMaxFile = 1;
   owner_.Script({[&](HWND) { TypeLine("b.exe"); }});
   EXPECT_FALSE(GetOpenFileName(&ofn_));
   EXPECT_EQ(CommDlgExtendedError(), DWORD(FNERR_BUFFERTOOSMALL));
+  EXPECT_EQ(file_[0], '\0');
+  EXPECT_EQ(file_[1], '#');
 }
 
 // The README's picture of the dialog: written when OPEN_DIALOG_PNG names the file.

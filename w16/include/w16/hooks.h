@@ -1,5 +1,6 @@
 // Hooks onto what w16 does: the programs WinExec starts, for the display that shows their
-// first window as asked; and every message USER delivers, for tests of message order.
+// first window as asked; every message USER delivers, for tests of message order; and the
+// message boxes shown, for tests of what they say.
 #pragma once
 
 #include <w16/types.h>
@@ -14,6 +15,11 @@ namespace w16 {
 // hook; an empty one tells nobody.
 using ProgramStartedHook = std::function<void(pid_t pid, UINT cmdShow)>;
 void SetProgramStartedHook(ProgramStartedHook hook);
+
+// Told of each message box as it opens: its text, caption and type. Replaces the hook; an
+// empty one tells nobody.
+using MessageBoxHook = std::function<void(LPCSTR text, LPCSTR caption, UINT type)>;
+void SetMessageBoxHook(MessageBoxHook hook);
 
 struct HookedMessage {
   HWND hwnd;
