@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "bar/BarFixture.h"
 #include "framework/TApplication.h"
@@ -35,6 +36,18 @@ TEST_F(BarTest, AboutOpensCentredWithTheProgramsNameVersionAndDate) {
   }});
   SendMessage(BarHwnd(), WM_SYSCOMMAND, IDM_ABOUT, 0);
   EXPECT_TRUE(ScriptDone());
+}
+
+// The box has an OK button only; Esc still closes it.
+TEST_F(BarTest, AboutClosesByEnterAndByEsc) {
+  StartBar();
+  for (const auto& [key, result] : {std::pair{VK_RETURN, IDOK}, std::pair{VK_ESCAPE, IDCANCEL}}) {
+    Script({[key = key](HWND) { bar_test::Key(key); }});
+    EXPECT_EQ(Bar().GetApplication()->ExecDialog(
+                  new TAboutDialog(&Bar(), "D2ABOUT", "Pelmora", "Version 1.2a", "03/28/94")),
+              result);
+    EXPECT_TRUE(ScriptDone());
+  }
 }
 
 TEST_F(BarTest, AboutCutsTextsTooLongForTheirPlacesInTheTextsAndTheCaption) {
