@@ -1,126 +1,142 @@
 // Opens a dialog with one control of every kind on the display, to look at and try by
-// keyboard and mouse. "--3d" switches the 3-D look on. On OK it prints what was entered.
+// keyboard and mouse. "--3d" switches the 3-D look on; "--png FILE" writes the dialog's
+// picture to FILE and ends instead of waiting for the user. On OK it prints what was
+// entered.
 //
-//   dialog_demo [--3d]
+//   dialog_demo [--3d] [--png FILE]
+#include <w16/commdlg.h>
 #include <w16/ctl3d.h>
+#include <w16/headless.h>
+#include <w16/surface.h>
 #include <w16/windows.h>
 #include <w16/winmain.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
+
+#include "dialog_demo.h"
 
 namespace {
 
 bool use3d = false;
+std::string picturePath;
 
-enum : int { kName = 101, kCommand = 102, kMinimized = 103, kBrowse = 104, kIcon = 105 };
-
-// Writes a dialog template in the 16-bit resource format.
-class TemplateWriter {
- public:
-  TemplateWriter(DWORD style, int x, int y, int cx, int cy, const char* caption) {
-    Dword(style | DS_SETFONT);
-    countAt_ = bytes_.size();
-    bytes_.push_back(0);
-    for (int v : {x, y, cx, cy}) Word(WORD(v));
-    bytes_.push_back(0);  // no menu
-    bytes_.push_back(0);  // the standard class
-    String(caption);
-    Word(8);
-    String("Helv");
+void FillControls(HWND dialog) {
+  SetDlgItemText(dialog, IDC_NAME, "A button");
+  SendDlgItemMessage(dialog, IDC_PICTURE, STM_SETICON, WPARAM(LoadIcon(0, IDI_APPLICATION)), 0);
+  CheckRadioButton(dialog, IDC_NORMAL, IDC_HIDDEN, IDC_NORMAL);
+  for (const char* name : {"Terminal", "Editor", "Calculator", "Clock", "Files", "Mail",
+                           "Browser", "Paint", "Notes", "Music"}) {
+    SendDlgItemMessage(dialog, IDC_PROGRAMS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
   }
-  // kind: 0x80 button, 0x81 edit, 0x82 static.
-  void Item(BYTE kind, int id, const char* text, DWORD style, int x, int y, int cx, int cy) {
-    for (int v : {x, y, cx, cy}) Word(WORD(v));
-    Word(WORD(id));
-    Dword(style | WS_CHILD | WS_VISIBLE);
-    bytes_.push_back(kind);
-    String(text);
-    bytes_.push_back(0);
-    ++bytes_[countAt_];
+  SendDlgItemMessage(dialog, IDC_PROGRAMS, LB_SETCURSEL, 2, 0);
+  for (int columns = 1; columns <= 24; ++columns) {
+    const std::string text = std::to_string(columns);
+    SendDlgItemMessage(dialog, IDC_COLUMNS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   }
-  const std::vector<BYTE>& Bytes() const { return bytes_; }
+  SendDlgItemMessage(dialog, IDC_COLUMNS, CB_SETCURSEL, 2, 0);
+  SetScrollRange(GetDlgItem(dialog, IDC_SCROLL), SB_CTL, 0, 100, FALSE);
+  SetScrollPos(GetDlgItem(dialog, IDC_SCROLL), SB_CTL, 30, TRUE);
+}
 
- private:
-  void Word(WORD v) {
-    bytes_.push_back(BYTE(v));
-    bytes_.push_back(BYTE(v >> 8));
+// The scroll bar control moves its thumb as the user asks.
+void OnHScroll(HWND scrollBar, WPARAM code, int thumb) {
+  int position = GetScrollPos(scrollBar, SB_CTL);
+  switch (code) {
+    case SB_LINELEFT: position -= 1; break;
+    case SB_LINERIGHT: position += 1; break;
+    case SB_PAGELEFT: position -= 10; break;
+    case SB_PAGERIGHT: position += 10; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: position = thumb; break;
+    default: return;
   }
-  void Dword(DWORD v) {
-    Word(WORD(v));
-    Word(WORD(v >> 16));
-  }
-  void String(const char* s) { bytes_.insert(bytes_.end(), s, s + std::strlen(s) + 1); }
+  SetScrollPos(scrollBar, SB_CTL, position < 0 ? 0 : position > 100 ? 100 : position, TRUE);
+}
 
-  std::vector<BYTE> bytes_;
-  std::size_t countAt_ = 0;
-};
+void Browse(HWND dialog) {
+  char file[260] = {};
+  GetDlgItemText(dialog, IDC_COMMAND, file, sizeof file);
+  OPENFILENAME ofn{};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = dialog;
+  ofn.lpstrFilter = "Programs\0*.exe;*.sh;*.desktop\0All Files (*.*)\0*.*\0";
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = sizeof file;
+  ofn.lpstrTitle = "Browse";
+  ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  if (GetOpenFileName(&ofn)) SetDlgItemText(dialog, IDC_COMMAND, file);
+}
 
-const std::vector<BYTE>& DemoTemplate() {
-  static const std::vector<BYTE> bytes = [] {
-    TemplateWriter t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 20, 20, 251, 96,
-                     "Dialog Demo");
-    t.Item(0x82, -1, "&Description:", SS_LEFT, 5, 10, 60, 10);
-    t.Item(0x81, kName, "A button", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 77, 6, 105, 12);
-    t.Item(0x82, -1, "Co&mmand Line:", SS_LEFT, 5, 23, 67, 10);
-    t.Item(0x81, kCommand, "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_OEMCONVERT, 77, 20,
-           105, 12);
-    t.Item(0x80, kMinimized, "Run &Minimized", BS_AUTOCHECKBOX | WS_TABSTOP, 77, 38, 111, 12);
-    t.Item(0x80, -1, " Centred text ", BS_GROUPBOX, 5, 54, 177, 36);
-    t.Item(0x82, -1, "Static text, centred, that wraps onto a second line.", SS_CENTER, 10, 66,
-           120, 20);
-    t.Item(0x82, kIcon, "", SS_ICON, 145, 64, 20, 20);
-    t.Item(0x80, IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 190, 4, 55, 14);
-    t.Item(0x80, IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 190, 21, 55, 14);
-    t.Item(0x80, kBrowse, "&Browse...", BS_PUSHBUTTON | WS_TABSTOP, 190, 38, 55, 14);
-    return t.Bytes();
-  }();
-  return bytes;
+void PrintEntries(HWND dialog) {
+  char name[64];
+  char command[256];
+  GetDlgItemText(dialog, IDC_NAME, name, sizeof name);
+  GetDlgItemText(dialog, IDC_COMMAND, command, sizeof command);
+  std::printf("description: %s\ncommand line: %s\nminimized: %u\n", name, command,
+              IsDlgButtonChecked(dialog, IDC_MINIMIZED));
 }
 
 BOOL CALLBACK DemoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      SendDlgItemMessage(dialog, kIcon, STM_SETICON, LoadIcon(0, IDI_APPLICATION), 0);
+      FillControls(dialog);
+      return TRUE;
+    case WM_HSCROLL:
+      OnHScroll(HWND(HIWORD(lParam)), wParam, LOWORD(lParam));
       return TRUE;
     case WM_COMMAND:
       if (HIWORD(lParam) != BN_CLICKED) return FALSE;
-      if (wParam == kBrowse) {
-        MessageBox(dialog, "Browse is not part of this demonstration.", "Dialog Demo",
-                   MB_OK | MB_ICONINFORMATION);
-        return TRUE;
-      }
-      if (wParam == IDOK) {
-        char name[64];
-        char command[256];
-        GetDlgItemText(dialog, kName, name, sizeof name);
-        GetDlgItemText(dialog, kCommand, command, sizeof command);
-        std::printf("description: %s\ncommand line: %s\nminimized: %u\n", name, command,
-                    IsDlgButtonChecked(dialog, kMinimized));
-      }
+      if (wParam == IDC_BROWSE) Browse(dialog);
+      if (wParam == IDOK) PrintEntries(dialog);
       if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, wParam);
       return TRUE;
   }
   return FALSE;
 }
 
+// Shows the dialog without a modal loop, lets it paint, and writes what the screen holds.
+int WritePicture(HINSTANCE instance) {
+  const HWND dialog = CreateDialog(instance, "DEMO", 0, DemoProc);
+  if (!dialog || !w16::Headless()) {
+    std::fprintf(stderr, "dialog_demo: --png needs W16_DISPLAY=headless\n");
+    return 2;
+  }
+  ShowWindow(dialog, SW_SHOW);
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+  const bool written = w16::WritePng(w16::Headless()->WindowShot(dialog), picturePath);
+  DestroyWindow(dialog);
+  if (!written) std::fprintf(stderr, "dialog_demo: cannot write %s\n", picturePath.c_str());
+  return written ? 0 : 1;
+}
+
 int PASCAL DemoMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  const std::vector<BYTE>& bytes = DemoTemplate();
-  w16::RegisterResource(w16::ResourceType::kDialog, "DEMO", bytes.data(), bytes.size());
   if (use3d) {
     Ctl3dRegister(instance);
     Ctl3dAutoSubclass(instance);
   }
-  const int result = DialogBox(instance, "DEMO", 0, DemoProc);
+  const int result = picturePath.empty()
+                         ? (DialogBox(instance, "DEMO", 0, DemoProc) == IDOK ? 0 : 1)
+                         : WritePicture(instance);
   if (use3d) Ctl3dUnregister(instance);
-  return result == IDOK ? 0 : 1;
+  return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  use3d = argc > 1 && std::strcmp(argv[1], "--3d") == 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--3d") == 0) {
+      use3d = true;
+    } else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
+      picturePath = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: dialog_demo [--3d] [--png FILE]\n");
+      return 2;
+    }
+  }
   return W16Main(DemoMain, "DLGDEMO");
 }
