@@ -5,6 +5,7 @@
 // clang-format off
 DEFINE_RESPONSES(TDialog, TWindowsObject,
                  ON_MESSAGE(WM_INITDIALOG, WMInitDialog),
+                 ON_MESSAGE(WM_COMMAND, WMCommand),
                  ON_MESSAGE(WM_CLOSE, WMClose),
                  ON_CHILD_ID(IDOK, Ok),
                  ON_CHILD_ID(IDCANCEL, Cancel));
@@ -131,6 +132,13 @@ void TDialog::WMClose(TMessage&) {
 
 void TDialog::Ok(TMessage&) {
   CloseWindow(IDOK);
+}
+
+// Enter and Esc send IDOK and IDCANCEL also where the template has no such button, with no
+// control in lParam: they still reach the dialog's OK and Cancel responses.
+void TDialog::WMCommand(TMessage& msg) {
+  const bool keyboardOkOrCancel = msg.LP.Lo == 0 && (msg.WParam == IDOK || msg.WParam == IDCANCEL);
+  Route(msg, msg.LP.Lo != 0 || keyboardOkOrCancel ? ResponseKind::ChildId : ResponseKind::CommandId);
 }
 
 void TDialog::Cancel(TMessage&) {

@@ -49,6 +49,7 @@ class TDialog : public TWindowsObject {
 
  protected:
   void WMInitDialog(TMessage& msg);
+  void WMCommand(TMessage& msg);
   void WMClose(TMessage& msg);
   void Ok(TMessage& msg);
   void Cancel(TMessage& msg);

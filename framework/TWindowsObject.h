@@ -81,6 +81,8 @@ class TWindowsObject {
   // Routes WM_COMMAND: a control's notification to the response for its child id, a menu or
   // accelerator command to the response for its command id, anything else to DefWndProc.
   void WMCommand(TMessage& msg);
+  // Hands msg to the response for its child or command id, else to DefWndProc.
+  void Route(TMessage& msg, ResponseKind kind);
   void WMClose(TMessage& msg);
   void WMDestroy(TMessage& msg);
   void WMQueryEndSession(TMessage& msg);
@@ -103,7 +105,6 @@ class TWindowsObject {
 
  private:
   void Dispatch(TMessage& msg);
-  void Route(TMessage& msg, ResponseKind kind);
   void AttachBySubclassing(HWND hwnd);
   void Detach();
   void AddChild(TWindowsObject* child);

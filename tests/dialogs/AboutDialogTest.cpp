@@ -58,6 +58,18 @@ TEST_F(BarTest, AboutOpensCentredWithTheProgramsNameVersionAndDate) {
   EXPECT_TRUE(ScriptDone());
 }
 
+// The box has an OK button only; Esc still closes it.
+TEST_F(BarTest, AboutClosesByEnterAndByEsc) {
+  StartBar();
+  for (const auto& [key, result] : {std::pair{VK_RETURN, IDOK}, std::pair{VK_ESCAPE, IDCANCEL}}) {
+    Script({[key = key](HWND) { bar_test::Key(key); }});
+    EXPECT_EQ(Bar().GetApplication()->ExecDialog(
+                  new TAboutDialog(&Bar(), "D2ABOUT", "Pelmora", "Version 1.2a", "03/28/94")),
+              result);
+    EXPECT_TRUE(ScriptDone());
+  }
+}
+
 TEST_F(BarTest, AboutCutsTextsTooLongForTheirPlacesInTheTextsAndTheCaption) {
   StartBar();
   const std::string name(200, 'N');

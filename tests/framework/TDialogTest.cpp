@@ -105,10 +105,15 @@ const EndCase kEndCases[] = {
      },
      IDCANCEL,
      {"setup", "dialog deleted"}},
-    {"MenuCommandOkIsNoButton",
+    // Enter and Esc in a dialog without an OK or Cancel button name no control.
+    {"EnterWithoutAnOkButtonIsOk",
+     [](TProbeDialog& d) { Post(d.HWindow, WM_COMMAND, IDOK, 0); },
+     IDOK,
+     {"setup", "CanClose", "dialog deleted"}},
+    {"EscWithoutACancelButtonIsCancel",
      [](TProbeDialog& d) {
-       Post(d.HWindow, WM_COMMAND, IDOK, 0);
-       Post(d.HWindow, WM_CLOSE, 0);
+       d.agreeToClose = false;
+       Post(d.HWindow, WM_COMMAND, IDCANCEL, 0);
      },
      IDCANCEL,
      {"setup", "dialog deleted"}},

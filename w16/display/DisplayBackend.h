@@ -16,11 +16,12 @@ namespace w16 {
 struct DisplayEvent {
   // kQuit: the desktop session ends. kClose: the window system asks to close one window
   // (a window manager's close button, say), as the user would from its system menu.
-  enum class Kind { kMouseMove, kButtonDown, kButtonUp, kKeyDown, kKeyUp, kDropFiles, kQuit, kClose, kExpose, kWake };
+  enum class Kind { kMouseMove, kButtonDown, kButtonUp, kKeyDown, kKeyUp, kDropFiles, kQuit, kClose, kExpose, kWake, kWheel };
   Kind kind = Kind::kMouseMove;
   POINT point{};   // screen coordinates (mouse events, drops)
   int button = 0;  // VK_LBUTTON, VK_RBUTTON or VK_MBUTTON
   int virtualKey = 0;
+  int wheel = 0;  // notches the wheel turned, away from the user positive
   char character = 0;  // the character a key down types, 0 for none
   std::vector<std::string> files;  // Unix paths of a drop
   HWND window = 0;                 // the native window an expose or close event is about

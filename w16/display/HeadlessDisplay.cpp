@@ -138,6 +138,15 @@ void HeadlessDisplay::TypeKey(int virtualKey, char character) {
   KeyUp(virtualKey);
 }
 
+void HeadlessDisplay::TurnWheel(int x, int y, int notches) {
+  MoveMouse(x, y);
+  DisplayEvent event;
+  event.kind = DisplayEvent::Kind::kWheel;
+  event.point = POINT{x, y};
+  event.wheel = notches;
+  Inject(std::move(event));
+}
+
 void HeadlessDisplay::DropFiles(POINT at, std::vector<std::string> files) {
   DisplayEvent event;
   event.kind = DisplayEvent::Kind::kDropFiles;

@@ -57,6 +57,7 @@ public:
   void KeyDown(int virtualKey, char character = 0) override;
   void KeyUp(int virtualKey) override;
   void TypeKey(int virtualKey, char character = 0) override;
+  void TurnWheel(int x, int y, int notches) override;
   void DropFiles(POINT at, std::vector<std::string> files) override;
   void Quit() override;
   void CloseWindow(HWND window) override;

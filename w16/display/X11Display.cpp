@@ -59,7 +59,7 @@ int ButtonOf(unsigned int xButton) {
     case Button1: return VK_LBUTTON;
     case Button2: return VK_MBUTTON;
     case Button3: return VK_RBUTTON;
-    default: return 0;  // wheels
+    default: return 0;
   }
 }
 
@@ -540,6 +540,13 @@ bool X11Display::TranslateMotion(XEvent& x, DisplayEvent* event) {
 }
 
 bool X11Display::TranslateButton(const XButtonEvent& button, DisplayEvent* event) {
+  if (button.button == Button4 || button.button == Button5) {
+    if (button.type != ButtonPress) return false;
+    event->kind = DisplayEvent::Kind::kWheel;
+    event->wheel = button.button == Button4 ? 1 : -1;
+    event->point = lastMotion_ = POINT{button.x_root, button.y_root};
+    return true;
+  }
   event->button = ButtonOf(button.button);
   if (!event->button) return false;
   event->kind = button.type == ButtonPress ? DisplayEvent::Kind::kButtonDown : DisplayEvent::Kind::kButtonUp;

@@ -207,14 +207,18 @@ LRESULT OnCreate(HWND hwnd) {
   Combo& combo = Combos()[hwnd];
   RECT window;
   GetWindowRect(hwnd, &window);
+  // A vertical scroll bar asked of a combo box is its list's; the face has none.
+  const DWORD style = DWORD(GetWindowLong(hwnd, GWL_STYLE));
+  SetWindowLong(hwnd, GWL_STYLE, LONG(style & ~(WS_VSCROLL | WS_HSCROLL)));
   const int face = FaceHeight(hwnd, 0);
   combo.listHeight = std::max(Height(window) - face, 0);
-  SetWindowPos(hwnd, 0, 0, 0, Width(window), face, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd, 0, 0, 0, Width(window), face,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   HWND top = hwnd;
   while (GetParent(top)) top = GetParent(top);
   combo.parts.list =
       CreateWindowEx(WS_EX_TOPMOST, "LISTBOX", "",
-                     WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+                     WS_POPUP | WS_BORDER | (style & WS_VSCROLL) | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
                      Width(window), std::max(combo.listHeight, 1), top, 0,
                      HINSTANCE(GetWindowWord(hwnd, GWW_HINSTANCE)), nullptr);
   if (!combo.parts.list) return -1;

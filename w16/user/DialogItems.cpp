@@ -54,6 +54,10 @@ void CheckDlgButton(HWND dialog, int id, UINT check) {
   SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0);
 }
 
+void CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId) {
+  for (int id = firstId; id <= lastId; ++id) CheckDlgButton(dialog, id, id == checkId);
+}
+
 UINT IsDlgButtonChecked(HWND dialog, int id) {
   return UINT(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0));
 }

@@ -218,6 +218,26 @@ Window* DropTarget(POINT point) {
   return nullptr;
 }
 
+// The wheel, which Windows never had, scrolls what is under the pointer as the arrows of
+// its vertical scroll bar would: three lines a notch, in the nearest window there that has
+// one. Nothing scrolls under a disabled window (the owner of a modal dialog) or while the
+// mouse is captured (a menu or a drag).
+void ScrollByWheel(const DisplayEvent& event) {
+  if (User().capture) return;
+  for (Window* window : WindowsUnderPoint(event.point)) {
+    if (window->style & WS_DISABLED) return;
+    if (window->style & WS_VSCROLL) {
+      const HWND hwnd = window->hwnd;
+      const WPARAM code = event.wheel > 0 ? SB_LINEUP : SB_LINEDOWN;
+      for (int line = 0; line < 3 * std::abs(event.wheel) && IsWindow(hwnd); ++line)
+        SendMessage(hwnd, WM_VSCROLL, code, 0);
+      if (IsWindow(hwnd)) SendMessage(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
+      return;
+    }
+    if (!window->parent) return;  // the search ends at the top-level window under the pointer
+  }
+}
+
 void DeliverDrop(const DisplayEvent& event) {
   Window* target = DropTarget(event.point);
   if (!target || !Input().dropSink) return;
@@ -294,6 +314,7 @@ bool PullDisplayEvents(int timeoutMs) {
       case DisplayEvent::Kind::kClose: CloseFromDisplay(event.window); break;
       case DisplayEvent::Kind::kWake: RunLoopCalls(); break;
       case DisplayEvent::Kind::kDropFiles: DeliverDrop(event); break;
+      case DisplayEvent::Kind::kWheel: ScrollByWheel(event); break;
       case DisplayEvent::Kind::kExpose:
         if (Window* window = WindowOf(event.window); window && window->surface)
           Screen().Present(window->hwnd, RECT{0, 0, window->surface->Width(), window->surface->Height()});

@@ -360,6 +360,12 @@ TEST_F(DialogManagerTest, ItemHelpersReadAndWriteControlsById) {
   EXPECT_EQ(IsDlgButtonChecked(dialog, kCheck), 1u);
   CheckDlgButton(dialog, kCheck, 0);
   EXPECT_EQ(IsDlgButtonChecked(dialog, kCheck), 0u);
+  CheckRadioButton(dialog, kRadio1, kRadio2, kRadio2);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kRadio1), 0u);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kRadio2), 1u);
+  CheckRadioButton(dialog, kRadio1, kRadio2, kRadio1);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kRadio1), 1u);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, kRadio2), 0u);
   EXPECT_EQ(GetNextDlgTabItem(dialog, GetDlgItem(dialog, kApply), FALSE), GetDlgItem(dialog, kEdit));
   EXPECT_EQ(GetNextDlgGroupItem(dialog, GetDlgItem(dialog, kRadio2), TRUE),
             GetDlgItem(dialog, kRadio1));

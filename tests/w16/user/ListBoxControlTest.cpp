@@ -417,6 +417,34 @@ TEST_F(ListBoxControlTest, TheScrollBarComesWithMoreItemsThanFitAndScrollsTheLis
   EXPECT_EQ(client.right, 118) << "the bar goes with the items";
 }
 
+// The wheel scrolls the list under the pointer three items a notch, as far as it goes, and
+// leaves the selection where it was.
+TEST_F(ListBoxControlTest, TheWheelScrollsTheListUnderThePointer) {
+  Make(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL, 4 * kOwnerDrawHeight + 2);
+  Fill(10);
+  Send(LB_SETCURSEL, 1);
+  const POINT inside = ItemPoint(1, kOwnerDrawHeight);
+  struct Turn {
+    int notches;
+    int top;
+  };
+  for (const Turn turn : {Turn{-1, 3}, Turn{-1, 6}, Turn{-1, 6}, Turn{1, 3}, Turn{2, 0}}) {
+    w16::Headless()->TurnWheel(inside.x, inside.y, turn.notches);
+    Pump();
+    EXPECT_EQ(Send(LB_GETTOPINDEX), turn.top) << "after " << turn.notches;
+    EXPECT_EQ(GetScrollPos(list_, SB_VERT), turn.top);
+  }
+  EXPECT_EQ(Send(LB_GETCURSEL), 1);
+  EXPECT_TRUE(notifications_.empty());
+  // Over the owner, which has no scroll bar, nothing scrolls.
+  RECT window;
+  GetWindowRect(list_, &window);
+  Send(LB_SETTOPINDEX, 2);
+  w16::Headless()->TurnWheel(window.right + 5, window.top + 5, -1);
+  Pump();
+  EXPECT_EQ(Send(LB_GETTOPINDEX), 2);
+}
+
 TEST_F(ListBoxControlTest, DisableNoScrollKeepsAGreyedBar) {
   Make(LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | LBS_DISABLENOSCROLL | WS_VSCROLL,
        4 * kOwnerDrawHeight + 2);

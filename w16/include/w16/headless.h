@@ -36,6 +36,7 @@ class HeadlessScreen {
   virtual void PressButton(int button = VK_LBUTTON) = 0;
   virtual void ReleaseButton(int button = VK_LBUTTON) = 0;
   virtual void Click(int x, int y, int button = VK_LBUTTON) = 0;  // move there, press, release
+  virtual void TurnWheel(int x, int y, int notches) = 0;  // away from the user positive
   virtual void KeyDown(int virtualKey, char character = 0) = 0;
   virtual void KeyUp(int virtualKey) = 0;
   virtual void TypeKey(int virtualKey, char character = 0) = 0;  // down and up

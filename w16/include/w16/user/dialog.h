@@ -37,6 +37,8 @@ int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int bufferSize);
 void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
 void CheckDlgButton(HWND dialog, int id, UINT check);
+// Checks the button checkId and clears every other of the ids firstId to lastId.
+void CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
