@@ -40,7 +40,8 @@ std::optional<std::string> ExecCommandLine(const DesktopEntry& entry) {
   if (entry.terminal || words.empty() || IsDesktopEntryName(words.front()) ||
       !std::all_of(words.begin(), words.end(), [](const std::string& word) { return IsPlainWord(word); }))
     return std::nullopt;
-  std::string line = words.front();
+  // A program named by its Unix path is named in DOS form, as the program sees every path.
+  std::string line = words.front().front() == '/' ? DosPathFromUnix(words.front()) : words.front();
   for (std::size_t i = 1; i < words.size(); ++i) line += ' ' + words[i];
   return line;
 }

@@ -78,7 +78,7 @@ TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
       // The command line: field codes removed, quoting resolved, the entry itself when WinExec
       // could not read the words back as they are.
       {"Name=M\nExec=mail --compose %u --title=%c\n", "Other", "M", "mail --compose --title=", ""},
-      {"Name=Q\nExec=\"/usr/bin/q\" \"-x\" 100%%\n", "Other", "Q", "/usr/bin/q -x 100%", ""},
+      {"Name=Q\nExec=\"/usr/bin/q\" \"-x\" 100%%\n", "Other", "Q", "C:\\usr\\bin\\q -x 100%", ""},
       {"Name=S\nExec=\"/opt/My App/run\" --fast\n", "Other", "S", kEntryFile, ""},
       {"Name=A\nExec=run \"two words\"\n", "Other", "A", kEntryFile, ""},
       {"Name=B\nExec=run a\\\\\\\\b\n", "Other", "B", kEntryFile, ""},
