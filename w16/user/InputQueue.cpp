@@ -182,9 +182,14 @@ Conversion ConvertKey(const DisplayEvent& event, MSG* msg, HWND filter, UINT fir
                       bool remove) {
   HWND target = User().focus ? User().focus : User().active;
   Window* window = WindowOf(target);
-  if (!window) return Conversion::kDropped;
   InputState& input = Input();
   const bool down = event.kind == DisplayEvent::Kind::kKeyDown;
+  if (!window) {
+    // No window takes the key, but the keyboard's state still follows it: a release that
+    // comes when no window is active must not leave its key held for later input.
+    SetKey(input.keys, event.virtualKey, down);
+    return Conversion::kDropped;
+  }
   const bool alt = event.virtualKey == VK_MENU ? down || IsDown(input.keys, VK_MENU)
                                                 : IsDown(input.keys, VK_MENU);
   const bool control = IsDown(input.keys, VK_CONTROL);

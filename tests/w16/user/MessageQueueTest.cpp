@@ -223,6 +223,17 @@ TEST_F(MessageQueueTest, AltKeysAndF10AreSystemKeys) {
   EXPECT_TRUE(spy.First(hwnd, WM_SYSCHAR)->lParam & (LPARAM(1) << 29)) << "context code: Alt is down";
 }
 
+TEST_F(MessageQueueTest, AKeyReleasedWhileNoWindowIsActiveIsNotLeftHeld) {
+  SetFocus(hwnd);
+  Display().KeyDown(VK_MENU);
+  testkit::Pump();
+  ASSERT_TRUE(GetKeyState(VK_MENU) & 0x8000);
+  DestroyWindow(hwnd);
+  Display().KeyUp(VK_MENU);
+  testkit::Pump();
+  EXPECT_FALSE(GetKeyState(VK_MENU) & 0x8000);
+}
+
 TEST_F(MessageQueueTest, AltF4ClosesTheWindow) {
   SetFocus(hwnd);
   Display().KeyDown(VK_MENU);
