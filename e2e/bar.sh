@@ -302,7 +302,7 @@ bar_test_properties() {
   local dialog
   dialog=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Pelmora Button Properties$' | head -n 1)
   check "bar: the context menu's Properties opens the button's properties" "no dialog" test -n "$dialog"
-  xdotool key alt+m
+  xdotool key Tab  # from the description to the command line
   xdotool type --delay 20 "$bar_dir/where changed"
   xdotool key Return
   check "bar: OK closes the properties dialog" "the dialog stayed" await has_windows 1

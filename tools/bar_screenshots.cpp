@@ -27,6 +27,7 @@
 #include "model/ButtonTable.h"
 #include "app/TBarApp.h"
 #include "bar/BarWindow.h"
+#include "res/resource.h"
 #include <w16/headless.h>
 #include <w16/surface.h>
 #include <w16/unixpaths.h>
@@ -175,9 +176,8 @@ bool SaveDialogs(TBarWindow& bar, int button, const std::string& directory) {
     if (!dialog || shots == 3) return false;
     if (shots == 0) {
       saved = Save(WindowRect(dialog), directory + "/properties-dialog.png") && saved;
-      Display().KeyDown(VK_MENU);
-      Display().TypeKey('I');  // Set &Icon...
-      Display().KeyUp(VK_MENU);
+      const HWND setIcon = GetDlgItem(dialog, IDC_PROPSETICON);
+      PostMessage(dialog, WM_COMMAND, IDC_PROPSETICON, MAKELPARAM(setIcon, BN_CLICKED));
     } else {
       if (shots == 1) saved = Save(WindowRect(dialog), directory + "/change-icon.png") && saved;
       Display().TypeKey(VK_ESCAPE);

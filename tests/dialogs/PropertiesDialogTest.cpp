@@ -39,10 +39,27 @@ void Type(const std::string& text) {
   }
 }
 
-void Alt(char mnemonic) {
-  Display().KeyDown(VK_MENU);
-  Key(std::toupper(mnemonic));
-  Display().KeyUp(VK_MENU);
+// Moves the focus of the dialog by Tab alone, from the control `from` (the focus when 0) to
+// the control id. The keys are taken after the script step ends, so a step that moves on
+// from a control it tabbed to names it as `from`.
+void TabTo(HWND dialog, int id, int from = 0) {
+  const HWND target = GetDlgItem(dialog, id);
+  HWND at = from ? GetDlgItem(dialog, from) : GetFocus();
+  for (int tabs = 0; at != target && tabs < 20; ++tabs) {
+    at = GetNextDlgTabItem(dialog, at, FALSE);
+    Key(VK_TAB);
+  }
+}
+
+// Presses the button or check box id as the keyboard alone does: Tab to it, then the space bar.
+void PressByKeyboard(HWND dialog, int id, int from = 0) {
+  TabTo(dialog, id, from);
+  Key(VK_SPACE);
+}
+
+// The button id tells the dialog it was clicked.
+void Press(HWND dialog, int id) {
+  PostMessage(dialog, WM_COMMAND, id, MAKELPARAM(GetDlgItem(dialog, id), BN_CLICKED));
 }
 
 std::string ItemText(HWND dialog, int id) {
@@ -277,12 +294,12 @@ TEST_F(PropertiesDialogTest, TheBarsPropertiesCommandEditsTheButtonByKeyboard) {
     EXPECT_EQ(ItemText(dialog, IDC_PROPWORKDIR), "C:\\WORK");
     EXPECT_EQ(SendDlgItemMessage(dialog, IDC_PROPRUNMIN, BM_GETCHECK, 0, 0), 1);
     EXPECT_EQ(HICON(SendDlgItemMessage(dialog, IDC_PROPICON, STM_GETICON, 0, 0)), icon);
-    Alt('m');
+    TabTo(dialog, IDC_PROPCMDLINE);
     Type("three -c");
-    Alt('w');
+    TabTo(dialog, IDC_PROPWORKDIR, IDC_PROPCMDLINE);
     Type("C:\\TMP");
-    Alt('n');
-    Alt('d');
+    PressByKeyboard(dialog, IDC_PROPRUNMIN, IDC_PROPWORKDIR);
+    TabTo(dialog, IDC_PROPDESCRIPTION, IDC_PROPRUNMIN);
     Type("Third");
     Key(VK_RETURN);
   }});
@@ -296,8 +313,8 @@ TEST_F(PropertiesDialogTest, TheBarsPropertiesCommandEditsTheButtonByKeyboard) {
   EXPECT_EQ(w16::LiveIconCount(), icons);
   EXPECT_NE(SettingsText().find("cmdline1=three -c"), std::string::npos) << "saved at once";
 
-  RunFromMenu(0, {[](HWND) {
-    Alt('m');
+  RunFromMenu(0, {[](HWND dialog) {
+    TabTo(dialog, IDC_PROPCMDLINE);
     Type("gone");
     Key(VK_ESCAPE);
   }});
@@ -317,7 +334,7 @@ TEST_F(PropertiesDialogTest, BrowseReplacesTheWholeCommandLineOrShowsTheOpenDial
       ExpectedBox("GetOpenFileName returned Error #12291", "WARNING", MB_ICONSTOP);
 
   // A file chosen: the command line, arguments and all, is its path.
-  RunFromMenu(0, {Forwarding([](HWND) { Alt('b'); }),
+  RunFromMenu(0, {Forwarding([](HWND dialog) { Press(dialog, IDC_PROPBROWSE); }),
                   [&](HWND open) {
                     EXPECT_EQ(ItemText(open, 1152), "start.exe") << "starts at the program";
                     Type("chosen.exe");
@@ -331,7 +348,7 @@ TEST_F(PropertiesDialogTest, BrowseReplacesTheWholeCommandLineOrShowsTheOpenDial
 
   // A path longer than the command line's buffer: the Open dialog fails with its code.
   w16::Surface shown;
-  RunFromMenu(0, {Forwarding([](HWND) { Alt('b'); }),
+  RunFromMenu(0, {Forwarding([](HWND dialog) { Press(dialog, IDC_PROPBROWSE); }),
                   [&](HWND) {
                     Type(tooLong);
                     Key(VK_RETURN);
@@ -344,7 +361,7 @@ TEST_F(PropertiesDialogTest, BrowseReplacesTheWholeCommandLineOrShowsTheOpenDial
   EXPECT_TRUE(SamePixels(shown, expected));
 
   // Cancelled: no box, nothing changed.
-  RunFromMenu(0, {Forwarding([](HWND) { Alt('b'); }), [](HWND) { Key(VK_ESCAPE); },
+  RunFromMenu(0, {Forwarding([](HWND dialog) { Press(dialog, IDC_PROPBROWSE); }), [](HWND) { Key(VK_ESCAPE); },
                   [](HWND) { Key(VK_ESCAPE); }});
   EXPECT_EQ(ButtonTable.records[0].cmdline, Dos(dir_ / "chosen.exe"));
 }
@@ -366,7 +383,7 @@ TEST_P(PropertiesSetIconTest, AChosenIconIsStoredOnlyByOkAndNoIconIsLeaked) {
   const ButtonRecord before = ButtonTable.records[0];
   const std::size_t icons = w16::LiveIconCount();
   HICON chosen = 0;
-  RunFromMenu(0, {Forwarding([](HWND) { Alt('i'); }),
+  RunFromMenu(0, {Forwarding([](HWND dialog) { Press(dialog, IDC_PROPSETICON); }),
                   [&](HWND setIcon) {
                     EXPECT_EQ(ItemText(setIcon, IDC_ICONFILE), "PROGMAN.EXE");
                     EXPECT_EQ(SendDlgItemMessage(setIcon, IDC_ICONLIST, LB_GETCURSEL, 0, 0), 1);
@@ -403,7 +420,7 @@ TEST_F(PropertiesDialogTest, AnIconSharedByTwoRecordsStaysWhenOneOfThemGetsAnoth
   StartWith({"one", "two"}, "PROGMAN.EXE");
   DestroyIcon(ButtonTable.records[1].hicon);
   const HICON shared = ButtonTable.records[1].hicon = ButtonTable.records[0].hicon;
-  RunFromMenu(0, {Forwarding([](HWND) { Alt('i'); }), [](HWND setIcon) {
+  RunFromMenu(0, {Forwarding([](HWND dialog) { Press(dialog, IDC_PROPSETICON); }), [](HWND setIcon) {
                     SendDlgItemMessage(setIcon, IDC_ICONLIST, LB_SETCURSEL, 2, 0);
                     Key(VK_RETURN);
                   },
@@ -422,7 +439,7 @@ TEST_F(PropertiesDialogTest, SetIconStartsFromTheProgramTypedOrTheIconLibrary) {
     const std::string typed = i == 0 ? Dos(dir_ / "one.xpm") + " -x" : "";
     RunNew({Forwarding([&](HWND dialog) {
               SetDlgItemText(dialog, IDC_PROPCMDLINE, typed.c_str());
-              Alt('i');
+              Press(dialog, IDC_PROPSETICON);
             }),
             [&](HWND setIcon) {
               shown[i] = ItemText(setIcon, IDC_ICONFILE);
@@ -494,9 +511,9 @@ TEST_F(PropertiesDialogTest, ChangeIconOkWritesTheFileAsTypedAndTheSelectedIcon)
   const std::string typed = "One.xpm";
   EXPECT_EQ(Run(new TSetIconDialog(&Bar(), "SETICON"), {[&](HWND dialog) {
               chosen = HICON(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETITEMDATA, 0, 0));
-              Alt('f');
+              TabTo(dialog, IDC_ICONFILE);
               Type(typed);  // typed without Browse: stored, though the list is the library's
-              Alt('i');
+              TabTo(dialog, IDC_ICONLIST, IDC_ICONFILE);
               Key(VK_RETURN);
             }}),
             IDOK);
@@ -523,7 +540,7 @@ TEST_F(PropertiesDialogTest, ChangeIconBrowseListsTheChosenFileOrTheLibraryWhenI
   const std::size_t icons = w16::LiveIconCount();
   w16::Surface shown;
   Run(new TSetIconDialog(&Bar(), "SETICON"),
-      {Forwarding([](HWND) { Alt('b'); }),
+      {Forwarding([](HWND dialog) { Press(dialog, IDC_ICONBROWSE); }),
        [&](HWND) {
          Type(Dos(dir_ / "One.xpm"));
          Key(VK_RETURN);
@@ -532,7 +549,7 @@ TEST_F(PropertiesDialogTest, ChangeIconBrowseListsTheChosenFileOrTheLibraryWhenI
          EXPECT_EQ(ItemText(dialog, IDC_ICONFILE), Dos(dir_ / "One.xpm"));
          EXPECT_EQ(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETCOUNT, 0, 0), 1);
          EXPECT_EQ(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETCURSEL, 0, 0), 0);
-         Alt('b');
+         Press(dialog, IDC_ICONBROWSE);
        },
        [&](HWND) {
          Type(Dos(dir_ / "readme.txt"));
@@ -544,7 +561,7 @@ TEST_F(PropertiesDialogTest, ChangeIconBrowseListsTheChosenFileOrTheLibraryWhenI
          EXPECT_EQ(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETCOUNT, 0, 0),
                    LRESULT(ExtractIcon(0, "PROGMAN.EXE", UINT(-1))));
          EXPECT_EQ(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETCURSEL, 0, 0), 0);
-         Alt('b');
+         Press(dialog, IDC_ICONBROWSE);
        },
        [](HWND) { Key(VK_ESCAPE); },  // cancelled: no box
        [](HWND) { Key(VK_ESCAPE); }});
