@@ -3,6 +3,8 @@
 #include "kernel/FileBytes.h"
 #include "kernel/KeyFile.h"
 
+#include <cstdlib>
+
 namespace w16 {
 
 namespace {
@@ -46,6 +48,10 @@ void Assign(DesktopEntry& entry, std::string_view key, std::string_view value) {
   if (key == "Exec") entry.exec = Unescape(value);
   if (key == "Name") entry.name = Unescape(value);
   if (key == "Path") entry.path = Unescape(value);
+  if (key == "TryExec") entry.tryExec = Unescape(value);
+  if (key == "Categories") entry.categories = Unescape(value);
+  if (key == "OnlyShowIn") entry.onlyShowIn = Unescape(value);
+  if (key == "NotShowIn") entry.notShowIn = Unescape(value);
   if (key == "Terminal") entry.terminal = value == "true";
   if (key == "Hidden") entry.hidden = value == "true";
   if (key == "NoDisplay") entry.noDisplay = value == "true";
@@ -94,14 +100,51 @@ std::string RemoveFieldCodes(std::string_view word) {
   return out;
 }
 
+// The parts of a locale name lang_COUNTRY.ENCODING@MODIFIER; the encoding is not kept.
+struct LocaleParts {
+  std::string_view lang, country, modifier;
+};
+
+LocaleParts SplitLocale(std::string_view locale) {
+  LocaleParts parts;
+  if (const std::size_t at = locale.find('@'); at != std::string_view::npos) {
+    parts.modifier = locale.substr(at + 1);
+    locale = locale.substr(0, at);
+  }
+  locale = locale.substr(0, locale.find('.'));
+  if (const std::size_t underscore = locale.find('_'); underscore != std::string_view::npos) {
+    parts.country = locale.substr(underscore + 1);
+    locale = locale.substr(0, underscore);
+  }
+  parts.lang = locale;
+  return parts;
+}
+
+// "Name[de]": "de"; nothing for any other key.
+std::optional<std::string_view> NameLocale(std::string_view key) {
+  constexpr std::string_view kPrefix = "Name[";
+  if (key.size() <= kPrefix.size() + 1 || key.substr(0, kPrefix.size()) != kPrefix || key.back() != ']')
+    return std::nullopt;
+  return key.substr(kPrefix.size(), key.size() - kPrefix.size() - 1);
+}
+
 }  // namespace
 
-std::optional<DesktopEntry> ParseDesktopEntry(std::string_view text) {
+std::optional<DesktopEntry> ParseDesktopEntry(std::string_view text, std::string_view locale) {
   DesktopEntry entry;
   bool found = false;
+  int localRank = 0;
   ForEachKeyFileEntry(text, [&](std::string_view group, std::string_view key, std::string_view value) {
     if (group != "Desktop Entry") return !found;  // the entry's group is complete
     found = true;
+    if (const auto keyLocale = NameLocale(key)) {
+      const int rank = LocaleMatch(locale, *keyLocale);
+      if (rank > localRank) {
+        localRank = rank;
+        entry.localName = Unescape(value);
+      }
+      return true;
+    }
     Assign(entry, key, value);
     return true;
   });
@@ -112,7 +155,24 @@ std::optional<DesktopEntry> ParseDesktopEntry(std::string_view text) {
 std::optional<DesktopEntry> ReadDesktopEntry(const std::string& path) {
   const auto text = ReadFileText(path, kMaxDesktopEntryBytes);
   if (!text) return std::nullopt;
-  return ParseDesktopEntry(*text);
+  return ParseDesktopEntry(*text, MessagesLocale());
+}
+
+std::string MessagesLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+int LocaleMatch(std::string_view messagesLocale, std::string_view keyLocale) {
+  const LocaleParts wanted = SplitLocale(messagesLocale);
+  const LocaleParts key = SplitLocale(keyLocale);
+  if (wanted.lang.empty() || key.lang != wanted.lang) return 0;
+  if (!key.country.empty() && key.country != wanted.country) return 0;
+  if (!key.modifier.empty() && key.modifier != wanted.modifier) return 0;
+  return 1 + (key.country.empty() ? 0 : 2) + (key.modifier.empty() ? 0 : 1);
 }
 
 std::string ExecProgram(std::string_view exec) {

@@ -26,12 +26,6 @@ std::string BaseName(const std::string& path) {
   return fs::path(path).filename().string();
 }
 
-std::vector<std::string> ApplicationDirectories() {
-  std::vector<std::string> dirs;
-  for (const std::string& dir : XdgDataSearchPath()) dirs.push_back(dir + "/applications");
-  return dirs;
-}
-
 }  // namespace
 
 Applications::Applications(std::vector<std::string> directories) {
@@ -56,12 +50,18 @@ Applications::Applications(std::vector<std::string> directories) {
   }
 }
 
+std::vector<std::string> Applications::Directories() {
+  std::vector<std::string> dirs;
+  for (const std::string& dir : XdgDataSearchPath()) dirs.push_back(dir + "/applications");
+  return dirs;
+}
+
 std::shared_ptr<const Applications> Applications::Current() {
   using Clock = std::chrono::steady_clock;
   static std::shared_ptr<const Applications> snapshot;
   static std::vector<std::string> snapshotDirs;
   static Clock::time_point taken;
-  std::vector<std::string> dirs = ApplicationDirectories();
+  std::vector<std::string> dirs = Directories();
   if (!snapshot || dirs != snapshotDirs || Clock::now() - taken > kSnapshotLifetime) {
     snapshot = std::make_shared<const Applications>(dirs);
     snapshotDirs = std::move(dirs);

@@ -23,6 +23,9 @@ class Applications {
   // seen soon after.
   static std::shared_ptr<const Applications> Current();
 
+  // $XDG_DATA_HOME/applications, then applications/ in each of $XDG_DATA_DIRS.
+  static std::vector<std::string> Directories();
+
   // The entry of a desktop file id ("org.example.Editor.desktop"; an entry in a
   // subdirectory kde/foo.desktop has the id kde-foo.desktop); nothing for an unknown id or
   // an unreadable file.
@@ -31,6 +34,14 @@ class Applications {
   // The first visible entry with an icon whose Exec program is the executable: one naming
   // the same file by path wins over one naming it by base name alone.
   const DesktopEntry* EntryRunning(const std::string& executable) const;
+
+  // Calls visit(path, entry) for every readable entry, each id once.
+  template <typename F>
+  void ForEachEntry(F&& visit) const {
+    for (const Installed& installed : entries_) {
+      if (const DesktopEntry* entry = Read(installed)) visit(installed.path, *entry);
+    }
+  }
 
  private:
   struct Installed {

@@ -13,6 +13,7 @@
 #include "kernel/InstanceRegistration.h"
 #include "kernel/ProfileCache.h"
 #include "kernel/SessionSignals.h"
+#include "progman/ProgmanServer.h"
 #include "user/InstanceServer.h"
 #include "user/LoopCalls.h"
 #include "user/RemoteWindow.h"
@@ -47,6 +48,7 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
     if (instance.ListenSocket() >= 0) server = std::make_unique<InstanceServer>(instance.ListenSocket());
     if (later) ReachFirstInstanceAt(instance.SocketPath());
     SessionSignals signals([] { CallInLoop(EndSessionFromOutside); });
+    ServeProgramManager();
 
     char commandLine[] = "";
     result = winMain(later ? kLaterInstance : kFirstInstance, later ? kFirstInstance : 0,

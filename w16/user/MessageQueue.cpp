@@ -5,7 +5,10 @@
 #include <deque>
 #include <vector>
 
+#include <w16/dde.h>
+
 #include "kernel/ProfileCache.h"
+#include "user/DdeServers.h"
 #include "user/FileDropSink.h"
 #include "user/Painting.h"
 #include "user/UserState.h"
@@ -153,6 +156,7 @@ using namespace w16;
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (hwnd == HWND_BROADCAST) {
+    if (message == WM_DDE_INITIATE) StartDdeServers();
     std::vector<HWND> all = TopLevelWindows();
     for (HWND each : all)
       if (Window* window = WindowOf(each)) Send(window, message, wParam, lParam);

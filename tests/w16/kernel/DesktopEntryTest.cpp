@@ -23,6 +23,37 @@ TEST(DesktopEntry, ReadsTheKeysOfItsGroupOnly) {
   EXPECT_FALSE(entry->hidden);
 }
 
+TEST(DesktopEntry, NameInTheMessagesLanguageIsTheBestMatchOfItsLocale) {
+  const std::string text =
+      "[Desktop Entry]\nName=Editor\nName[sr]=Uredjivac\nName[sr_RS]=RS\nName[sr@latin]=Latin\n"
+      "Name[sr_RS@latin]=RS latin\nName[de]=Bearbeiter\nCategories=Utility;TextEditor;\n"
+      "TryExec=editor\nOnlyShowIn=GNOME;\nNotShowIn=KDE;\n";
+  const struct {
+    const char* locale;
+    const char* localName;
+  } cases[] = {
+      {"sr_RS.UTF-8@latin", "RS latin"},
+      {"sr_RS.UTF-8", "RS"},
+      {"sr_ME@latin", "Latin"},
+      {"sr_ME", "Uredjivac"},
+      {"de_AT.UTF-8", "Bearbeiter"},
+      {"fr_FR.UTF-8", ""},
+      {"C", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const auto entry = w16::ParseDesktopEntry(text, c.locale);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->localName, c.localName) << c.locale;
+    EXPECT_EQ(entry->name, "Editor");
+  }
+  const auto entry = w16::ParseDesktopEntry(text);
+  EXPECT_EQ(entry->categories, "Utility;TextEditor;");
+  EXPECT_EQ(entry->tryExec, "editor");
+  EXPECT_EQ(entry->onlyShowIn, "GNOME;");
+  EXPECT_EQ(entry->notShowIn, "KDE;");
+}
+
 TEST(DesktopEntry, TextWithoutTheGroupIsNoEntry) {
   EXPECT_FALSE(w16::ParseDesktopEntry(""));
   EXPECT_FALSE(w16::ParseDesktopEntry("Icon=x\nExec=y\n"));

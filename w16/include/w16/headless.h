@@ -79,4 +79,8 @@ class HeadlessScreen {
 // The headless screen when it is the display in use, else nullptr.
 HeadlessScreen* Headless();
 
+// Program Manager's DDE server, which W16Main provides to a program: a test that runs a
+// program's WinMain itself asks for it here.
+void ServeProgramManager();
+
 }  // namespace w16
