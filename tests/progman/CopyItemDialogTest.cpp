@@ -15,6 +15,7 @@
 
 #include "bar/BarFixture.h"
 #include "gdi/GdiObjectCount.h"
+#include "progman/TCopyItemDialog.h"
 #include "res/resource.h"
 #include "support/TempDir.h"
 
@@ -93,6 +94,9 @@ void Alt(char mnemonic) {
   Key(mnemonic);
   Display().KeyUp(VK_MENU);
 }
+
+// The window class of the server's side of a conversation.
+constexpr char kConversationClass[] = "W16ProgmanConversation";
 
 std::string Settings(int count) {
   std::string text = "[Options]\npos=0100,0100\nShowRun=0\nConfirm=0\n[Items]\nNumItems=" +
@@ -207,12 +211,45 @@ TEST_P(CopyItemAddTest, PicksAGroupAndAddsItsItemToTheTableAndTheConfigureList) 
   EXPECT_TRUE(IsWindowVisible(ButtonHwnd(ButtonTable.count - 1)));
   // Only the added icon is left of those the dialog listed.
   EXPECT_EQ(w16::LiveIconCount(), icons + 1);
+  EXPECT_EQ(FindWindow(kConversationClass, nullptr), 0) << "Done ended the conversation";
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CopyItemAddTest, testing::Values(AddCase{0, true}, AddCase{23, false}),
                          [](const testing::TestParamInfo<AddCase>& info) {
                            return std::to_string(info.param.count) + "Buttons";
                          });
+
+// A refusal of a request ends it: its atom goes, the failure is shown, the dialog closes and
+// ends the conversation; the table keeps what it had.
+TEST_F(CopyItemDialogTest, ARefusedRequestIsReportedAndClosesTheDialog) {
+  StartBar(Settings(1));
+  const std::size_t icons = w16::LiveIconCount();
+  Open({Forwarding([&](HWND) { Alt('O'); }),
+        Forwarding([&](HWND dialog) {
+          const HWND server = FindWindow(kConversationClass, nullptr);
+          ASSERT_NE(server, 0);
+          SendMessage(dialog, WM_REQUESTGROUP, 0, 1);  // Games, now pending
+          const ATOM item = GlobalAddAtom("Refused");
+          SendMessage(dialog, WM_DDE_ACK, WPARAM(server), MAKELPARAM(0, item));
+          EXPECT_EQ(GlobalFindAtom("Refused"), 0) << "the refusal's atom was deleted";
+        }),
+        [&](HWND box) {
+          char title[64] = {};
+          GetWindowText(box, title, sizeof title);
+          EXPECT_STREQ(title, "Error");
+          Key(VK_RETURN);
+        },
+        [&](HWND dialog) {
+          char title[64] = {};
+          GetWindowText(dialog, title, sizeof title);
+          EXPECT_STREQ(title, "Configure Pelmora Buttons") << "the copy dialog closed itself";
+          Key(VK_ESCAPE);
+        }});
+  EXPECT_EQ(ButtonTable.count, 1);
+  EXPECT_EQ(ButtonsChanged, 0);
+  EXPECT_EQ(FindWindow(kConversationClass, nullptr), 0);
+  EXPECT_EQ(w16::LiveIconCount(), icons);
+}
 
 }  // namespace
 }  // namespace bar_test
