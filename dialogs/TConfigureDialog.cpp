@@ -39,7 +39,6 @@ void TConfigureDialog::SetupWindow() {
 // Copies items of Program Manager's groups into buttons; the copy dialog appends them to
 // this list itself.
 void TConfigureDialog::Copy(TMessage&) {
-  if (ButtonTable.count >= kMaxButtons) return;
   GetApplication()->ExecDialog(new TCopyItemDialog(this, "ADD_P"));
   if (ButtonTable.count == kMaxButtons) {
     EnableWindow(Item(IDC_ADDBUTTON), FALSE);

@@ -52,7 +52,6 @@ TCopyItemDialog::~TCopyItemDialog() {
 void TCopyItemDialog::SetupWindow() {
   TDdeClientDialog::SetupWindow();
   Initiate(kProgramManager, kProgramManager);
-  ItemsBlock = 0;
   if (Request(kProgramManager)) Pending = PENDING_GROUPS;
 }
 
@@ -93,8 +92,8 @@ void TCopyItemDialog::ShowGroups(std::string_view text) {
 
 // Lists the items of a group's description with their icons, keeping their records.
 void TCopyItemDialog::ShowItems(std::string_view text) {
-  FreeItems();
   SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_RESETCONTENT, 0, 0);
+  FreeItems();
   const std::vector<ButtonRecord> items = GroupItems(text);
   if (items.empty()) return;
   ItemsBlock = GlobalAlloc(GHND, DWORD(items.size() * sizeof(ButtonRecord)));
@@ -110,7 +109,8 @@ void TCopyItemDialog::ShowItems(std::string_view text) {
     const LRESULT entry =
         SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_ADDSTRING, 0, LPARAM(records[i].caption));
     if (entry >= 0) {
-      SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_SETITEMDATA, WPARAM(entry), LPARAM(records[i].hicon));
+      SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_SETITEMDATA, WPARAM(entry),
+                         LPARAM(records[i].hicon));
     }
   }
   GlobalUnlock(ItemsBlock);
@@ -160,9 +160,11 @@ void TCopyItemDialog::Add(TMessage&) {
     record = records[selected];
     GlobalUnlock(ItemsBlock);
     const HWND parent = Parent->HWindow;
-    const LRESULT entry = SendDlgItemMessage(parent, IDC_BUTTONLIST, LB_ADDSTRING, 0, LPARAM(record.caption));
+    const LRESULT entry =
+        SendDlgItemMessage(parent, IDC_BUTTONLIST, LB_ADDSTRING, 0, LPARAM(record.caption));
     if (entry != LB_ERR) {
-      SendDlgItemMessage(parent, IDC_BUTTONLIST, LB_SETITEMDATA, WPARAM(entry), LPARAM(record.hicon));
+      SendDlgItemMessage(parent, IDC_BUTTONLIST, LB_SETITEMDATA, WPARAM(entry),
+                         LPARAM(record.hicon));
     }
     char text[64];
     std::snprintf(text, sizeof text, "Button added for \"%s\".", record.caption);

@@ -32,7 +32,8 @@ void TDdeClientDialog::Initiate(LPCSTR service, LPCSTR topic) {
   GlobalDeleteAtom(topicAtom);
   Pending = 0;
   if (!ServerWindow) {
-    MessageBox(HWindow, "Cannot establish DDE link to DDE Server.", "Error", MB_ICONEXCLAMATION | MB_OK);
+    MessageBox(HWindow, "Cannot establish DDE link to DDE Server.", "Error",
+               MB_ICONEXCLAMATION | MB_OK);
   }
 }
 

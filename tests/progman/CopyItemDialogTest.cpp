@@ -50,7 +50,8 @@ std::map<HWND, WNDPROC>& ForwardedProcs() {
 }
 
 LRESULT CALLBACK ForwardIdle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ENTERIDLE) return SendMessage(GetWindow(hwnd, GW_OWNER), message, wParam, lParam);
+  if (message == WM_ENTERIDLE)
+    return SendMessage(GetWindow(hwnd, GW_OWNER), message, wParam, lParam);
   return CallWindowProc(ForwardedProcs()[hwnd], hwnd, message, wParam, lParam);
 }
 
@@ -99,8 +100,9 @@ void Alt(char mnemonic) {
 constexpr char kConversationClass[] = "W16ProgmanConversation";
 
 std::string Settings(int count) {
-  std::string text = "[Options]\npos=0100,0100\nShowRun=0\nConfirm=0\n[Items]\nNumItems=" +
-                     std::to_string(count) + "\n";
+  std::string text =
+      "[Options]\npos=0100,0100\nShowRun=0\nConfirm=0\n[Items]\nNumItems=" + std::to_string(count) +
+      "\n";
   for (int i = 0; i < count; ++i) {
     text += RecordKeys(i, "Button " + std::to_string(i), "prog.exe", "PROGMAN.EXE", "", 0, i % 7);
   }
@@ -160,7 +162,8 @@ TEST_P(CopyItemAddTest, PicksAGroupAndAddsItsItemToTheTableAndTheConfigureList) 
           char title[64] = {};
           GetWindowText(dialog, title, sizeof title);
           EXPECT_STREQ(title, "Copy item from Program Manager");
-          EXPECT_EQ(ListTexts(dialog, IDC_GROUPLIST), (std::vector<std::string>{"Accessories", "Games"}));
+          EXPECT_EQ(ListTexts(dialog, IDC_GROUPLIST),
+                    (std::vector<std::string>{"Accessories", "Games"}));
           EXPECT_EQ(SendDlgItemMessage(dialog, IDC_GROUPLIST, LB_GETCURSEL, 0, 0), 0);
           EXPECT_EQ(ListTexts(dialog, IDC_ITEMLIST), std::vector<std::string>{"Pad"});
           EXPECT_NE(ItemIcon(dialog, IDC_ITEMLIST, 0), 0);
@@ -214,7 +217,8 @@ TEST_P(CopyItemAddTest, PicksAGroupAndAddsItsItemToTheTableAndTheConfigureList) 
   EXPECT_EQ(FindWindow(kConversationClass, nullptr), 0) << "Done ended the conversation";
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CopyItemAddTest, testing::Values(AddCase{0, true}, AddCase{23, false}),
+INSTANTIATE_TEST_SUITE_P(Counts, CopyItemAddTest,
+                         testing::Values(AddCase{0, true}, AddCase{23, false}),
                          [](const testing::TestParamInfo<AddCase>& info) {
                            return std::to_string(info.param.count) + "Buttons";
                          });
@@ -224,8 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, CopyItemAddTest, testing::Values(AddCase{0, tru
 TEST_F(CopyItemDialogTest, ARefusedRequestIsReportedAndClosesTheDialog) {
   StartBar(Settings(1));
   const std::size_t icons = w16::LiveIconCount();
-  Open({Forwarding([&](HWND) { Alt('O'); }),
-        Forwarding([&](HWND dialog) {
+  Open({Forwarding([&](HWND) { Alt('O'); }), Forwarding([&](HWND dialog) {
           const HWND server = FindWindow(kConversationClass, nullptr);
           ASSERT_NE(server, 0);
           SendMessage(dialog, WM_REQUESTGROUP, 0, 1);  // Games, now pending

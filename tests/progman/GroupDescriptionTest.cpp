@@ -52,17 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, GroupItemsTest,
     testing::Values(
         DescriptionCase{"TwoItems",
-                        kGroupLine + "2,1\r\n\"Mines\",\"mines -x\",C:\\GAMES,C:\\MINES.EXE,16,8,3,0,1\r\n"
-                                     "\"Pad\",\"pad\",,PAD.EXE,80,8,0,0,0\r\n",
+                        kGroupLine +
+                            "2,1\r\n\"Mines\",\"mines -x\",C:\\GAMES,C:\\MINES.EXE,16,8,3,0,1\r\n"
+                            "\"Pad\",\"pad\",,PAD.EXE,80,8,0,0,0\r\n",
                         {{"Mines", "mines -x", "C:\\GAMES", "C:\\MINES.EXE", 3, 1},
                          {"Pad", "pad", "", "PAD.EXE", 0, 0}}},
         DescriptionCase{"NoItems", kGroupLine + "0,1\r\n", {}},
-        DescriptionCase{"NoFinalLineEnd", kGroupLine + "1,1\r\n\"A\",\"a\",,A.EXE,0,0,2,0,1",
+        DescriptionCase{"NoFinalLineEnd",
+                        kGroupLine + "1,1\r\n\"A\",\"a\",,A.EXE,0,0,2,0,1",
                         {{"A", "a", "", "A.EXE", 2, 1}}},
         DescriptionCase{"BlankBeforeIconIndexAndNoDigitsInMinimize",
                         kGroupLine + "1\r\n\"A\",\"a\",,A.EXE,0,0, 7,0,no\r\n",
                         {{"A", "a", "", "A.EXE", 7, 0}}},
-        DescriptionCase{"SignedNumbers", kGroupLine + "1\r\n\"A\",\"a\",,A.EXE,0,0,-3,0,+1\r\n",
+        DescriptionCase{"SignedNumbers",
+                        kGroupLine + "1\r\n\"A\",\"a\",,A.EXE,0,0,-3,0,+1\r\n",
                         {{"A", "a", "", "A.EXE", -3, 1}}},
         DescriptionCase{"CountBeyondTheLines",
                         kGroupLine + "99999999999999999999\r\n\"A\",\"a\",,A.EXE,0,0,1,0,0\r\n",
@@ -72,25 +75,29 @@ INSTANTIATE_TEST_SUITE_P(
                         {{"A", "a", "", "", 0, 0}}},
         DescriptionCase{"NegativeCount", kGroupLine + "-5\r\n\"A\",\"a\",,,0,0,0,0,0\r\n", {}},
         DescriptionCase{"NoCommaBeforeTheCount", "\"Games\"\r\n\"A\",\"a\",,,0,0,0,0,0\r\n", {}},
-        DescriptionCase{"NoGroupLineEnd", kGroupLine + "1", {}},
-        DescriptionCase{"Empty", "", {}},
-        DescriptionCase{"LineWithoutQuotes", kGroupLine + "2\r\nnothing here\r\n\"B\",\"b\",,,0,0,4,0,1\r\n",
+        DescriptionCase{"NoGroupLineEnd", kGroupLine + "1", {}}, DescriptionCase{"Empty", "", {}},
+        DescriptionCase{"LineWithoutQuotes",
+                        kGroupLine + "2\r\nnothing here\r\n\"B\",\"b\",,,0,0,4,0,1\r\n",
                         {{"", "", "", "", 0, 0}, {"B", "b", "", "", 4, 1}}},
-        DescriptionCase{"UnclosedTitle", kGroupLine + "1\r\n\"Title without end\r\n",
+        DescriptionCase{"UnclosedTitle",
+                        kGroupLine + "1\r\n\"Title without end\r\n",
                         {{"Title without end", "", "", "", 0, 0}}},
-        DescriptionCase{"FieldsMissingAfterTheDirectory", kGroupLine + "1\r\n\"A\",\"a\",C:\\DIR\r\n",
+        DescriptionCase{"FieldsMissingAfterTheDirectory",
+                        kGroupLine + "1\r\n\"A\",\"a\",C:\\DIR\r\n",
                         {{"A", "a", "C:\\DIR", "", 0, 0}}},
-        DescriptionCase{"HugeNumbers", kGroupLine + "1\r\n\"A\",\"a\",,,0,0,99999999999,0,-99999999999\r\n",
+        DescriptionCase{"HugeNumbers",
+                        kGroupLine + "1\r\n\"A\",\"a\",,,0,0,99999999999,0,-99999999999\r\n",
                         {{"A", "a", "", "", SHRT_MAX, SHRT_MIN}}},
         DescriptionCase{"FieldsPastEveryWidth",
-                        kGroupLine + "1\r\n\"" + kLong + "\",\"" + kLong + "\"," + kLong + "," + kLong + "," +
-                            kLong + "," + kLong + ",5,0,1\r\n",
+                        kGroupLine + "1\r\n\"" + kLong + "\",\"" + kLong + "\"," + kLong + "," +
+                            kLong + "," + kLong + "," + kLong + ",5,0,1\r\n",
                         {{std::string(40, 'x'), std::string(128, 'x'), std::string(128, 'x'),
                           std::string(128, 'x'), 5, 1}}}),
     [](const testing::TestParamInfo<DescriptionCase>& info) { return info.param.name; });
 
 TEST(GroupNamesTest, ListsTheLinesEndedByCrLfCutToTheLongestName) {
-  EXPECT_EQ(GroupNames("Games\r\nAccessories\r\n"), (std::vector<std::string>{"Games", "Accessories"}));
+  EXPECT_EQ(GroupNames("Games\r\nAccessories\r\n"),
+            (std::vector<std::string>{"Games", "Accessories"}));
   EXPECT_EQ(GroupNames("Games\r\nLast"), std::vector<std::string>{"Games"});
   EXPECT_EQ(GroupNames("Games\nOther\r"), std::vector<std::string>{});
   EXPECT_EQ(GroupNames(""), std::vector<std::string>{});
@@ -101,9 +108,18 @@ TEST(ReadNumberTest, ReadsAsTheRunTimeDoesWithinAnInt) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"12", 12},        {" \t7x", 7},        {"-4", -4},          {"+5", 5},         {"", 0},
-               {"x1", 0},         {"- 1", 0},          {"0012", 12},        {"99999999999", INT_MAX},
-               {"-99999999999", INT_MIN}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
+  } cases[] = {{"12", 12},
+               {" \t7x", 7},
+               {"-4", -4},
+               {"+5", 5},
+               {"", 0},
+               {"x1", 0},
+               {"- 1", 0},
+               {"0012", 12},
+               {"99999999999", INT_MAX},
+               {"-99999999999", INT_MIN},
+               {"2147483647", INT_MAX},
+               {"-2147483648", INT_MIN}};
   for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
