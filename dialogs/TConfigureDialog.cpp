@@ -3,10 +3,12 @@
 #include "dialogs/TPropertiesDialog.h"
 #include "framework/TApplication.h"
 #include "model/ButtonTable.h"
+#include "progman/TCopyItemDialog.h"
 #include "res/resource.h"
 
 // clang-format off
 DEFINE_RESPONSES(TConfigureDialog, TIconListDialog,
+                 ON_CHILD_ID(IDC_COPYBUTTON, Copy),
                  ON_CHILD_ID(IDC_ADDBUTTON, Add),
                  ON_CHILD_ID(IDC_DELETEBUTTON, Delete),
                  ON_CHILD_ID(IDC_CHANGEBUTTON, Change),
@@ -32,6 +34,17 @@ void TConfigureDialog::SetupWindow() {
   if (ButtonTable.count == 0) EnableWindow(Item(IDC_DELETEBUTTON), FALSE);
   SetFocus(Item(IDC_BUTTONLIST));
   ListMessage(LB_SETCURSEL, 0, 0);
+}
+
+// Copies items of Program Manager's groups into buttons; the copy dialog appends them to
+// this list itself.
+void TConfigureDialog::Copy(TMessage&) {
+  GetApplication()->ExecDialog(new TCopyItemDialog(this, "ADD_P"));
+  if (ButtonTable.count == kMaxButtons) {
+    EnableWindow(Item(IDC_ADDBUTTON), FALSE);
+    EnableWindow(Item(IDC_COPYBUTTON), FALSE);
+  }
+  if (ButtonTable.count > 0) EnableWindow(Item(IDC_DELETEBUTTON), TRUE);
 }
 
 // Appends a new button made in the properties dialog; the selection stays where it was.

@@ -12,6 +12,7 @@ class TConfigureDialog : public TIconListDialog {
   void SetupWindow() override;
 
  protected:
+  void Copy(TMessage& msg);
   void Add(TMessage& msg);
   void Delete(TMessage& msg);
   void Change(TMessage& msg);

@@ -371,6 +371,47 @@ bar_test_run_dialog() {
   bar_stop
 }
 
+# A window of the bar's process named like the bar that is not the bar: its message box.
+message_box_shown() {
+  xdotool search --all --onlyvisible --pid "$bar_pid" --name '^Pelmora$' | grep -qv "^$bar_window\$"
+}
+
+# Copying a program item of Program Manager into a button: the bar's private application
+# menu of one entry is the one group's one item.
+bar_test_copy_item() {
+  bar_prepare copy
+  mkdir -p "$bar_dir/data/applications" "$bar_dir/system-data"
+  printf '[Desktop Entry]\nType=Application\nName=Writer Pad\nExec=/bin/true pad\nCategories=Utility;\n' \
+    >"$bar_dir/data/applications/writerpad.desktop"
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=1\r\ncaption0=A\r\ncmdline0=/bin/true\r\n' \
+    >"$bar_ini"
+  XDG_DATA_HOME="$bar_dir/data" XDG_DATA_DIRS="$bar_dir/system-data" bar_start
+  await bar_is_at "100 200 44 55"
+  xdotool mousemove 122 233 click 3
+  await has_more_windows 1
+  xdotool key b  # &Buttons...
+  timeout 20 xdotool search --sync --onlyvisible --name '^Configure Pelmora Buttons$' >/dev/null
+  xdotool key alt+o  # C&opy...
+  local copy
+  copy=$(timeout 20 xdotool search --sync --onlyvisible --name '^Copy item from Program Manager$' | head -n 1)
+  check "bar: Copy... in the list of buttons opens the copy item dialog" "no such window" test -n "$copy"
+  sleep 0.5
+  xdotool key Tab Down  # the first item of the first group
+  xdotool key alt+a  # &Add
+  check "bar: Add in the copy dialog tells of the button added" "no box" await message_box_shown
+  xdotool key Return
+  sleep 0.3
+  xdotool key alt+d  # &Done
+  await eval '! xdotool search --onlyvisible --name "^Copy item from Program Manager\$" >/dev/null'
+  xdotool key alt+c  # &Close
+  check "bar: the copied button is on the bar when the list closes" "got $(bar_geometry)" \
+    await bar_is_at "100 200 86 55"
+  bar_stop
+  check "bar: and saved as the second record" \
+    "caption1=$(setting caption1) cmdline1=$(setting cmdline1)" \
+    eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "C:\\bin\\true pad" ]'
+}
+
 run_bar_suite() {  # SUITE-NAME
   bar_suite=$1
   bar_test_layout_launch_and_move
@@ -381,5 +422,6 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_second_start
   bar_test_properties
   bar_test_configure_add
+  bar_test_copy_item
   bar_test_run_dialog
 }

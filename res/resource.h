@@ -22,6 +22,11 @@
 #define IDC_ADDBUTTON 104
 #define IDC_COPYBUTTON 105
 
+// The copy item dialog's controls.
+#define IDC_ITEMLIST 101
+#define IDC_GROUPLIST 102
+#define IDC_ADDITEM 103
+
 // The button properties dialog's controls.
 #define IDC_PROPDESCRIPTION 100
 #define IDC_PROPCMDLINE 101

@@ -1,7 +1,8 @@
 // Renders the bar on the headless display and writes the pictures of docs/images:
 // the empty bar, five buttons in two columns with one program running, the context menu
 // open over a button, that button's properties dialog and its change icon list, the list
-// of buttons with their icons, and the Run dialog with a command line typed in. Each
+// of buttons with their icons, the copy item dialog over an application menu of the tool's
+// own, and the Run dialog with a command line typed in. Each
 // picture is the bar (and the menu) or the dialog, with a small margin of desktop around it.
 //
 //   W16_DISPLAY=headless bar_screenshots OUTPUT_DIRECTORY
@@ -17,6 +18,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -194,6 +197,74 @@ bool SaveDialogs(TBarWindow& bar, int button, const std::string& directory) {
   return saved;
 }
 
+// An application menu of the tool's own, in a directory of its own, so that the copy item
+// dialog shows the same groups on every machine: the menu's entries are Program Manager's
+// items. The directory goes with the object.
+class PrivateMenu {
+ public:
+  PrivateMenu() {
+    char pattern[] = "/tmp/bar_screenshots.XXXXXX";
+    if (!mkdtemp(pattern)) return;
+    dir_ = pattern;
+    std::filesystem::create_directories(dir_ / "data/applications");
+    std::filesystem::create_directories(dir_ / "system");
+    Entry("calculator", "Calculator", "galculator", "Utility;");
+    Entry("charmap", "Character Map", "gucharmap", "Utility;");
+    Entry("editor", "Text Editor", "editor %F", "Utility;TextEditor;");
+    Entry("mines", "Mines", "gnome-mines", "Game;");
+    setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (dir_ / "system").c_str(), 1);
+  }
+  ~PrivateMenu() {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+  PrivateMenu(const PrivateMenu&) = delete;
+  PrivateMenu& operator=(const PrivateMenu&) = delete;
+
+ private:
+  void Entry(const std::string& file, const std::string& name, const std::string& exec,
+             const std::string& categories) const {
+    std::ofstream(dir_ / ("data/applications/" + file + ".desktop"))
+        << "[Desktop Entry]\nType=Application\nName=" << name << "\nExec=" << exec
+        << "\nCategories=" << categories << "\n";
+  }
+
+  std::filesystem::path dir_;
+};
+
+// The copy item dialog, opened by keyboard from the list of buttons, with the second item
+// of the first group selected; photographed when its modal loop waits, then both closed.
+bool SaveCopyDialog(TBarWindow& bar, const std::string& path) {
+  int turn = 0;
+  bool saved = false;
+  Display().SetIdleHandler([&] {
+    const HWND dialog = TopWindow(bar.HWindow);
+    if (!dialog || turn == 4) return false;
+    switch (turn++) {
+      case 0:
+        Display().KeyDown(VK_MENU);
+        Display().TypeKey('O');  // C&opy...
+        Display().KeyUp(VK_MENU);
+        break;
+      case 1:
+        SetFocus(GetDlgItem(dialog, 101));
+        SendDlgItemMessage(dialog, 101, LB_SETCURSEL, 1, 0);
+        break;
+      case 2:
+        saved = Save(WindowRect(dialog), path);
+        Display().TypeKey(VK_ESCAPE);
+        break;
+      default:
+        Display().TypeKey(VK_ESCAPE);
+    }
+    return true;
+  });
+  SendMessage(bar.HWindow, WM_SYSCOMMAND, IDM_BUTTONS, 0);
+  Display().SetIdleHandler({});
+  if (turn != 4) std::fprintf(stderr, "bar_screenshots: the copy item dialog did not open\n");
+  return saved;
+}
+
 // The Run dialog from the context menu: a command line is typed when its loop first
 // waits, the dialog photographed when it waits again, then cancelled.
 bool SaveRunDialog(TBarWindow& bar, const std::string& path) {
@@ -266,6 +337,12 @@ int Run(const std::string& directory) {
           saved;
 
   saved = SaveDialogs(bar, 1, directory) && saved;
+
+  {
+    const PrivateMenu menu;
+    w16::ServeProgramManager();
+    saved = SaveCopyDialog(bar, directory + "/copy-dialog.png") && saved;
+  }
 
   saved = SaveRunDialog(bar, directory + "/run-dialog.png") && saved;
 
