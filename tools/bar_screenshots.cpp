@@ -2,7 +2,7 @@
 // the empty bar, five buttons in two columns with one program running, the context menu
 // open over a button, that button's properties dialog and its change icon list, the list
 // of buttons with their icons, the copy item dialog over an application menu of the tool's
-// own, and the Run dialog with a command line typed in. Each
+// own, the Run dialog with a command line typed in, and the Options and About dialogs. Each
 // picture is the bar (and the menu) or the dialog, with a small margin of desktop around it.
 //
 //   W16_DISPLAY=headless bar_screenshots OUTPUT_DIRECTORY
@@ -24,6 +24,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "model/BarOptions.h"
@@ -345,6 +346,14 @@ int Run(const std::string& directory) {
   }
 
   saved = SaveRunDialog(bar, directory + "/run-dialog.png") && saved;
+
+  for (const auto& [command, picture] : {std::pair{IDM_OPTIONS, "/options-dialog.png"},
+                                         std::pair{IDM_ABOUT, "/about-dialog.png"}}) {
+    saved = ShootModalLoop(
+                bar, [](HWND dialog) { return Display().NativeRect(dialog); }, directory + picture,
+                [&] { SendMessage(bar.HWindow, WM_SYSCOMMAND, command, 0); }) &&
+            saved;
+  }
 
   if (started) kill(started, SIGTERM);
   return saved ? 0 : 1;
