@@ -412,6 +412,26 @@ bar_test_copy_item() {
     eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "C:\\bin\\true pad" ]'
 }
 
+# "&Options..." from the system menu, by keyboard: one more column lays the bar out anew
+# at once, and the end of the session saves it.
+bar_test_options_columns() {
+  bar_prepare options
+  five_buttons 2 1 >"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 86 139"
+  xdotool mousemove 105 205 click 1  # the system menu box
+  await has_more_windows 1
+  xdotool key o  # &Options...
+  local dialog
+  dialog=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Pelmora Options$' | head -n 1)
+  check "bar: Options... in the system menu opens the options" "no such window" test -n "$dialog"
+  xdotool key Down Return  # the next column count, then OK
+  check "bar: three columns lay the five buttons out in two rows" "got $(bar_geometry)" \
+    await bar_is_at "100 200 128 97"
+  bar_stop
+  check "bar: and the columns are saved" "Columns=$(setting Columns)" test "$(setting Columns)" = 3
+}
+
 run_bar_suite() {  # SUITE-NAME
   bar_suite=$1
   bar_test_layout_launch_and_move
@@ -424,4 +444,5 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_configure_add
   bar_test_copy_item
   bar_test_run_dialog
+  bar_test_options_columns
 }
