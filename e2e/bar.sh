@@ -381,8 +381,13 @@ message_box_shown() {
 bar_test_copy_item() {
   bar_prepare copy
   mkdir -p "$bar_dir/data/applications" "$bar_dir/system-data"
-  printf '[Desktop Entry]\nType=Application\nName=Writer Pad\nExec=/bin/true pad\nCategories=Utility;\n' \
-    >"$bar_dir/data/applications/writerpad.desktop"
+  # The entry's program lives where no blank is in its path, whatever the checkout's path.
+  local pad_dir
+  pad_dir=$(mktemp -d)
+  printf '#!/bin/sh\necho "$@" >"$(dirname "$0")/padded"\n' >"$pad_dir/pad"
+  chmod +x "$pad_dir/pad"
+  printf '[Desktop Entry]\nType=Application\nName=Writer Pad\nExec=%s notes\nCategories=Utility;\n' \
+    "$pad_dir/pad" >"$bar_dir/data/applications/writerpad.desktop"
   printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=1\r\ncaption0=A\r\ncmdline0=/bin/true\r\n' \
     >"$bar_ini"
   XDG_DATA_HOME="$bar_dir/data" XDG_DATA_DIRS="$bar_dir/system-data" bar_start
@@ -406,10 +411,14 @@ bar_test_copy_item() {
   xdotool key alt+c  # &Close
   check "bar: the copied button is on the bar when the list closes" "got $(bar_geometry)" \
     await bar_is_at "100 200 86 55"
+  xdotool mousemove 164 233 click 1
+  check "bar: a click on it starts the entry's program with its arguments" "no $pad_dir/padded" \
+    await eval '[ "$(cat "$pad_dir/padded" 2>/dev/null)" = notes ]'
   bar_stop
   check "bar: and saved as the second record" \
     "caption1=$(setting caption1) cmdline1=$(setting cmdline1)" \
-    eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "C:\\bin\\true pad" ]'
+    eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "$(dos_path "$pad_dir/pad") notes" ]'
+  rm -rf "$pad_dir"
 }
 
 # "&Options..." from the system menu, by keyboard: one more column lays the bar out anew
