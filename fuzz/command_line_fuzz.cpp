@@ -21,9 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = raw.substr(0, raw.find('\0'));
 
   const w16::CommandLine line(text);
-  Check(line.Program().find(' ') == std::string::npos);
-  Check(line.Program().empty() == (text.find_first_not_of(' ') == std::string_view::npos));
-  Check(line.Program().empty() ? line.ArgumentText().empty() : true);
+  const bool quoted = text.find_first_not_of(' ') != std::string_view::npos &&
+                      text[text.find_first_not_of(' ')] == '"';
+  // A quoted program may hold blanks; an unquoted one is one word. Neither holds a quote
+  // that opened it.
+  if (!quoted) Check(line.Program().find(' ') == std::string::npos);
+  if (quoted) Check(line.Program().find('"') == std::string::npos);
+  // A line of blanks names no program.
+  if (text.find_first_not_of(' ') == std::string_view::npos) Check(line.Program().empty());
+  if (line.Program().empty() && !quoted) Check(line.ArgumentText().empty());
   Check(line.ArgumentText().empty() ||
         (line.ArgumentText().front() != ' ' && line.ArgumentText().back() != ' '));
   Check(text.find(line.Program()) != std::string_view::npos);

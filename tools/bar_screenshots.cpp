@@ -347,10 +347,12 @@ int Run(const std::string& directory) {
 
   saved = SaveRunDialog(bar, directory + "/run-dialog.png") && saved;
 
-  for (const auto& [command, picture] : {std::pair{IDM_OPTIONS, "/options-dialog.png"},
-                                         std::pair{IDM_ABOUT, "/about-dialog.png"}}) {
+  for (const auto& shot : {std::pair{IDM_OPTIONS, "/options-dialog.png"},
+                            std::pair{IDM_ABOUT, "/about-dialog.png"}}) {
+    const WPARAM command = shot.first;
     saved = ShootModalLoop(
-                bar, [](HWND dialog) { return Display().NativeRect(dialog); }, directory + picture,
+                bar, [](HWND dialog) { return Display().NativeRect(dialog); },
+                directory + shot.second,
                 [&] { SendMessage(bar.HWindow, WM_SYSCOMMAND, command, 0); }) &&
             saved;
   }
