@@ -203,25 +203,7 @@ class BarHelpTest : public BarCommandsTest {
   // The help window of the file, whose caption is the file's title; 0 when none is open.
   static HWND HelpWindow() { return FindWindow(nullptr, "Bar Help"); }
 
-  // The topic the help window shows, as the pixels of its client area; empty when no help
-  // window is open.
-  static std::vector<uint32_t> ShownTopic() {
-    const HWND help = HelpWindow();
-    if (!help) return {};
-    UpdateWindow(help);
-    RECT window;
-    RECT client;
-    GetWindowRect(help, &window);
-    GetClientRect(help, &client);
-    POINT origin{0, 0};
-    ClientToScreen(help, &origin);
-    const w16::Surface shot = Display().WindowShot(help);
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < client.bottom; ++y)
-      for (int x = 0; x < client.right; ++x)
-        pixels.push_back(shot.Pixel(origin.x - window.left + x, origin.y - window.top + y));
-    return pixels;
-  }
+  static std::vector<uint32_t> ShownTopic() { return ShownHelpTopic("Bar Help"); }
 
   std::string helpPath_;
 };

@@ -116,6 +116,24 @@ void Click(POINT screen, int button) {
   MouseUp(screen, button);
 }
 
+std::vector<uint32_t> ShownHelpTopic(const char* title) {
+  const HWND help = FindWindow(nullptr, title);
+  if (!help) return {};
+  UpdateWindow(help);
+  RECT window;
+  RECT client;
+  GetWindowRect(help, &window);
+  GetClientRect(help, &client);
+  POINT origin{0, 0};
+  ClientToScreen(help, &origin);
+  const w16::Surface shot = Display().WindowShot(help);
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < client.bottom; ++y)
+    for (int x = 0; x < client.right; ++x)
+      pixels.push_back(shot.Pixel(origin.x - window.left + x, origin.y - window.top + y));
+  return pixels;
+}
+
 void Key(int virtualKey) {
   Display().TypeKey(virtualKey);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "model/BarOptions.h"
@@ -61,6 +62,9 @@ void MouseUp(POINT screen, int button = VK_LBUTTON);
 void Click(POINT screen, int button = VK_LBUTTON);
 // Input for a modal loop to take: queued, not delivered.
 void Key(int virtualKey);
+// The topic the help window titled title shows, as the pixels of its client area; empty
+// when no such window is open.
+std::vector<uint32_t> ShownHelpTopic(const char* title);
 void ClickInLoop(POINT screen);
 
 RECT WindowRectOf(HWND hwnd);

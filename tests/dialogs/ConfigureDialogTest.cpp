@@ -452,23 +452,7 @@ TEST_F(ConfigureDialogTest, HelpShowsTheTopicOfContextOne) {
                                                ".topic CONFIGURE Buttons\nThe list of buttons.\n";
   StartBar(Settings(1));
   // The help window's client area, where its topic shows; empty when no help is open.
-  const auto shownTopic = [] {
-    const HWND help = FindWindow(nullptr, "Configure Help");
-    if (!help) return std::vector<uint32_t>{};
-    UpdateWindow(help);
-    RECT window;
-    RECT client;
-    GetWindowRect(help, &window);
-    GetClientRect(help, &client);
-    POINT origin{0, 0};
-    ClientToScreen(help, &origin);
-    const w16::Surface shot = Display().WindowShot(help);
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < client.bottom; ++y)
-      for (int x = 0; x < client.right; ++x)
-        pixels.push_back(shot.Pixel(origin.x - window.left + x, origin.y - window.top + y));
-    return pixels;
-  };
+  const auto shownTopic = [] { return ShownHelpTopic("Configure Help"); };
   std::vector<uint32_t> shown;
   Open({[&](HWND dialog) {
     SendMessage(dialog, WM_COMMAND, IDC_HELP, MAKELPARAM(GetDlgItem(dialog, IDC_HELP), BN_CLICKED));
