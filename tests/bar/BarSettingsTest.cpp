@@ -110,7 +110,8 @@ TEST_F(BarSettingsTest, QuotedCommandLinesComeBackAsWritten) {
     std::string written;  // in the file
     const char* read;     // in the record
   } cases[] = {
-      // Read as Windows reads it, a surrounding pair stripped; read the same after a save.
+      // Read as Windows reads it, a surrounding pair stripped; read the same and written
+      // the same after a save.
       {"\"/opt/my app/run\" \"x\"", "/opt/my app/run\" \"x"},
       {"\"C:\\My Apps\\tool.sh\" -v", "\"C:\\My Apps\\tool.sh\" -v"},
       {"C:\\My Apps\\tool.sh -v", "C:\\My Apps\\tool.sh -v"},
@@ -121,6 +122,8 @@ TEST_F(BarSettingsTest, QuotedCommandLinesComeBackAsWritten) {
     StartBar("[Items]\nNumItems=1\n" + RecordKeys(0, "Tool", c.written));
     EXPECT_STREQ(ButtonTable.records[0].cmdline, c.read);
     Bar().SaveSettings();
+    EXPECT_NE(SettingsText().find("\ncmdline0=" + c.written + "\n"), std::string::npos)
+        << "the line as written stays: " << SettingsText();
     TearDown();
     SetUp();
     StartBar();

@@ -228,6 +228,22 @@ void ProfileFile::EndLastLine() {
   *last = Append(ended);
 }
 
+// A removed line of the key that reads as the value comes back as it was written; any
+// other entry is written plainly.
+std::string ProfileFile::EntryText(std::string_view section, std::string_view key,
+                                   std::string_view value) const {
+  const auto deleted = deleted_.find(Lower(section));
+  if (deleted != deleted_.end()) {
+    for (const Line line : deleted->second) {
+      const LineMeaning entry = Classify(Content(line));
+      if (!EqualIgnoringCase(entry.name, key)) continue;
+      if (Unquote(entry.value) == value) return std::string(Content(line));
+      break;
+    }
+  }
+  return std::string(key) + "=" + Stored(value);
+}
+
 bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
   const std::string end(LineEnd());
   const std::optional<size_t> found = FindSection(section);
@@ -238,7 +254,7 @@ bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::
     Block block;
     if (!blankBefore) blocks_.back().body.push_back(Append(end));
     block.heading = Append("[" + std::string(section) + "]" + end);
-    block.body.push_back(Append(std::string(key) + "=" + Stored(value) + end));
+    block.body.push_back(Append(EntryText(section, key, value) + end));
     sections_[Lower(section)].push_back(blocks_.size());
     blocks_.push_back(std::move(block));
     return true;
@@ -260,7 +276,7 @@ bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::
   }
   Line& before = after == 0 ? *block.heading : block.body[after - 1];
   if (EndLength(TextOf(before)) == 0) before = Append(std::string(TextOf(before)) + end);
-  const Line entry = Append(std::string(key) + "=" + Stored(value) + end);
+  const Line entry = Append(EntryText(section, key, value) + end);
   block.body.insert(block.body.begin() + std::ptrdiff_t(after), entry);
   return true;
 }
@@ -281,11 +297,14 @@ bool ProfileFile::DeleteKey(std::string_view section, std::string_view key) {
 bool ProfileFile::DeleteSection(std::string_view section) {
   const auto found = sections_.find(Lower(section));
   if (found == sections_.end()) return false;
+  std::vector<Line>& removed = deleted_[found->first];
+  removed.clear();
   for (const size_t index : found->second) {
     Block& block = blocks_[index];
     block.heading.reset();
     std::erase_if(block.body, [&](Line line) {
       const LineMeaning::Kind kind = Classify(Content(line)).kind;
+      if (kind == LineMeaning::kEntry) removed.push_back(line);
       return kind == LineMeaning::kEntry || kind == LineMeaning::kBlank;
     });
   }

@@ -55,7 +55,9 @@ class ProfileFile {
   // Removes every entry of the key in the section.
   bool DeleteKey(std::string_view section, std::string_view key);
   // Removes every section of the name: its heading, its entries and its blank lines;
-  // comments and unknown lines stay where they are.
+  // comments and unknown lines stay where they are. A key written into the section again
+  // with a value that its removed line reads as gets that line back, so that a section
+  // saved by erasing and writing it anew keeps the entries as the user wrote them.
   bool DeleteSection(std::string_view section);
 
  private:
@@ -76,6 +78,9 @@ class ProfileFile {
   // The line without its line end.
   std::string_view Content(Line line) const;
   Line Append(std::string_view text);
+  // The text of a new entry, without its line end.
+  std::string EntryText(std::string_view section, std::string_view key,
+                        std::string_view value) const;
   std::optional<size_t> FindSection(std::string_view section) const;
   std::optional<size_t> FindKey(const Block& block, std::string_view key) const;
   std::string_view LineEnd() const;
@@ -88,6 +93,8 @@ class ProfileFile {
   std::vector<Block> blocks_{Block{}};
   // Lower-cased section names and the blocks that carry them, in file order.
   std::unordered_map<std::string, std::vector<size_t>> sections_;
+  // The entries that the last deletion of each section removed, by lower-cased name.
+  std::unordered_map<std::string, std::vector<Line>> deleted_;
 };
 
 }  // namespace w16

@@ -145,6 +145,38 @@ TEST(ProfileFileTest, SavingTheSameSettingsAgainGivesTheSameFile) {
             "[Items]\nNumItems=1\ncaption0=Notepad\n");
 }
 
+// A save erases the section and writes it anew: a key written again with the value that
+// its old line reads as keeps the line as the user wrote it, at every save.
+TEST(ProfileFileTest, ASectionWrittenAnewKeepsTheLinesThatReadTheSame) {
+  const struct {
+    const char* key;
+    const char* before;   // the line in the file
+    const char* written;  // the value written again; nullptr when the key is not
+    const char* after;    // the line after the save; nullptr for none
+  } cases[] = {
+      {"cmdline2", "cmdline2=\"/opt/my app/run\" \"x\"", "/opt/my app/run\" \"x",
+       "cmdline2=\"/opt/my app/run\" \"x\""},
+      {"caption2", "Caption2 = Run it ", "Run it", "Caption2 = Run it "},
+      {"workdir2", "workdir2=\"/opt/my app\"", "/opt", "workdir2=/opt"},
+      {"iconfile2", "iconfile2=/opt/my app/run", nullptr, nullptr},
+  };
+  std::string before = "[Items]\n";
+  std::string after = "[Items]\n";
+  for (const auto& c : cases) {
+    before += std::string(c.before) + "\n";
+    if (c.after) after += std::string(c.after) + "\n";
+  }
+  ProfileFile file = ProfileFile::Parse(before);
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    file.DeleteSection("Items");
+    for (const auto& c : cases) {
+      if (c.written) file.SetValue("Items", c.key, c.written);
+    }
+    EXPECT_EQ(file.Text(), after);
+  }
+}
+
 TEST(ProfileFileTest, QuotedValuesReadBackAsStoredAndHandWrittenLinesStay) {
   const struct {
     const char* value;
