@@ -84,6 +84,12 @@ area_signature() {  # X Y W H
 }
 area_is() { [ "$(area_signature "$1" "$2" "$3" "$4")" = "$5" ]; }
 area_is_not() { [ "$(area_signature "$1" "$2" "$3" "$4")" != "$5" ]; }
+# Whether the 42 x 42 buttons at two places show the same pixels, in one screenshot.
+buttons_alike() {  # X0 Y0 X1 Y1
+  xwd -root -silent | convert xwd:- "$out/alike.png"
+  [ "$(convert "$out/alike.png" -crop "42x42+$1+$2" +repage -format '%#' info:)" = \
+    "$(convert "$out/alike.png" -crop "42x42+$3+$4" +repage -format '%#' info:)" ]
+}
 
 # Presses at one point and lets go at another, moving there in steps as a hand would.
 drag() {  # X0 Y0 X1 Y1
@@ -441,6 +447,146 @@ bar_test_options_columns() {
   check "bar: and the columns are saved" "Columns=$(setting Columns)" test "$(setting Columns)" = 3
 }
 
+# A program in a folder whose name has a blank: quoted by hand in the settings file, and
+# quoted by the bar when the file is dropped on it. Both buttons start it, the saved
+# command lines keep their quotes, and a hand-quoted line comes back as it was written.
+bar_test_blank_in_path() {
+  bar_prepare blank
+  mkdir -p "$bar_dir/My Apps"
+  local tool="$bar_dir/My Apps/tool.sh"
+  printf '#!/bin/sh\n: >"$(dirname "$0")/ran-${1:-bare}"\n' >"$tool"
+  chmod +x "$tool"
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=2\r\n' >"$bar_ini"
+  printf 'caption0=Tool\r\ncmdline0="%s" hand\r\ncaption1=Quoted\r\ncmdline1="/opt/my app/run" "x"\r\n' \
+    "$tool" >>"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 86 55"
+  xdotool mousemove 122 233 click 1
+  check "bar: a quoted program path with a blank starts that program with its argument" \
+    "no '$bar_dir/My Apps/ran-hand'" await test -e "$bar_dir/My Apps/ran-hand"
+
+  xdotool mousemove 150 230
+  "$dropper" "$bar_window" 150 230 "file://${tool// /%20}"
+  check "bar: a dropped program in a folder with a blank becomes a button" "got $(bar_geometry)" \
+    await bar_is_at "100 200 86 97"
+  xdotool mousemove 122 275 click 1
+  check "bar: and that button starts it" "no '$bar_dir/My Apps/ran-bare'" \
+    await test -e "$bar_dir/My Apps/ran-bare"
+  bar_stop
+  local dropped
+  dropped=$(dos_path "$tool")
+  check "bar: the saved command lines keep their quotes" \
+    "cmdline0=$(setting cmdline0) cmdline2=$(setting cmdline2)" \
+    eval '[ "$(setting cmdline0)" = "\"$tool\" hand" ] && [[ "$(setting cmdline2)" == *"\"$dropped\""* ]]'
+  check "bar: a hand-quoted command line is saved exactly as it was written" \
+    "cmdline1=$(setting cmdline1)" test "$(setting cmdline1)" = '"/opt/my app/run" "x"'
+
+  # What was saved starts the program again in the next session.
+  rm "$bar_dir/My Apps/ran-bare"
+  bar_start
+  await bar_is_at "100 200 86 97"
+  xdotool mousemove 122 275 click 1
+  check "bar: the saved dropped button starts the program in the next session" \
+    "no '$bar_dir/My Apps/ran-bare'" await test -e "$bar_dir/My Apps/ran-bare"
+  bar_stop
+}
+
+# A desktop entry dropped on the bar: a button named by the entry's Name with the entry's
+# icon, which starts the entry's command rather than opening the file.
+bar_test_drop_desktop_entry() {
+  bar_prepare entry
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=2\r\ncaption0=A\r\ncmdline0=/bin/true\r\ncaption1=B\r\ncmdline1=/bin/true\r\n' \
+    >"$bar_ini"
+  # The entry's program lives where no blank is in its path, whatever the checkout's path.
+  local entry_dir
+  entry_dir=$(mktemp -d)
+  printf '#!/bin/sh\necho "$@" >"$(dirname "$0")/marked"\n' >"$entry_dir/mark"
+  chmod +x "$entry_dir/mark"
+  convert -size 32x32 xc:'#0000c0' "$entry_dir/mark.png"
+  printf '[Desktop Entry]\nType=Application\nName=Marker Pen\nExec=%s from-entry\nIcon=%s\n' \
+    "$entry_dir/mark" "$entry_dir/mark.png" >"$entry_dir/marker.desktop"
+  bar_start
+  await bar_is_at "100 200 86 55"
+  xdotool mousemove 150 230
+  "$dropper" "$bar_window" 150 230 "file://$entry_dir/marker.desktop"
+  check "bar: a dropped desktop entry becomes a new button" "got $(bar_geometry)" \
+    await bar_is_at "100 200 86 97"
+  check "bar: which shows the entry's icon" "pixel 122,275 is $(pixel 122 275)" \
+    await is_colour 122 275 "0,0,192"
+  xdotool mousemove 122 275 click 1
+  check "bar: a click on it runs the entry's command with its argument" \
+    "marked: $(cat "$entry_dir/marked" 2>&1)" \
+    await eval '[ "$(cat "$entry_dir/marked" 2>/dev/null)" = from-entry ]'
+  bar_stop
+  check "bar: and it is saved with the entry's Name as its description" \
+    "caption2=$(setting caption2) cmdline2=$(setting cmdline2)" \
+    eval '[ "$(setting caption2)" = "Marker Pen" ] && [ "$(setting cmdline2)" = "$(dos_path "$entry_dir/marker.desktop")" ]'
+  rm -rf "$entry_dir"
+}
+
+# A script started from the bar is its interpreter's process: the button shows the running
+# face while the script runs and the plain face once it has ended. Button 1 runs another
+# copy of the script and is never clicked, so its face is the plain one to compare with.
+bar_test_script_running_face() {
+  bar_prepare script
+  printf '#!/bin/sh\n: >"$(dirname "$0")/started"\nwhile [ -e "$(dirname "$0")/keep" ]; do sleep 0.1; done\n' \
+    >"$bar_dir/waiter"
+  cp "$bar_dir/waiter" "$bar_dir/idler"
+  chmod +x "$bar_dir/waiter" "$bar_dir/idler"
+  : >"$bar_dir/keep"
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=1\r\n[Items]\r\nNumItems=2\r\n' >"$bar_ini"
+  printf 'caption0=Waiter\r\ncmdline0=%s\r\ncaption1=Idler\r\ncmdline1=%s\r\n' \
+    "$bar_dir/waiter" "$bar_dir/idler" >>"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 86 55"
+  await buttons_alike 101 212 143 212
+  xdotool mousemove 122 233 click 1
+  await test -e "$bar_dir/started"
+  xdotool mousemove 300 500
+  check "bar: a running script's button shows the running face" "the face did not change" \
+    await eval '! buttons_alike 101 212 143 212'
+  rm "$bar_dir/keep"
+  check "bar: and the plain face once the script has ended" "the face stayed" \
+    await buttons_alike 101 212 143 212
+  bar_stop
+}
+
+# An icon that exists only as SVG in the icon theme of a private data directory: a bare
+# program name on $PATH shows the picture its desktop entry names, drawn from the SVG.
+# Without the SVG the same button shows the stock icon, as button 1, with no entry, does.
+bar_test_svg_icon() {
+  bar_prepare svg
+  local data="$bar_dir/data" apps="$bar_dir/data/icons/hicolor/scalable/apps"
+  mkdir -p "$data/applications" "$apps" "$bar_dir/system-data" "$bar_dir/bin"
+  printf '#!/bin/sh\nexit 0\n' >"$bar_dir/bin/pelmora-e2e-paint"
+  cp "$bar_dir/bin/pelmora-e2e-paint" "$bar_dir/bin/pelmora-e2e-plain"
+  chmod +x "$bar_dir/bin/pelmora-e2e-paint" "$bar_dir/bin/pelmora-e2e-plain"
+  printf '[Desktop Entry]\nType=Application\nName=Paint\nExec=pelmora-e2e-paint\nIcon=pelmora-e2e-paint\n' \
+    >"$data/applications/pelmora-e2e-paint.desktop"
+  printf '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48"><rect width="48" height="48" fill="#00a000"/></svg>\n' \
+    >"$apps/pelmora-e2e-paint.svg"
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=2\r\n' >"$bar_ini"
+  printf 'caption0=Paint\r\ncmdline0=pelmora-e2e-paint\r\ncaption1=Plain\r\ncmdline1=pelmora-e2e-plain\r\n' \
+    >>"$bar_ini"
+  PATH="$bar_dir/bin:$PATH" XDG_DATA_HOME="$data" XDG_DATA_DIRS="$bar_dir/system-data" bar_start
+  await bar_is_at "100 200 86 55"
+  check "bar: a program whose icon is only an SVG shows the SVG's picture" \
+    "pixel 122,233 is $(pixel 122 233)" await is_colour 122 233 "0,160,0"
+  local drawn stock
+  drawn=$(area_signature 101 212 42 42)
+  stock=$(area_signature 143 212 42 42)
+  bar_stop
+
+  rm "$apps/pelmora-e2e-paint.svg"
+  PATH="$bar_dir/bin:$PATH" XDG_DATA_HOME="$data" XDG_DATA_DIRS="$bar_dir/system-data" bar_start
+  await bar_is_at "100 200 86 55"
+  check "bar: without the SVG the same button shows the stock icon" \
+    "it looks otherwise" await area_is 101 212 42 42 "$stock"
+  check "bar: so the picture came from the SVG" "the button looks the same with and without it" \
+    test "$drawn" != "$stock"
+  bar_stop
+}
+
 run_bar_suite() {  # SUITE-NAME
   bar_suite=$1
   bar_test_layout_launch_and_move
@@ -454,4 +600,8 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_copy_item
   bar_test_run_dialog
   bar_test_options_columns
+  bar_test_blank_in_path
+  bar_test_drop_desktop_entry
+  bar_test_script_running_face
+  bar_test_svg_icon
 }
