@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string key = input.ConsumeRandomLengthString(16);
   const std::string value = input.ConsumeRandomLengthString(32);
   const std::string other = input.ConsumeRandomLengthString(16);
-  const int edit = input.ConsumeIntegralInRange(0, 2);
+  const int edit = input.ConsumeIntegralInRange(0, 3);
   const std::string text = input.ConsumeRemainingBytesAsString();
 
   w16::ProfileFile file = w16::ProfileFile::Parse(text);
@@ -75,9 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       file.DeleteKey(section, key);
       Check(!file.Value(section, key));
       break;
-    default:
+    case 2:
       file.DeleteSection(section);
       Check(!file.HasSection(section));
+      break;
+    default:  // a save: the section erased and the key written into it anew
+      file.DeleteSection(section);
+      file.SetValue(section, key, value);
+      Check(file.Value(section, key) == value);
       break;
   }
   const w16::ProfileFile again = w16::ProfileFile::Parse(file.Text());
