@@ -21,11 +21,17 @@ uint32_t Premultiplied(uint32_t argb) {
 
 }  // namespace
 
-X11Cursors::X11Cursors(::Display* display) : display_(display) {
-  int event = 0, error = 0, major = 0, minor = 0;
-  // Cursors came with RENDER 0.5.
-  render_ = XRenderQueryExtension(display_, &event, &error) && XRenderQueryVersion(display_, &major, &minor) &&
-            (major > 0 || minor >= 5);
+X11Cursors::X11Cursors(::Display* display) : display_(display) {}
+
+// Asked when the first cursor is made, not at start-up: it is a round trip to the server.
+bool X11Cursors::HasRender() {
+  if (!render_) {
+    int event = 0, error = 0, major = 0, minor = 0;
+    // Cursors came with RENDER 0.5.
+    render_ = XRenderQueryExtension(display_, &event, &error) && XRenderQueryVersion(display_, &major, &minor) &&
+              (major > 0 || minor >= 5);
+  }
+  return *render_;
 }
 
 X11Cursors::~X11Cursors() {
@@ -49,8 +55,8 @@ Cursor X11Cursors::Of(HCURSOR handle) {
   return made;
 }
 
-Cursor X11Cursors::Make(const IconImage& image) const {
-  if (!render_) return None;
+Cursor X11Cursors::Make(const IconImage& image) {
+  if (!HasRender()) return None;
   XRenderPictFormat* format = XRenderFindStandardFormat(display_, PictStandardARGB32);
   if (!format) return None;
   std::array<uint32_t, kIconSize * kIconSize> pixels;

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 
 #include <map>
+#include <optional>
 
 #include "gdi/Icons.h"
 
@@ -28,11 +29,12 @@ class X11Cursors {
     Cursor cursor = None;
   };
 
-  Cursor Make(const IconImage& image) const;
+  Cursor Make(const IconImage& image);
+  bool HasRender();
   Cursor Hidden();
 
   ::Display* display_;
-  bool render_ = false;
+  std::optional<bool> render_;
   std::map<HCURSOR, Entry> cache_;
   Cursor hidden_ = None;
 };

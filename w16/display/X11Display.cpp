@@ -285,6 +285,10 @@ void X11Display::ShowNative(HWND window, bool visible) {
   }
   if (native->role != NativeRole::kMenu) SetStateProperty(*native);
   XMapWindow(display_, native->window);
+  if (cursorPending_) {
+    cursorPending_ = false;
+    DefineCursor();
+  }
   shown_.insert(shown_.begin(), window);  // mapping raises it
   ApplyStacking();
   if (window == active_ && native->role != NativeRole::kMenu) focusOnMap_ = window;
@@ -386,7 +390,14 @@ void X11Display::OnProgramStarted(pid_t pid, UINT cmdShow) {
 
 void X11Display::SetCursor(HCURSOR cursor) {
   if (lost_) return;
-  const Cursor shown = cursors_.Of(cursor);
+  cursorHandle_ = cursor;
+  // Making a cursor asks the server for RENDER; nothing shows one before the first window.
+  if (cursorPending_) return;
+  DefineCursor();
+}
+
+void X11Display::DefineCursor() {
+  const Cursor shown = cursors_.Of(cursorHandle_);
   if (shown == cursor_) return;
   cursor_ = shown;
   for (const auto& [hwnd, native] : natives_) XDefineCursor(display_, native.window, cursor_);

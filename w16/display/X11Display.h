@@ -89,6 +89,7 @@ class X11Display final : public DisplayBackend {
   bool HasKeyboard(::Window window) const;
   void HandBackKeyboard(::Window leaving);
   void ForgetGrab(::Window window);
+  void DefineCursor();
   void OnProgramStarted(pid_t pid, UINT cmdShow);
   bool WaitForInput(int timeoutMs);
   bool TakeWake();
@@ -117,6 +118,8 @@ class X11Display final : public DisplayBackend {
   std::vector<HWND> shown_;     // the shown natives as stacked on the display, the top first
   HWND active_ = 0;
   HWND focusOnMap_ = 0;  // shown and active: takes the keyboard once it is on the screen
+  HCURSOR cursorHandle_ = 0;    // the cursor w16 wants
+  bool cursorPending_ = true;   // no window has shown yet: cursorHandle_ is not made
   Cursor cursor_ = None;
   bool captured_ = false;
   ::Window grabWindow_ = None;

@@ -1,20 +1,9 @@
 #include "gdi/FontFace.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "gdi/FreeType.h"
 
 namespace w16 {
 namespace {
-
-FT_Library Library() {
-  // One library for the process, never released: faces may live until exit.
-  static FT_Library library = [] {
-    FT_Library lib = nullptr;
-    if (FT_Init_FreeType(&lib) != 0) lib = nullptr;
-    return lib;
-  }();
-  return library;
-}
 
 int Pixels(FT_Pos value26_6) {
   return int((value26_6 + 32) >> 6);
@@ -34,14 +23,14 @@ uint32_t UnicodeOfAnsi(unsigned char c) {
 }
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize) {
-  FT_Library library = Library();
+  const FreeType* ft = FreeType::Get();
   FT_Face face = nullptr;
-  if (!library || FT_New_Face(library, path.c_str(), 0, &face) != 0) return nullptr;
+  if (!ft || ft->newFace(ft->library, path.c_str(), 0, &face) != 0) return nullptr;
   const bool scalable = FT_IS_SCALABLE(face);
-  const FT_Error sized = scalable ? FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize))
-                                  : (face->num_fixed_sizes > 0 ? FT_Select_Size(face, 0) : 1);
-  if (sized != 0 || FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
-    FT_Done_Face(face);
+  const FT_Error sized = scalable ? ft->setPixelSizes(face, 0, FT_UInt(pixelSize))
+                                  : (face->num_fixed_sizes > 0 ? ft->selectSize(face, 0) : 1);
+  if (sized != 0 || ft->selectCharmap(face, FT_ENCODING_UNICODE) != 0) {
+    ft->doneFace(face);
     return nullptr;
   }
   std::unique_ptr<FontFace> font(new FontFace);
@@ -61,7 +50,7 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize)
 }
 
 FontFace::~FontFace() {
-  if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
+  if (face_) FreeType::Get()->doneFace(static_cast<FT_Face>(face_));
 }
 
 const Glyph& FontFace::GlyphOf(unsigned char c) {
@@ -71,11 +60,12 @@ const Glyph& FontFace::GlyphOf(unsigned char c) {
 }
 
 Glyph FontFace::Render(unsigned char c) const {
+  const FreeType* ft = FreeType::Get();
   auto face = static_cast<FT_Face>(face_);
   Glyph glyph;
-  const FT_UInt index = FT_Get_Char_Index(face, UnicodeOfAnsi(c));
+  const FT_UInt index = ft->getCharIndex(face, UnicodeOfAnsi(c));
   const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
-  if (FT_Load_Glyph(face, index, flags) != 0) return glyph;
+  if (ft->loadGlyph(face, index, flags) != 0) return glyph;
   const FT_GlyphSlot slot = face->glyph;
   const FT_Bitmap& bitmap = slot->bitmap;
   glyph.left = slot->bitmap_left;

@@ -47,11 +47,17 @@ struct Brush : GdiObject {
   COLORREF color;
 };
 
+// A font finds its face when text is first measured or drawn with it, so that creating the
+// stock fonts at start-up opens no font file.
 struct Font : GdiObject {
-  Font(const LOGFONT& logFont, FontFace* face)
-      : GdiObject(GdiKind::kFont), logFont(logFont), face(face) {}
+  explicit Font(const LOGFONT& logFont) : GdiObject(GdiKind::kFont), logFont(logFont) {}
+  // Shared, owned by the font cache; nullptr when no font file was found.
+  FontFace* Face() const;
   LOGFONT logFont;
-  FontFace* face;  // shared, owned by the font cache; nullptr when no font file was found
+
+ private:
+  mutable FontFace* face_ = nullptr;
+  mutable bool matched_ = false;
 };
 
 struct Bitmap : GdiObject {

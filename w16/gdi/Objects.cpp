@@ -33,7 +33,7 @@ HANDLE AddStock(std::unique_ptr<GdiObject> object) {
 }
 
 HANDLE AddStockFont(const LOGFONT& logFont) {
-  return AddStock(std::make_unique<Font>(logFont, MatchFont(logFont)));
+  return AddStock(std::make_unique<Font>(logFont));
 }
 
 struct StockObjects {
@@ -74,6 +74,14 @@ HandleTable<GdiObject>& GdiTable() {
 
 HBITMAP StockBitmap() {
   return Stock().bitmap;
+}
+
+FontFace* Font::Face() const {
+  if (!matched_) {
+    face_ = MatchFont(logFont);
+    matched_ = true;
+  }
+  return face_;
 }
 
 }  // namespace w16
@@ -137,7 +145,7 @@ HFONT WINAPI CreateFontIndirect(const LOGFONT* font) {
   if (!font) return 0;
   LOGFONT copy = *font;
   copy.lfFaceName[LF_FACESIZE - 1] = '\0';
-  return GdiTable().Add(std::make_unique<Font>(copy, MatchFont(copy)));
+  return GdiTable().Add(std::make_unique<Font>(copy));
 }
 
 HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, int weight,

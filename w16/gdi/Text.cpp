@@ -11,15 +11,20 @@ BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPC
                        UINT count, const int* dx) {
   DeviceContext* context = FindDC(dc);
   if (!context) return FALSE;
-  const TextPainter painter(*context);
   const std::string_view run(text ? text : "", text ? count : 0);
   DcAttributes& attributes = context->Attributes();
+  // An opaque rectangle without text, the quick way to fill one, needs no font.
+  if (run.empty()) {
+    if (rect && (options & ETO_OPAQUE))
+      PaintRect(*context, *rect, RasterOp(0xF0), context->PixelOf(attributes.bkColor));
+    return TRUE;
+  }
+  const TextPainter painter(*context);
 
   std::vector<int> offsets = painter.Offsets(run);
   if (dx)
     for (std::size_t i = 1; i < run.size(); ++i) offsets[i] = offsets[i - 1] + dx[i - 1];
-  const int width =
-      run.empty() ? 0 : offsets.back() + (dx ? dx[run.size() - 1] : painter.Advance(run.back()));
+  const int width = offsets.back() + (dx ? dx[run.size() - 1] : painter.Advance(run.back()));
 
   const UINT align = attributes.textAlign;
   if (align & TA_UPDATECP) {
@@ -39,11 +44,9 @@ BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPC
 
   const RECT* limit = rect && (options & ETO_CLIPPED) ? rect : nullptr;
   if (rect && (options & ETO_OPAQUE)) painter.FillBackground(*rect, nullptr);
-  if (!run.empty()) {
-    if (attributes.bkMode == OPAQUE)
-      painter.FillBackground(RECT{left, top, left + width, top + painter.Height()}, limit);
-    painter.Draw(left, top, run, offsets, limit);
-  }
+  if (attributes.bkMode == OPAQUE)
+    painter.FillBackground(RECT{left, top, left + width, top + painter.Height()}, limit);
+  painter.Draw(left, top, run, offsets, limit);
   // Centred text leaves the current position where it was.
   if ((align & TA_UPDATECP) && (align & TA_CENTER) != TA_CENTER)
     attributes.position.x = (align & TA_RIGHT) ? x - width : x + width;

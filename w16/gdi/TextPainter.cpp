@@ -48,7 +48,7 @@ TEXTMETRIC MetricsOf(const FontFace* face, const LOGFONT* logFont) {
 
 TextPainter::TextPainter(const DeviceContext& dc) : dc_(dc) {
   const Font* font = FindFont(dc.Attributes().font);
-  face_ = font ? font->face : nullptr;
+  face_ = font ? font->Face() : nullptr;
   if (font) {
     underline_ = font->logFont.lfUnderline;
     strikeOut_ = font->logFont.lfStrikeOut;

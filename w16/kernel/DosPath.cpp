@@ -1,10 +1,9 @@
 #include "kernel/DosPath.h"
 
-#include "kernel/AsciiCase.h"
+#include "kernel/DirectoryNames.h"
 #include "kernel/DriveTable.h"
 #include "kernel/WorkingDirectory.h"
 
-#include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,32 +13,15 @@
 #include <optional>
 
 namespace w16 {
-namespace {
 
-std::string Join(const std::string& directory, std::string_view name) {
+std::string JoinUnixPath(const std::string& directory, std::string_view name) {
   std::string path = directory;
   if (path.empty() || path.back() != '/') path += '/';
   path += name;
   return path;
 }
 
-// The one entry of `directory` equal to `name` but for case; none when several are, for a
-// guess could pick another file than the one meant.
-std::optional<std::string> FindIgnoringCase(const std::string& directory, std::string_view name) {
-  DIR* dir = opendir(directory.c_str());
-  if (dir == nullptr) return std::nullopt;
-  std::optional<std::string> found;
-  bool several = false;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string_view candidate = entry->d_name;
-    if (!EqualIgnoringCase(candidate, name)) continue;
-    several = found.has_value();
-    if (several) break;
-    found = candidate;
-  }
-  closedir(dir);
-  return several ? std::nullopt : found;
-}
+namespace {
 
 // The components of an absolute Unix path.
 std::vector<std::string> Components(std::string_view path) {
@@ -99,8 +81,8 @@ std::string NormalizeUnixPath(std::string_view path) {
 std::string WindowsDirectory() {
   const char* config = getenv("XDG_CONFIG_HOME");
   const std::string base = config != nullptr && config[0] == '/' ? std::string(config)
-                                                                 : Join(HomeDirectory(), ".config");
-  const std::string directory = NormalizeUnixPath(Join(base, "pelmora"));
+                                                                 : JoinUnixPath(HomeDirectory(), ".config");
+  const std::string directory = NormalizeUnixPath(JoinUnixPath(base, "pelmora"));
   struct stat info;
   if (stat(directory.c_str(), &info) != 0) CreatePrivateDirectories(directory);
   return directory;
@@ -108,18 +90,18 @@ std::string WindowsDirectory() {
 
 std::string MatchPathIgnoringCase(std::string base, const std::vector<std::string>& components) {
   for (size_t i = 0; i < components.size(); ++i) {
-    const std::string exact = Join(base, components[i]);
+    const std::string exact = JoinUnixPath(base, components[i]);
     struct stat info;
     if (lstat(exact.c_str(), &info) == 0) {
       base = exact;
       continue;
     }
-    const std::optional<std::string> match = FindIgnoringCase(base, components[i]);
+    const std::optional<std::string> match = DirectoryNames::Instance().FindIgnoringCase(base, components[i]);
     if (!match) {
-      for (; i < components.size(); ++i) base = Join(base, components[i]);
+      for (; i < components.size(); ++i) base = JoinUnixPath(base, components[i]);
       break;
     }
-    base = Join(base, *match);
+    base = JoinUnixPath(base, *match);
   }
   return base;
 }
@@ -138,7 +120,7 @@ std::string UnixPathFromDos(std::string_view path) {
 std::string DosPathFromUnix(std::string_view unixPath) {
   const std::string absolute = NormalizeUnixPath(!unixPath.empty() && unixPath[0] == '/'
                                                      ? std::string(unixPath)
-                                                     : Join(CurrentUnixDirectory(), unixPath));
+                                                     : JoinUnixPath(CurrentUnixDirectory(), unixPath));
   // A backslash in a name would split it in two on the way back.
   if (absolute.find('\\') != std::string::npos) return absolute;
   const std::optional<DrivePath> path = DriveTable::Current().Present(absolute);

@@ -14,6 +14,9 @@ namespace w16 {
 // as UnixPathFromDos matches them.
 std::string MatchPathIgnoringCase(std::string base, const std::vector<std::string>& components);
 
+// The name below the directory.
+std::string JoinUnixPath(const std::string& directory, std::string_view name);
+
 // The process's current directory as a Unix path.
 std::string CurrentUnixDirectory();
 

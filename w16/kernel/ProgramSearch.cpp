@@ -29,6 +29,13 @@ FileKind KindOf(const std::string& path) {
   return executable || IsDesktopEntryName(path) ? FileKind::kProgram : FileKind::kNotExecutable;
 }
 
+// Keeps the error of the first file found that is no program.
+void NoteRefused(FileKind kind, UINT* sawFile) {
+  if (*sawFile != 0) return;
+  if (kind == FileKind::kNotExecutable) *sawFile = kExecAccessDenied;
+  if (kind == FileKind::kNotProgram) *sawFile = kExecInvalidProgram;
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -67,18 +74,9 @@ ProgramSearch::Result ProgramSearch::FindPath(std::string_view word) {
   UINT sawFile = 0;
   for (const std::string& spelling : Spellings(word)) {
     const std::string path = UnixPathFromDos(spelling);
-    switch (KindOf(path)) {
-      case FileKind::kProgram:
-        return {path, 0};
-      case FileKind::kNotExecutable:
-        if (sawFile == 0) sawFile = kExecAccessDenied;
-        break;
-      case FileKind::kNotProgram:
-        if (sawFile == 0) sawFile = kExecInvalidProgram;
-        break;
-      case FileKind::kMissing:
-        break;
-    }
+    const FileKind kind = KindOf(path);
+    if (kind == FileKind::kProgram) return {path, 0};
+    NoteRefused(kind, &sawFile);
   }
   if (sawFile != 0) return {{}, sawFile};
   // An unknown drive or a missing directory is a path not found.
@@ -89,21 +87,18 @@ ProgramSearch::Result ProgramSearch::FindPath(std::string_view word) {
 
 ProgramSearch::Result ProgramSearch::FindBareName(std::string_view name) {
   if (name == "." || name == "..") return {{}, kExecFileNotFound};
+  // Every directory is asked for the name as written before any is listed for it in
+  // another case: listing a directory as large as /usr/bin costs far more than a lookup.
+  const std::vector<std::string> directories = SearchDirectories();
   UINT sawFile = 0;
-  for (const std::string& directory : SearchDirectories()) {
-    for (const std::string& spelling : Spellings(name)) {
-      const std::string path = MatchPathIgnoringCase(directory, {spelling});
-      switch (KindOf(path)) {
-        case FileKind::kProgram:
-          return {path, 0};
-        case FileKind::kNotExecutable:
-          if (sawFile == 0) sawFile = kExecAccessDenied;
-          break;
-        case FileKind::kNotProgram:
-          if (sawFile == 0) sawFile = kExecInvalidProgram;
-          break;
-        case FileKind::kMissing:
-          break;
+  for (const bool ignoringCase : {false, true}) {
+    for (const std::string& directory : directories) {
+      for (const std::string& spelling : Spellings(name)) {
+        const std::string path =
+            ignoringCase ? MatchPathIgnoringCase(directory, {spelling}) : JoinUnixPath(directory, spelling);
+        const FileKind kind = KindOf(path);
+        if (kind == FileKind::kProgram) return {path, 0};
+        NoteRefused(kind, &sawFile);
       }
     }
   }

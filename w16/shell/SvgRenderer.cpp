@@ -1,5 +1,7 @@
 #include "shell/SvgRenderer.h"
 
+#include "kernel/LibrarySymbol.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -44,12 +46,6 @@ bool& LoadedFlag() {
   return loaded;
 }
 
-template <typename F>
-bool Find(void* library, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(library, name));
-  return function != nullptr;
-}
-
 // Cairo's pixels carry premultiplied alpha; an icon's carry it straight.
 uint32_t Unpremultiplied(uint32_t pixel) {
   const uint32_t alpha = pixel >> 24;
@@ -71,15 +67,15 @@ const SvgRenderer::Library* SvgRenderer::Load() {
     void* handle = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) return;
     LoadedFlag() = true;
-    usable = Find(handle, "rsvg_handle_new_from_data", library.newFromData) &&
-             Find(handle, "rsvg_handle_render_document", library.renderDocument) &&
-             Find(handle, "g_object_unref", library.objectUnref) &&
-             Find(handle, "g_error_free", library.errorFree) &&
-             Find(handle, "cairo_image_surface_create_for_data", library.surfaceForData) &&
-             Find(handle, "cairo_create", library.cairoCreate) &&
-             Find(handle, "cairo_destroy", library.cairoDestroy) &&
-             Find(handle, "cairo_surface_flush", library.surfaceFlush) &&
-             Find(handle, "cairo_surface_destroy", library.surfaceDestroy);
+    usable = FindLibrarySymbol(handle, "rsvg_handle_new_from_data", library.newFromData) &&
+             FindLibrarySymbol(handle, "rsvg_handle_render_document", library.renderDocument) &&
+             FindLibrarySymbol(handle, "g_object_unref", library.objectUnref) &&
+             FindLibrarySymbol(handle, "g_error_free", library.errorFree) &&
+             FindLibrarySymbol(handle, "cairo_image_surface_create_for_data", library.surfaceForData) &&
+             FindLibrarySymbol(handle, "cairo_create", library.cairoCreate) &&
+             FindLibrarySymbol(handle, "cairo_destroy", library.cairoDestroy) &&
+             FindLibrarySymbol(handle, "cairo_surface_flush", library.surfaceFlush) &&
+             FindLibrarySymbol(handle, "cairo_surface_destroy", library.surfaceDestroy);
   });
   return usable ? &library : nullptr;
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <w16/resource.h>
+
 #include "user/ButtonControl.h"
 #include "user/DialogState.h"
 #include "user/EditControl.h"
@@ -46,6 +48,10 @@ UserState& User() {
   static UserState* state = [] {
     auto* made = new UserState;
     CreateDesktop(*made);
+    // The arrow from the start, as in Windows: code that restores the cursor it found
+    // must not hide the pointer.
+    made->cursor = LoadCursor(0, IDC_ARROW);
+    Screen().SetCursor(made->cursor);
     RegisterButtonClass();
     RegisterListBoxClass();
     RegisterComboBoxClass();

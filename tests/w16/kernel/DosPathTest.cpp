@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cstdlib>
+#include <ctime>
 
 namespace w16 {
 namespace {
@@ -96,6 +99,29 @@ TEST_F(DosPathTest, ResolvesDosPathsCaseInsensitivelyPerComponent) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(UnixPathFromDos(c.dos), c.unix) << c.dos;
+}
+
+// Directory listings are kept between lookups; a change must show at once even when the
+// directory's time stamp is long past (as after a copy that keeps time stamps).
+TEST_F(DosPathTest, NamesInAnotherCaseFollowChangesToTheDirectory) {
+  const std::string directory = Tree("Cased");
+  fs::create_directory(directory);
+  WriteText(directory + "/Alpha", "a");
+  auto age = [&](int minutes) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - minutes * 60, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, directory.c_str(), times, 0), 0);
+  };
+  age(60);
+  EXPECT_EQ(UnixPathFromDos("D:\\CASED\\ALPHA"), directory + "/Alpha");
+
+  fs::rename(directory + "/Alpha", directory + "/Beta");
+  age(30);
+  EXPECT_EQ(UnixPathFromDos("D:\\CASED\\BETA"), directory + "/Beta");
+  EXPECT_EQ(UnixPathFromDos("D:\\CASED\\ALPHA"), directory + "/ALPHA");
+
+  WriteText(directory + "/BETA", "b");
+  age(10);
+  EXPECT_EQ(UnixPathFromDos("D:\\CASED\\beta"), directory + "/beta") << "two names match: none is guessed";
 }
 
 TEST_F(DosPathTest, PresentsUnixPathsInDosForm) {
