@@ -186,6 +186,7 @@ TEST_F(BarSettingsTest, CutsTextsToTheirFields) {
 TEST_F(BarSettingsTest, AFailedSaveIsShownOnceWhileChangingAndAgainOnClose) {
   // Where the file should be stands a directory, which no user may replace.
   const std::string settings = w16::WindowsDirectory() + "/PELMORA.INI";
+  std::filesystem::remove(settings);  // an earlier test in this process may have saved one
   std::filesystem::create_directories(settings);
   StartBar();
   std::vector<std::string> shown;
