@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,9 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -57,6 +60,80 @@ std::string OutputOf(const std::string& command) {
   }
   return output;
 }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Lines of numbers with a few characters beyond ASCII, larger than a request may carry.
+std::string LargeText(std::size_t bytes) {
+  std::string text;
+  for (int line = 0; text.size() < bytes; ++line) text += "line " + std::to_string(line) + " caf\xC3\xA9\n";
+  return text;
+}
+
+// Another program owning the clipboard that announces a large text and then fails to
+// deliver it: it sends no piece at all, or pieces without end.
+class FaultyOwner {
+ public:
+  explicit FaultyOwner(bool endless) : endless_(endless), thread_([this] { Run(); }) {
+    while (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~FaultyOwner() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  void Run() {
+    ::Display* display = XOpenDisplay(nullptr);
+    const ::Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), window, CurrentTime);
+    XSync(display, False);
+    ready_ = true;
+    const std::string piece(1 << 20, 'x');
+    ::Window requestor = None;
+    Atom property = None;
+    while (!stop_) {
+      while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == SelectionRequest) {
+          const XSelectionRequestEvent& request = event.xselectionrequest;
+          XEvent reply{};
+          reply.xselection = XSelectionEvent{SelectionNotify, 0, True, display, request.requestor, request.selection,
+                                             request.target, None, request.time};
+          if (request.target == utf8) {  // other targets are refused
+            requestor = request.requestor;
+            property = reply.xselection.property = request.property;
+            XSelectInput(display, requestor, PropertyChangeMask);
+            const long size = 1L << 30;
+            XChangeProperty(display, requestor, property, XInternAtom(display, "INCR", False), 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&size), 1);
+          }
+          XSendEvent(display, request.requestor, False, NoEventMask, &reply);
+        } else if (event.type == PropertyNotify && endless_ && event.xproperty.window == requestor &&
+                   event.xproperty.atom == property && event.xproperty.state == PropertyDelete) {
+          XChangeProperty(display, requestor, property, utf8, 8, PropModeReplace,
+                          reinterpret_cast<const unsigned char*>(piece.data()), int(piece.size()));
+        }
+      }
+      XFlush(display);
+      pollfd fd{ConnectionNumber(display), POLLIN, 0};
+      poll(&fd, 1, 20);
+    }
+    XCloseDisplay(display);
+  }
+
+  bool endless_;
+  std::atomic<bool> ready_ = false;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
 
 long ResidentKb() {
   std::ifstream statm("/proc/self/statm");
@@ -327,6 +404,121 @@ TEST_F(X11DisplayTest, SelectionsAreSharedWithOtherPrograms) {
     }
     EXPECT_EQ(taken, "from xclip");
   }
+}
+
+TEST_F(X11DisplayTest, LargeSelectionsGoInPiecesBothWays) {
+  if (OutputOf("command -v xclip").empty()) GTEST_SKIP() << "xclip is missing";
+  const std::string dir = testing::TempDir();
+  const std::string offered = LargeText(std::size_t(3) << 19);
+  display_->SetSelectionText(Selection::kClipboard, offered);
+  std::atomic<bool> done = false;
+  std::thread reader([&] {
+    std::system(("timeout 10 xclip -o -target UTF8_STRING -selection clipboard >" + dir + "/read.txt").c_str());
+    done = true;
+  });
+  DisplayEvent event;
+  for (int i = 0; i < 200 && !done; ++i) Pump(DisplayEvent::Kind::kWake, &event, 50);  // feeds the pieces
+  reader.join();
+  EXPECT_TRUE(ReadFile(dir + "/read.txt") == offered) << ReadFile(dir + "/read.txt").size() << " bytes read";
+
+  display_->SetSelectionText(Selection::kClipboard, "");
+  const std::string pasted = LargeText(std::size_t(5) << 19);
+  std::ofstream(dir + "/paste.txt", std::ios::binary) << pasted;
+  OutputOf("xclip -i -selection clipboard " + dir + "/paste.txt >/dev/null 2>&1");
+  std::string taken;
+  for (int i = 0; i < 50 && taken.empty(); ++i) {
+    taken = display_->SelectionText(Selection::kClipboard);
+    Pump(DisplayEvent::Kind::kWake, &event, 50);
+  }
+  EXPECT_TRUE(taken == pasted) << taken.size() << " bytes taken";
+}
+
+TEST_F(X11DisplayTest, AnOwnerThatFailsToDeliverALargeTextGivesNoText) {
+  for (const bool endless : {false, true}) {
+    SCOPED_TRACE(endless ? "pieces without end" : "no piece");
+    FaultyOwner owner(endless);
+    EXPECT_EQ(display_->SelectionText(Selection::kClipboard), "");
+  }
+}
+
+// What the window manager reads as a window's title: the Latin-1 name and the UTF-8 one.
+std::pair<std::string, std::string> TitlesOf(::Display* display, ::Window window) {
+  std::pair<std::string, std::string> titles;
+  char* name = nullptr;
+  if (XFetchName(display, window, &name) && name) titles.first = name;
+  if (name) XFree(name);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success &&
+      data)
+    titles.second.assign(reinterpret_cast<const char*>(data), count);
+  if (data) XFree(data);
+  return titles;
+}
+
+TEST_F(X11DisplayTest, SetWindowTextRetitlesAShownWindow) {
+  auto* shown = dynamic_cast<X11Display*>(w16::Display());
+  ASSERT_TRUE(shown);
+  WNDCLASS windowClass{};
+  windowClass.lpfnWndProc = DefWindowProc;
+  windowClass.lpszClassName = "TitledWindow";
+  RegisterClass(&windowClass);
+  const HWND hwnd = CreateWindow("TitledWindow", "First", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, 0, 0, 0,
+                                 nullptr);
+  ASSERT_TRUE(hwnd);
+  SetWindowText(hwnd, "Caf\xE9 2");
+  XSync(peer_, False);
+  EXPECT_EQ(TitlesOf(peer_, shown->XWindowOf(hwnd)), std::make_pair(std::string("Caf\xE9 2"), std::string("Caf\xC3\xA9 2")));
+  DestroyWindow(hwnd);
+}
+
+// The spare key the keyboard gets for a keysym it lacks, as a user's layout would have it.
+void MapSpareKey(::Display* display, KeySym keysym) {
+  int first = 0, last = 0, perKey = 0;
+  XDisplayKeycodes(display, &first, &last);
+  KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &perKey);
+  for (int code = last; code >= first; --code) {
+    const KeySym* syms = map + (code - first) * perKey;
+    if (std::all_of(syms, syms + perKey, [](KeySym sym) { return sym == NoSymbol; })) {
+      XChangeKeyboardMapping(display, code, 1, &keysym, 1);
+      break;
+    }
+  }
+  XFree(map);
+  XSync(display, False);
+}
+
+TEST_F(X11DisplayTest, TheInputMethodOpensAtTheFirstTextFocusAndComposesWhatIsTyped) {
+  if (OutputOf("command -v xdotool").empty()) GTEST_SKIP() << "xdotool is missing";
+  MapSpareKey(peer_, XStringToKeysym("dead_acute"));
+  unsetenv("LC_ALL");
+  setenv("LC_CTYPE", "C.UTF-8", 1);
+  // No method named, and one named that is not running: both compose with Xlib's own.
+  for (const char* modifiers : {"", "@im=absent"}) {
+    SCOPED_TRACE(modifiers);
+    setenv("XMODIFIERS", modifiers, 1);
+    std::string error;
+    display_.reset();
+    display_ = X11Display::Open(&error);
+    ASSERT_TRUE(display_) << error;
+    const HWND hwnd = Make(RECT{100, 100, 300, 200});
+    display_->ActivateNative(hwnd);
+    display_->ShowNative(hwnd, true);
+    Settle();
+    EXPECT_FALSE(display_->InputMethodOpen()) << "opened before a text field wanted it";
+    display_->SetTextInput(hwnd, true);
+    ASSERT_TRUE(display_->InputMethodOpen());
+    OutputOf("xdotool key dead_acute e a 2>&1");
+    std::string typed;
+    DisplayEvent event;
+    while (Pump(DisplayEvent::Kind::kKeyDown, &event, 500))
+      if (event.character) typed += event.character;
+    EXPECT_EQ(typed, "\xE9" "a");
+  }
+  unsetenv("XMODIFIERS");
 }
 
 TEST_F(X11DisplayTest, AWakeFromAnotherThreadEndsAWait) {

@@ -64,6 +64,9 @@ public:
   virtual void RaiseNative(HWND window) = 0;
   // The window became the active one: it should take the keyboard of the real display.
   virtual void ActivateNative(HWND window) = 0;
+  // A text field of the window took the keyboard (typing) or gave it up: the window
+  // system's input method, opened at the first such call, follows it.
+  virtual void SetTextInput(HWND window, bool typing) = 0;
   // The surface changed inside dirty (window coordinates): show it.
   virtual void Present(HWND window, const RECT& dirty) = 0;
 

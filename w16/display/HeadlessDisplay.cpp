@@ -13,16 +13,29 @@ HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_
 std::string HeadlessDisplay::SessionKey() const { return "headless"; }
 
 void HeadlessDisplay::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole) {
-  natives_[window] = Native{pixels, screenRect, false};
+  natives_[window] = Native{pixels, screenRect, false, {}};
 }
 
 void HeadlessDisplay::DestroyNative(HWND window) {
   natives_.erase(window);
+  if (textInputNative_ == window) textInputNative_ = 0;
   std::erase(stacking_, window);
 }
 
 void HeadlessDisplay::ShowNative(HWND window, bool visible) {
   if (auto it = natives_.find(window); it != natives_.end()) it->second.visible = visible;
+}
+
+void HeadlessDisplay::SetNativeTitle(HWND window, const std::string& title) {
+  if (auto it = natives_.find(window); it != natives_.end()) it->second.title = title;
+}
+
+// There is no input method: only which window would have it is kept.
+void HeadlessDisplay::SetTextInput(HWND window, bool typing) {
+  if (typing)
+    textInputNative_ = window;
+  else if (textInputNative_ == window)
+    textInputNative_ = 0;
 }
 
 void HeadlessDisplay::MoveNative(HWND window, const RECT& screenRect) {
@@ -234,6 +247,11 @@ Surface HeadlessDisplay::WindowShot(HWND window) const {
 bool HeadlessDisplay::IsShown(HWND window) const {
   auto it = natives_.find(window);
   return it != natives_.end() && it->second.visible;
+}
+
+std::string HeadlessDisplay::NativeTitle(HWND window) const {
+  auto it = natives_.find(window);
+  return it == natives_.end() ? std::string() : it->second.title;
 }
 
 RECT HeadlessDisplay::NativeRect(HWND window) const {

@@ -26,7 +26,7 @@ public:
   void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) override;
   std::string SessionKey() const override;
   void DestroyNative(HWND window) override;
-  void SetNativeTitle(HWND, const std::string&) override {}
+  void SetNativeTitle(HWND window, const std::string& title) override;
   void ShowNative(HWND window, bool visible) override;
   void MoveNative(HWND window, const RECT& screenRect) override;
   void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) override {
@@ -35,6 +35,7 @@ public:
   }
   void RaiseNative(HWND) override {}  // no other programs share this screen
   void ActivateNative(HWND window) override { activeNative_ = window; }
+  void SetTextInput(HWND window, bool typing) override;
   void Present(HWND window, const RECT& dirty) override;
   void SetCursor(HCURSOR cursor) override { cursor_ = cursor; }
   POINT CursorPos() const override;
@@ -75,6 +76,8 @@ public:
   const std::vector<HWND>& Stacking() const override { return stacking_; }
   std::size_t TopmostCount() const override { return topmostCount_; }
   HWND ActiveNative() const override { return activeNative_; }
+  std::string NativeTitle(HWND window) const override;
+  HWND TextInputNative() const override { return textInputNative_; }
   HCURSOR Cursor() const override { return cursor_; }
   Surface CursorPicture() const override;
   POINT CursorHotSpot() const override;
@@ -93,6 +96,7 @@ private:
     const Surface* pixels = nullptr;
     RECT rect{};
     bool visible = false;
+    std::string title;
   };
 
   void Inject(DisplayEvent event);
@@ -104,6 +108,7 @@ private:
   std::vector<HWND> stacking_;
   std::size_t topmostCount_ = 0;
   HWND activeNative_ = 0;
+  HWND textInputNative_ = 0;
   HCURSOR cursor_ = 0;
   bool captured_ = false;
   int presents_ = 0;

@@ -121,6 +121,7 @@ X11Display::X11Display(::Display* display, RECT screen, int wakeRead, int wakeWr
       cursors_(display),
       dnd_(display, atoms_),
       selections_(display, atoms_),
+      inputMethod_(display),
       useShm_(XShmQueryExtension(display)),
       wakeRead_(wakeRead),
       wakeWrite_(wakeWrite) {}
@@ -132,10 +133,12 @@ X11Display::~X11Display() {
   close(wakeRead_);
   close(wakeWrite_);
   if (lost_) {
+    inputMethod_.Abandon();
     [[maybe_unused]] ::Display* abandoned = connection_.release();
     return;
   }
   for (auto& [hwnd, native] : natives_) {
+    inputMethod_.Forget(native.window);
     native.presenter.reset();
     XDestroyWindow(display_, native.window);
   }
@@ -237,6 +240,7 @@ void X11Display::DestroyNative(HWND window) {
   }
   const bool hadKeyboard = native->visible && HasKeyboard(leaving);
   ForgetGrab(leaving);
+  inputMethod_.Forget(leaving);
   native->presenter.reset();
   XDestroyWindow(display_, leaving);
   natives_.erase(window);
@@ -255,6 +259,7 @@ void X11Display::SetNativeTitle(HWND window, const std::string& title) {
   const std::string utf8 = Utf8OfTitle(title);
   XChangeProperty(display_, native->window, atoms_.netWmName, atoms_.utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
+  XFlush(display_);
 }
 
 // Before a window is mapped its state is a property; the window manager owns it after.
@@ -360,6 +365,15 @@ void X11Display::ActivateNative(HWND window) {
   if (lost_ || !native || native->role == NativeRole::kMenu || !native->visible) return;  // a hidden one takes it when shown
   if (focusOnMap_ == window) return;  // not on the screen yet
   if (!HasKeyboard(native->window)) windowManager_.Activate(native->window);
+}
+
+void X11Display::SetTextInput(HWND window, bool typing) {
+  Native* native = Find(window);
+  if (lost_ || !native) return;
+  if (typing)
+    inputMethod_.Focus(native->window, kWindowEvents);
+  else
+    inputMethod_.Unfocus(native->window);
 }
 
 bool X11Display::HasKeyboard(::Window window) const {
@@ -495,11 +509,18 @@ bool X11Display::WaitEvent(DisplayEvent* event, int timeoutMs) {
       event->kind = DisplayEvent::Kind::kWake;
       return true;
     }
+    if (!typed_.empty()) {
+      *event = typed_.front();
+      typed_.pop_front();
+      return true;
+    }
     if (!lost_) {
       minimizeOnStart_.Look(Now(), [this](pid_t pid) { return windowManager_.IconifyWindowOf(pid); });
+      selections_.Sender().ForgetStalled();
       while (!lost_ && XPending(display_)) {
         XEvent x;
         XNextEvent(display_, &x);
+        if (inputMethod_.Filter(x)) continue;
         if (Translate(x, event)) return true;
       }
     }
@@ -509,7 +530,7 @@ bool X11Display::WaitEvent(DisplayEvent* event, int timeoutMs) {
       return true;
     }
     const int left = timeoutMs < 0 ? -1 : std::max(0, timeoutMs - int(Now() - start));
-    const int wait = lost_ ? left : minimizeOnStart_.CapWait(Now(), left);
+    const int wait = lost_ ? left : selections_.Sender().CapWait(minimizeOnStart_.CapWait(Now(), left));
     if (left == 0) return false;
     WaitForInput(wait);
   }
@@ -528,6 +549,8 @@ bool X11Display::Translate(XEvent& x, DisplayEvent* event) {
     case SelectionNotify: return TranslateDrop(x.xselection, event);
     case SelectionRequest: selections_.OnSelectionRequest(x.xselectionrequest); return false;
     case SelectionClear: selections_.OnSelectionClear(x.xselectionclear); return false;
+    case PropertyNotify: selections_.Sender().OnPropertyNotify(x.xproperty); return false;
+    case DestroyNotify: selections_.Sender().OnDestroyNotify(x.xdestroywindow); return false;
     case MappingNotify:
       if (x.xmapping.request != MappingPointer) XRefreshKeyboardMapping(&x.xmapping);
       return false;
@@ -565,20 +588,52 @@ bool X11Display::TranslateButton(const XButtonEvent& button, DisplayEvent* event
   return true;
 }
 
+// A press in a window with an input method context types what the method says, in
+// w16's code page; other keys are looked up plainly, typing printable ASCII.
 bool X11Display::TranslateKey(XKeyEvent& key, DisplayEvent* event) {
-  char text[8];
+  std::string composed;
   KeySym typed = NoSymbol;
-  const int length = XLookupString(&key, text, int(sizeof text), &typed, nullptr);
+  const bool throughMethod = key.type == KeyPress && inputMethod_.Lookup(key, &composed, &typed);
+  char text[8];
+  int length = 0;
+  if (!throughMethod) length = XLookupString(&key, text, int(sizeof text), &typed, nullptr);
   KeySym base = XLookupKeysym(&key, 0);
   if (IsKeypadKeysym(typed)) base = typed;
   event->virtualKey = VirtualKeyOfKeysym(base);
-  if (!event->virtualKey) return false;
+  if (!event->virtualKey) return throughMethod && QueueTyped(composed, event);
   if (key.type == KeyRelease) {
     event->kind = DisplayEvent::Kind::kKeyUp;
     return true;
   }
   event->kind = DisplayEvent::Kind::kKeyDown;
-  event->character = AsciiOfTyped(text, length);
+  event->character = throughMethod ? AnsiOfTypedUtf8(composed) : AsciiOfTyped(text, length);
+  return true;
+}
+
+// Text an input method typed with no key of its own: each character the code page has
+// comes as a press and release of a key that is no key on the keyboard.
+bool X11Display::QueueTyped(const std::string& text, DisplayEvent* event) {
+  const DWORD time = event->time;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+    const char character = AnsiOfTypedUtf8(std::string_view(text).substr(at, length));
+    at += length;
+    if (!character) continue;
+    DisplayEvent down;
+    down.kind = DisplayEvent::Kind::kKeyDown;
+    down.virtualKey = kVkTyped;
+    down.character = character;
+    down.time = time;
+    DisplayEvent up = down;
+    up.kind = DisplayEvent::Kind::kKeyUp;
+    up.character = 0;
+    typed_.push_back(down);
+    typed_.push_back(up);
+  }
+  if (typed_.empty()) return false;
+  *event = typed_.front();
+  typed_.pop_front();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "display/X11Atoms.h"
 #include "display/X11Cursors.h"
 #include "display/X11Dnd.h"
+#include "display/X11InputMethod.h"
 #include "display/X11Presenter.h"
 #include "display/X11Selections.h"
 #include "display/X11WindowManager.h"
@@ -44,6 +46,7 @@ class X11Display final : public DisplayBackend {
   void SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) override;
   void RaiseNative(HWND window) override;
   void ActivateNative(HWND window) override;
+  void SetTextInput(HWND window, bool typing) override;
   void Present(HWND window, const RECT& dirty) override;
   void SetCursor(HCURSOR cursor) override;
   POINT CursorPos() const override;
@@ -58,6 +61,8 @@ class X11Display final : public DisplayBackend {
 
   // The X window showing a w16 window (tests); None when it has none.
   ::Window XWindowOf(HWND window) const;
+  // Whether the input method is open (tests).
+  bool InputMethodOpen() const { return inputMethod_.Opened(); }
 
  private:
   struct Native {
@@ -81,6 +86,7 @@ class X11Display final : public DisplayBackend {
   bool TranslateMotion(XEvent& x, DisplayEvent* event);
   bool TranslateButton(const XButtonEvent& button, DisplayEvent* event);
   bool TranslateKey(XKeyEvent& key, DisplayEvent* event);
+  bool QueueTyped(const std::string& text, DisplayEvent* event);
   bool TranslateClientMessage(const XClientMessageEvent& message, DisplayEvent* event);
   bool TranslateDrop(const XSelectionEvent& notify, DisplayEvent* event);
   void OnExpose(const XExposeEvent& expose);
@@ -109,6 +115,7 @@ class X11Display final : public DisplayBackend {
   X11Cursors cursors_;
   X11Dnd dnd_;
   X11Selections selections_;
+  X11InputMethod inputMethod_;
   bool useShm_;
   int wakeRead_;
   int wakeWrite_;
@@ -124,6 +131,7 @@ class X11Display final : public DisplayBackend {
   bool captured_ = false;
   ::Window grabWindow_ = None;
   POINT lastMotion_{-1, -1};
+  std::deque<DisplayEvent> typed_;  // the rest of a text an input method typed at once
   MinimizeOnStart minimizeOnStart_;
   bool lost_ = false;
   bool lostReported_ = false;

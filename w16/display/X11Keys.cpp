@@ -3,6 +3,10 @@
 #include <X11/keysym.h>
 #include <w16/user.h>
 
+#include <cstdint>
+
+#include "gdi/FontFace.h"
+
 namespace w16 {
 
 namespace {
@@ -94,6 +98,33 @@ char AsciiOfTyped(const char* text, int length) {
   if (length != 1) return 0;
   const unsigned char typed = static_cast<unsigned char>(text[0]);
   return typed >= 0x20 && typed < 0x7F ? char(typed) : 0;
+}
+
+namespace {
+
+// The code point of a text that holds exactly one; nothing otherwise.
+bool OnlyCodePoint(std::string_view text, uint32_t* code) {
+  if (text.empty()) return false;
+  const unsigned char lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || text.size() != length) return false;
+  *code = length == 1 ? lead : lead & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned char next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return false;
+    *code = (*code << 6) | (next & 0x3F);
+  }
+  return true;
+}
+
+}  // namespace
+
+char AnsiOfTypedUtf8(std::string_view text) {
+  uint32_t code = 0;
+  if (!OnlyCodePoint(text, &code) || code < 0x20 || code == 0x7F) return 0;
+  for (unsigned c = 0x20; c <= 0xFF; ++c)
+    if (c != 0x7F && UnicodeOfAnsi(static_cast<unsigned char>(c)) == code) return char(c);
+  return 0;
 }
 
 }  // namespace w16

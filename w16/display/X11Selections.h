@@ -1,21 +1,30 @@
 // The CLIPBOARD and PRIMARY selections: text the program offers to others, and text read
-// from whichever program offers it. Texts are UTF-8.
+// from whichever program offers it. Texts are UTF-8. Large texts go both ways in pieces
+// (INCR); a read is bounded in time and size, so that a faulty owner can neither hang nor
+// exhaust the program.
 #pragma once
 
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "display/X11Atoms.h"
+#include "display/X11IncrSender.h"
 
 namespace w16 {
 
 class X11Selections {
  public:
-  // How long a read waits for the owner's answer.
+  // How long a read waits for the owner's answer, and for each piece of a large text.
   static constexpr int kAnswerTimeoutMs = 1000;
+  // How long a read of a large text may take in all, and the most it takes.
+  static constexpr int kTransferTimeoutMs = 10000;
+  static constexpr std::size_t kMaxTextBytes = std::size_t(16) << 20;
 
-  X11Selections(::Display* display, const X11Atoms& atoms) : display_(display), atoms_(atoms) {}
+  X11Selections(::Display* display, const X11Atoms& atoms) : display_(display), atoms_(atoms), sender_(display, atoms) {}
   ~X11Selections();
   X11Selections(const X11Selections&) = delete;
   X11Selections& operator=(const X11Selections&) = delete;
@@ -30,19 +39,26 @@ class X11Selections {
   // Answer other programs; false for events about anything else.
   bool OnSelectionRequest(const XSelectionRequestEvent& request);
   bool OnSelectionClear(const XSelectionClearEvent& clear);
+  // The pieces of large texts sent to other programs.
+  X11IncrSender& Sender() { return sender_; }
 
  private:
-  std::string& OwnText(Atom selection);
+  using Deadline = std::chrono::steady_clock::time_point;
+
+  std::shared_ptr<const std::string>& OwnText(Atom selection);
   ::Window Helper();
-  bool WaitForAnswer(XEvent* answer);
+  bool WaitFor(int type, Deadline deadline, XEvent* event);
+  bool TakeProperty(Atom* type, int* format, std::string* data);
   std::string Fetch(Atom selection, Atom target);
+  std::string FetchPieces();
   bool Answer(const XSelectionRequestEvent& request, Atom target, Atom property);
 
   ::Display* display_;
   const X11Atoms& atoms_;
+  X11IncrSender sender_;
   ::Window helper_ = None;  // owns the selections and receives their answers; made at first use
-  std::string primary_;
-  std::string clipboard_;
+  std::shared_ptr<const std::string> primary_;
+  std::shared_ptr<const std::string> clipboard_;
 };
 
 // Text for the STRING target (ISO 8859-1): characters beyond it become '?'.

@@ -1,7 +1,11 @@
 // The one caret: a rectangle inverted on its window, blinking on a timer while shown. Shows
 // and hides nest as in Windows: it is drawn only after as many ShowCaret as HideCaret.
+// A caret is what a text field makes when it takes the keyboard: the display's input
+// method follows it.
 #include <w16/gdi.h>
 #include <w16/user.h>
+
+#include "user/UserState.h"
 
 namespace {
 
@@ -9,6 +13,7 @@ constexpr UINT kBlinkTimer = 0xCA7E;
 
 struct CaretState {
   HWND hwnd = 0;
+  HWND native = 0;  // the top-level window showing it
   int width = 0;
   int height = 0;
   POINT pos{};
@@ -54,6 +59,9 @@ BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
   DestroyCaret();
   CaretState& caret = Caret();
   caret.hwnd = hwnd;
+  const w16::Window* top = w16::TopLevelOf(w16::WindowOf(hwnd));
+  caret.native = top && top->surface ? top->hwnd : 0;
+  if (caret.native) w16::Screen().SetTextInput(caret.native, true);
   caret.width = width > 0 ? width : GetSystemMetrics(SM_CXBORDER);
   caret.height = height > 0 ? height : GetSystemMetrics(SM_CYBORDER);
   caret.pos = POINT{0, 0};
@@ -69,7 +77,8 @@ BOOL DestroyCaret() {
     Erase();
     KillTimer(caret.hwnd, kBlinkTimer);
   }
-  caret.hwnd = 0;
+  if (caret.native) w16::Screen().SetTextInput(caret.native, false);
+  caret.hwnd = caret.native = 0;
   caret.drawn = false;
   return TRUE;
 }

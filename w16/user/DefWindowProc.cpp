@@ -192,6 +192,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return OnEraseBackground(window, HDC(wParam));
     case WM_SETTEXT:
       window->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+      if (window->surface) Screen().SetNativeTitle(hwnd, window->text);  // what a taskbar shows
       if (HasCaption(window) && IsShown(window)) PaintFrame(window, window->frameActive);
       return TRUE;
     case WM_GETTEXT: return OnGetText(window, wParam, reinterpret_cast<LPSTR>(lParam));

@@ -92,6 +92,27 @@ TEST(X11Keys, OnlySinglePrintableAsciiCharactersAreTyped) {
   EXPECT_EQ(AsciiOfTyped("", 0), 0);
 }
 
+TEST(X11Keys, TextAnInputMethodTypedIsOneCharacterOfTheCodePage) {
+  const std::pair<std::string, char> cases[] = {
+      {"a", 'a'},
+      {"\xC3\xA9", '\xE9'},      // é
+      {"\xE2\x82\xAC", '\x80'},  // the euro sign, which Windows-1252 has
+      {"\xC5\x93", '\x9C'},      // œ
+      {"\xC2\xA0", '\xA0'},      // no-break space
+      {"\xC2\x80", 0},           // a control character of Latin-1
+      {"\xE4\xB8\xAD", 0},        // a character the code page lacks
+      {"\r", 0},
+      {"\x7F", 0},
+      {"ab", 0},                  // longer text
+      {"\xC3", 0},                // cut off
+      {"", 0},
+  };
+  for (const auto& [text, character] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(AnsiOfTypedUtf8(text), character);
+  }
+}
+
 TEST(X11Selections, TextsConvertBetweenUtf8AndLatin1) {
   EXPECT_EQ(Latin1OfUtf8("caf\xC3\xA9 \xC3\xBF"), "caf\xE9 \xFF");
   EXPECT_EQ(Latin1OfUtf8("\xE2\x82\xAC" "5"), "?5");      // the euro sign is not in Latin-1

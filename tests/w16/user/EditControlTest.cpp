@@ -132,6 +132,18 @@ TEST_F(EditControlTest, ChangesAndFocusAreNotified) {
   EXPECT_TRUE(notices_.empty());
 }
 
+TEST_F(EditControlTest, TheDisplaysInputMethodFollowsTheFieldWithTheFocus) {
+  EXPECT_EQ(testkit::Display().TextInputNative(), HWND(0));
+  Make("");
+  EXPECT_EQ(testkit::Display().TextInputNative(), owner_.Hwnd());
+  SetFocus(owner_.Hwnd());
+  EXPECT_EQ(testkit::Display().TextInputNative(), HWND(0));
+  SetFocus(field_);
+  EXPECT_EQ(testkit::Display().TextInputNative(), owner_.Hwnd());
+  DestroyWindow(field_);
+  EXPECT_EQ(testkit::Display().TextInputNative(), HWND(0));
+}
+
 TEST_F(EditControlTest, SelectionMessagesAndTheLimit) {
   Make("abcdef");
   SendMessage(field_, EM_SETSEL, 0, MAKELPARAM(1, 3));

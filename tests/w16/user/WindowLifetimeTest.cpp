@@ -124,6 +124,20 @@ TEST_F(WindowLifetimeTest, WindowDataExtraBytesAndSubclassing) {
   EXPECT_TRUE(UnregisterClass("Extra", 0));
 }
 
+TEST_F(WindowLifetimeTest, TheWindowSystemShowsATopLevelTitleAsItChanges) {
+  HWND hwnd = MakeTopLevel(0, 0, 100, 50, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HWND child = MakeChild(hwnd, 1, 0, 0, 10, 10);
+  SetWindowText(hwnd, "Before");
+  EXPECT_EQ(testkit::Display().NativeTitle(hwnd), "Before");
+  SetWindowText(hwnd, "Caf\xE9");  // shown: the title follows at once
+  SetWindowText(child, "A child has no title of its own");
+  EXPECT_EQ(testkit::Display().NativeTitle(hwnd), "Caf\xE9");
+  ShowWindow(hwnd, SW_HIDE);
+  SetWindowText(hwnd, "Hidden");
+  ShowWindow(hwnd, SW_SHOW);
+  EXPECT_EQ(testkit::Display().NativeTitle(hwnd), "Hidden");
+}
+
 TEST_F(WindowLifetimeTest, TextClassNameAndFindWindow) {
   HWND hwnd = MakeTopLevel(0, 0, 10, 10);
   SetWindowText(hwnd, "Pelmora bar");

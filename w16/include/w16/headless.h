@@ -58,6 +58,8 @@ class HeadlessScreen {
   virtual const std::vector<HWND>& Stacking() const = 0;  // top-level windows, top first
   virtual std::size_t TopmostCount() const = 0;
   virtual HWND ActiveNative() const = 0;
+  virtual std::string NativeTitle(HWND window) const = 0;  // as a taskbar would show it
+  virtual HWND TextInputNative() const = 0;  // the window whose text field takes typing, or 0
   virtual HCURSOR Cursor() const = 0;
   // The shown cursor's picture, and the point of it that the pointer's position names.
   virtual Surface CursorPicture() const = 0;
