@@ -290,14 +290,15 @@ void X11Display::ShowNative(HWND window, bool visible) {
   }
   if (native->role != NativeRole::kMenu) SetStateProperty(*native);
   XMapWindow(display_, native->window);
+  shown_.insert(shown_.begin(), window);  // mapping raises it
+  ApplyStacking();
+  if (window == active_ && native->role != NativeRole::kMenu) focusOnMap_ = window;
+  // The window manager frames the window while the cursor is made, not after.
+  XFlush(display_);
   if (cursorPending_) {
     cursorPending_ = false;
     DefineCursor();
   }
-  shown_.insert(shown_.begin(), window);  // mapping raises it
-  ApplyStacking();
-  if (window == active_ && native->role != NativeRole::kMenu) focusOnMap_ = window;
-  XFlush(display_);
 }
 
 void X11Display::MoveNative(HWND window, const RECT& screenRect) {

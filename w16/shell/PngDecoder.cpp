@@ -4,8 +4,36 @@
 
 #include <bit>
 #include <cstring>
+#include <mutex>
+
+#include "kernel/LibrarySymbol.h"
 
 namespace w16 {
+
+namespace {
+
+// libpng's simplified reader, opened with dlopen when the first PNG is decoded so that a
+// bar whose icons hold no PNG never maps libpng and zlib.
+struct PngLibrary {
+  decltype(&png_image_begin_read_from_memory) beginRead = nullptr;
+  decltype(&png_image_finish_read) finishRead = nullptr;
+  decltype(&png_image_free) freeImage = nullptr;
+};
+
+const PngLibrary* Library() {
+  static std::once_flag once;
+  static PngLibrary library;
+  static bool usable = false;
+  std::call_once(once, [] {
+    void* handle = dlopen("libpng16.so.16", RTLD_NOW | RTLD_LOCAL);
+    usable = handle != nullptr && FindLibrarySymbol(handle, "png_image_begin_read_from_memory", library.beginRead) &&
+             FindLibrarySymbol(handle, "png_image_finish_read", library.finishRead) &&
+             FindLibrarySymbol(handle, "png_image_free", library.freeImage);
+  });
+  return usable ? &library : nullptr;
+}
+
+}  // namespace
 
 bool LooksLikePng(std::span<const uint8_t> bytes) {
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -14,21 +42,23 @@ bool LooksLikePng(std::span<const uint8_t> bytes) {
 
 std::optional<ArgbImage> DecodePng(std::span<const uint8_t> bytes) {
   if (!LooksLikePng(bytes)) return std::nullopt;
+  const PngLibrary* png = Library();
+  if (!png) return std::nullopt;
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  if (!png->beginRead(&image, bytes.data(), bytes.size())) return std::nullopt;
   if (image.width == 0 || image.height == 0 || image.width > unsigned(kMaxDecodedSide) ||
       image.height > unsigned(kMaxDecodedSide)) {
-    png_image_free(&image);
+    png->freeImage(&image);
     return std::nullopt;
   }
   // 0xAARRGGBB words are B, G, R, A bytes in memory on a little-endian host.
   image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
   ArgbImage result{int(image.width), int(image.height),
                    std::vector<uint32_t>(std::size_t(image.width) * image.height)};
-  if (!png_image_finish_read(&image, nullptr, result.pixels.data(), 0, nullptr)) {
-    png_image_free(&image);
+  if (!png->finishRead(&image, nullptr, result.pixels.data(), 0, nullptr)) {
+    png->freeImage(&image);
     return std::nullopt;
   }
   return result;
