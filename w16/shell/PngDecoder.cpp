@@ -4,9 +4,8 @@
 
 #include <bit>
 #include <cstring>
-#include <mutex>
 
-#include "kernel/LibrarySymbol.h"
+#include "kernel/LazyLibrary.h"
 
 namespace w16 {
 
@@ -21,16 +20,11 @@ struct PngLibrary {
 };
 
 const PngLibrary* Library() {
-  static std::once_flag once;
-  static PngLibrary library;
-  static bool usable = false;
-  std::call_once(once, [] {
-    void* handle = dlopen("libpng16.so.16", RTLD_NOW | RTLD_LOCAL);
-    usable = handle != nullptr && FindLibrarySymbol(handle, "png_image_begin_read_from_memory", library.beginRead) &&
-             FindLibrarySymbol(handle, "png_image_finish_read", library.finishRead) &&
-             FindLibrarySymbol(handle, "png_image_free", library.freeImage);
+  return LoadLibraryOnce<PngLibrary>("libpng16.so.16", [](void* handle, PngLibrary& library) {
+    return FindLibrarySymbol(handle, "png_image_begin_read_from_memory", library.beginRead) &&
+           FindLibrarySymbol(handle, "png_image_finish_read", library.finishRead) &&
+           FindLibrarySymbol(handle, "png_image_free", library.freeImage);
   });
-  return usable ? &library : nullptr;
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include "shell/SvgRenderer.h"
 
-#include "kernel/LibrarySymbol.h"
-
-#include <dlfcn.h>
+#include "kernel/LazyLibrary.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <mutex>
 #include <string_view>
 
 namespace w16 {
@@ -18,7 +15,8 @@ struct SvgRenderer::Library {
     double x, y, width, height;
   };
   using NewFromData = void* (*)(const uint8_t* data, std::size_t length, void** error);
-  using RenderDocument = int (*)(void* handle, void* cairo, const Rectangle* viewport, void** error);
+  using RenderDocument = int (*)(void* handle, void* cairo, const Rectangle* viewport,
+                                 void** error);
   using ObjectUnref = void (*)(void* object);
   using ErrorFree = void (*)(void* error);
   using SurfaceForData = void* (*)(unsigned char* data, int format, int width, int height,
@@ -60,24 +58,19 @@ uint32_t Unpremultiplied(uint32_t pixel) {
 }  // namespace
 
 const SvgRenderer::Library* SvgRenderer::Load() {
-  static std::once_flag once;
-  static Library library;
-  static bool usable = false;
-  std::call_once(once, [] {
-    void* handle = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) return;
+  return LoadLibraryOnce<Library>("librsvg-2.so.2", [](void* handle, Library& library) {
     LoadedFlag() = true;
-    usable = FindLibrarySymbol(handle, "rsvg_handle_new_from_data", library.newFromData) &&
-             FindLibrarySymbol(handle, "rsvg_handle_render_document", library.renderDocument) &&
-             FindLibrarySymbol(handle, "g_object_unref", library.objectUnref) &&
-             FindLibrarySymbol(handle, "g_error_free", library.errorFree) &&
-             FindLibrarySymbol(handle, "cairo_image_surface_create_for_data", library.surfaceForData) &&
-             FindLibrarySymbol(handle, "cairo_create", library.cairoCreate) &&
-             FindLibrarySymbol(handle, "cairo_destroy", library.cairoDestroy) &&
-             FindLibrarySymbol(handle, "cairo_surface_flush", library.surfaceFlush) &&
-             FindLibrarySymbol(handle, "cairo_surface_destroy", library.surfaceDestroy);
+    return FindLibrarySymbol(handle, "rsvg_handle_new_from_data", library.newFromData) &&
+           FindLibrarySymbol(handle, "rsvg_handle_render_document", library.renderDocument) &&
+           FindLibrarySymbol(handle, "g_object_unref", library.objectUnref) &&
+           FindLibrarySymbol(handle, "g_error_free", library.errorFree) &&
+           FindLibrarySymbol(handle, "cairo_image_surface_create_for_data",
+                             library.surfaceForData) &&
+           FindLibrarySymbol(handle, "cairo_create", library.cairoCreate) &&
+           FindLibrarySymbol(handle, "cairo_destroy", library.cairoDestroy) &&
+           FindLibrarySymbol(handle, "cairo_surface_flush", library.surfaceFlush) &&
+           FindLibrarySymbol(handle, "cairo_surface_destroy", library.surfaceDestroy);
   });
-  return usable ? &library : nullptr;
 }
 
 bool SvgRenderer::Loaded() {
