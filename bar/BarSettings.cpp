@@ -73,7 +73,6 @@ void TBarWindow::LoadSettings() {
     ReadText(RecordKey("workdir%1i", i).text, record.workdir);
     record.runmin = ReadNumber(kItems, RecordKey("runmin%1i", i).text, 0);
     record.iconidx = ReadNumber(kItems, RecordKey("iconidx%1i", i).text, 0);
-    record.hicon = LoadButtonIcon(record.iconfile, record.iconidx);
   }
 
   SetWindowPos(HWindow, 0, BarRect.left, BarRect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

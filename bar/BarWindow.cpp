@@ -14,6 +14,7 @@ DEFINE_RESPONSES(TBarWindow, TWindow,
                  ON_MESSAGE(WM_RBUTTONDOWN, WMRButtonDown),
                  ON_MESSAGE(WM_SHOWBARMENU, WMShowBarMenu),
                  ON_MESSAGE(WM_KEYUP, WMKeyUp),
+                 ON_MESSAGE(WM_LOADBUTTONICONS, WMLoadButtonIcons),
                  ON_MESSAGE(WM_TIMER, WMTimer),
                  ON_MESSAGE(WM_BUTTONDRAGGED, WMButtonDragged),
                  ON_MESSAGE(WM_DROPFILES, WMDropFiles),
@@ -86,6 +87,9 @@ void TBarWindow::SetupWindow() {
   CheckMenuItem(SysMenu, IDM_ONTOP, BarOptions.OnTop ? MF_CHECKED : MF_UNCHECKED);
   Layout();
   DragAcceptFiles(HWindow, TRUE);
+  // Finding and decoding the icons is the slowest part of the start; the bar goes on the
+  // screen first, and the posted message still comes before the first paint.
+  PostMessage(HWindow, WM_LOADBUTTONICONS, 0, 0);
 }
 
 // The icon of a record: the file's icon, Program Manager's generic program icon for a file
@@ -101,6 +105,19 @@ HICON TBarWindow::LoadButtonIcon(LPCSTR iconFile, int iconIndex) {
     icon = ExtractIcon(instance, "PROGMAN.EXE", 6);
   }
   return icon ? icon : LoadIcon(0, IDI_APPLICATION);
+}
+
+void TBarWindow::LoadButtonIcons() {
+  for (int i = 0; i < ButtonTable.count; ++i) {
+    ButtonRecord& record = ButtonTable.records[i];
+    if (record.hicon) continue;
+    record.hicon = LoadButtonIcon(record.iconfile, record.iconidx);
+    Buttons[i]->SetIcon(record.hicon);
+  }
+}
+
+void TBarWindow::WMLoadButtonIcons(TMessage&) {
+  LoadButtonIcons();
 }
 
 void TBarWindow::Layout() {

@@ -18,6 +18,9 @@
 #define IDM_CONFIGURE 302
 #define IDM_RUN 303
 
+// Posted by SetupWindow: the buttons' icons are loaded once the bar is on the screen.
+#define WM_LOADBUTTONICONS (WM_USER + 203)
+
 // The control id of the first button; button i has kFirstButtonId + i.
 constexpr int kFirstButtonId = 101;
 
@@ -36,7 +39,10 @@ class TBarWindow : public TWindow {
 
   virtual HICON LoadButtonIcon(LPCSTR iconFile, int iconIndex);
   virtual void Layout();
+  // Reads the options and the records; the records' icons come with LoadButtonIcons.
   virtual void LoadSettings();
+  // Gives each record that has no icon yet the icon of its icon file.
+  void LoadButtonIcons();
   // Writes the settings and flushes the file to disk; FALSE when any of it failed, and then
   // GetProfileError says why.
   virtual BOOL SaveSettings();
@@ -62,6 +68,7 @@ class TBarWindow : public TWindow {
   void WMRButtonDown(TMessage& msg);
   void WMShowBarMenu(TMessage& msg);
   void WMKeyUp(TMessage& msg);
+  void WMLoadButtonIcons(TMessage& msg);
   void WMTimer(TMessage& msg);
   void WMButtonDragged(TMessage& msg);
   void WMDropFiles(TMessage& msg);

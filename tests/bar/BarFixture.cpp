@@ -171,13 +171,17 @@ void BarTest::TearDown() {
 }
 
 void BarTest::StartBar(const std::string& settings) {
+  StartBarBeforeLoop(settings);
+  Pump();
+}
+
+void BarTest::StartBarBeforeLoop(const std::string& settings) {
   if (!settings.empty()) WriteSettings(settings);
   auto app = std::make_unique<TScriptedApp>("Pelmora", kInstance, 0, "", SW_SHOWNORMAL);
   app->InitInstance();
   ASSERT_EQ(app->Status, 0);
   bar_ = app->Bar;
   app_ = std::move(app);
-  Pump();
 }
 
 void BarTest::Script(std::vector<Step> steps) {

@@ -78,6 +78,8 @@ class BarTest : public testing::Test {
   // Writes the settings file (when the text is not empty) and starts the bar as the program
   // does, up to the message loop.
   void StartBar(const std::string& settings = "");
+  // The same, without delivering what the start left queued.
+  void StartBarBeforeLoop(const std::string& settings = "");
   TScriptedBar& Bar() { return *bar_; }
   HWND BarHwnd() const { return bar_->HWindow; }
   HWND ButtonHwnd(int i) const { return bar_->Buttons[i]->HWindow; }

@@ -105,6 +105,33 @@ TEST_F(BarSettingsTest, AnEmptyIconFileIsTheWholeCommandLine) {
   EXPECT_STREQ(ButtonTable.records[0].iconfile, "NOTEPAD.EXE A.TXT");
 }
 
+// The icons are the slow part of the start: the bar is on the screen before they load, and
+// they are in place before anything is painted.
+TEST_F(BarSettingsTest, TheIconsLoadAfterTheBarShowsAndBeforeItsFirstPaint) {
+  StartBarBeforeLoop("[Items]\nNumItems=2\n" + RecordKeys(0, "One", "ONE.EXE") +
+                     RecordKeys(1, "Two", "PROGMAN.EXE", "PROGMAN.EXE", "", 0, 3));
+  EXPECT_TRUE(IsWindowVisible(BarHwnd()));
+  EXPECT_EQ(ButtonTable.records[0].hicon, 0);
+  EXPECT_EQ(ButtonTable.records[1].hicon, 0);
+
+  bool iconsLoaded = false;
+  MSG msg;
+  while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_PAINT) {
+      EXPECT_TRUE(iconsLoaded) << "painted before the icons loaded";
+      break;
+    }
+    if (msg.message == WM_LOADBUTTONICONS) iconsLoaded = true;
+    DispatchMessage(&msg);
+  }
+  EXPECT_TRUE(iconsLoaded);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(ButtonTable.records[i].hicon, 0);
+    EXPECT_EQ(Bar().Buttons[i]->Icon, ButtonTable.records[i].hicon);
+  }
+}
+
 TEST_F(BarSettingsTest, QuotedCommandLinesComeBackAsWritten) {
   const struct {
     std::string written;  // in the file
