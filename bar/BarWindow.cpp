@@ -127,7 +127,6 @@ void TBarWindow::Layout() {
   const int height = Buttons[0]->FaceHeight;
 
   for (int i = 0; i < count; ++i) {
-    GetCommandLineProgram(ButtonTable.records[i].cmdline, ModuleNames[i], sizeof ModuleNames[i]);
     Buttons[i]->SetIcon(ButtonTable.records[i].hicon);
     Buttons[i]->SetRunning(FALSE);
     ShowWindow(Buttons[i]->HWindow, SW_SHOW);
@@ -136,6 +135,7 @@ void TBarWindow::Layout() {
     Buttons[i]->SetRunning(FALSE);
     ShowWindow(Buttons[i]->HWindow, SW_HIDE);
   }
+  ModuleNamesFound = FALSE;
   if (BarOptions.ShowRun) {
     SetTimer(HWindow, kRunningTimer, kRunningInterval, nullptr);
   } else {

@@ -94,7 +94,11 @@ class TBarWindow : public TWindow {
   BOOL EndingSession = FALSE;
   BOOL SaveFailedAtEnd = FALSE;
 
-  // Each button's module name, the program of its command line, found once per layout so
-  // that the running indicator's tick looks at no file.
+  // Finds each button's module name, the program of its command line.
+  void FindModuleNames();
+
+  // The module names, found at the first tick after a layout, so that the other ticks look
+  // at no file and a start without the running indicator looks at none.
   char ModuleNames[24][129]{};
+  BOOL ModuleNamesFound = FALSE;
 };

@@ -2,7 +2,15 @@
 #include "model/ButtonTable.h"
 #include "bar/BarWindow.h"
 
+void TBarWindow::FindModuleNames() {
+  for (int i = 0; i < ButtonTable.count; ++i) {
+    GetCommandLineProgram(ButtonTable.records[i].cmdline, ModuleNames[i], sizeof ModuleNames[i]);
+  }
+  ModuleNamesFound = TRUE;
+}
+
 void TBarWindow::WMTimer(TMessage&) {
+  if (!ModuleNamesFound) FindModuleNames();
   for (int i = 0; i < ButtonTable.count; ++i) {
     const BOOL running = GetModuleHandle(ModuleNames[i]) != 0;
     if (running != Buttons[i]->IsRunning()) Buttons[i]->SetRunning(running);
