@@ -32,7 +32,6 @@ SessionSignals::SessionSignals(std::function<void()> onEnd) : onEnd_(std::move(o
   if (pipe2(pipe_, O_CLOEXEC) != 0) return;
   fcntl(pipe_[1], F_SETFL, O_NONBLOCK);
   signalPipe.store(pipe_[1]);
-  thread_ = std::thread([this] { Watch(); });
   struct sigaction action{};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
@@ -41,16 +40,22 @@ SessionSignals::SessionSignals(std::function<void()> onEnd) : onEnd_(std::move(o
   sigaction(SIGHUP, &action, &previousHangUp_);
 }
 
+void SessionSignals::Start() {
+  if (pipe_[0] >= 0 && !thread_.joinable()) thread_ = std::thread([this] { Watch(); });
+}
+
 SessionSignals::~SessionSignals() {
-  if (!thread_.joinable()) return;
+  if (pipe_[0] < 0) return;
   sigaction(SIGTERM, &previousTerm_, nullptr);
   sigaction(SIGHUP, &previousHangUp_, nullptr);
   signalPipe.store(-1);
-  // The writing end does not block, for the handler's sake; a full pipe is being drained
-  // by the thread, so the stop byte is tried again until it fits.
-  while (write(pipe_[1], &kStop, 1) < 0 && (errno == EINTR || errno == EAGAIN)) {
+  if (thread_.joinable()) {
+    // The writing end does not block, for the handler's sake; a full pipe is being drained
+    // by the thread, so the stop byte is tried again until it fits.
+    while (write(pipe_[1], &kStop, 1) < 0 && (errno == EINTR || errno == EAGAIN)) {
+    }
+    thread_.join();
   }
-  thread_.join();
   close(pipe_[0]);
   close(pipe_[1]);
 }

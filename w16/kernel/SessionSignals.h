@@ -11,12 +11,16 @@ namespace w16 {
 
 class SessionSignals {
  public:
-  // Catches the signals until destroyed; onEnd runs on the thread, once per signal.
+  // Catches the signals until destroyed; onEnd runs on the thread, once per signal. A
+  // signal that comes before Start waits for the thread.
   explicit SessionSignals(std::function<void()> onEnd);
   // Puts back the handlers that were there before.
   ~SessionSignals();
   SessionSignals(const SessionSignals&) = delete;
   SessionSignals& operator=(const SessionSignals&) = delete;
+
+  // Starts the thread that runs onEnd.
+  void Start();
 
  private:
   void Watch();

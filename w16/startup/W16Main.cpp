@@ -49,10 +49,17 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
     if (later) ReachFirstInstanceAt(instance.SocketPath());
     SessionSignals signals([] { CallInLoop(EndSessionFromOutside); });
     ServeProgramManager();
+    // The helper threads start once the first window is up: making a thread costs the
+    // whole process time, and nothing they serve is needed before.
+    CallWhenIdle([&server, &signals] {
+      if (server) server->Start();
+      signals.Start();
+    });
 
     char commandLine[] = "";
     result = winMain(later ? kLaterInstance : kFirstInstance, later ? kFirstInstance : 0,
                      commandLine, SW_SHOWNORMAL);
+    DropIdleCalls();
     FlushProfileCache();
     RunLogoutCommand();
     if (later && FirstInstanceIsSilent()) {

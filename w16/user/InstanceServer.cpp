@@ -39,8 +39,10 @@ InstanceAnswer CarryOut(const InstanceRequest& request) {
 
 }  // namespace
 
-InstanceServer::InstanceServer(int listenSocket) : listen_(listenSocket) {
-  if (pipe2(stop_, O_CLOEXEC) != 0) return;
+InstanceServer::InstanceServer(int listenSocket) : listen_(listenSocket) {}
+
+void InstanceServer::Start() {
+  if (thread_.joinable() || pipe2(stop_, O_CLOEXEC) != 0) return;
   thread_ = std::thread([this] { Serve(); });
 }
 

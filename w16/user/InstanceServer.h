@@ -15,12 +15,15 @@ namespace w16 {
 
 class InstanceServer {
  public:
-  // Serves the listening socket (owned by the caller, who keeps it open) until destroyed.
-  // The display must be open: the loop is woken through it.
+  // Serves the listening socket (owned by the caller, who keeps it open) from Start until
+  // destroyed. The display must be open: the loop is woken through it.
   explicit InstanceServer(int listenSocket);
   ~InstanceServer();
   InstanceServer(const InstanceServer&) = delete;
   InstanceServer& operator=(const InstanceServer&) = delete;
+
+  // Starts the thread; peers that came before wait in the socket's backlog.
+  void Start();
 
  private:
   // A connection whose request is still arriving.

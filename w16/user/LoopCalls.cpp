@@ -19,6 +19,11 @@ Calls& TheCalls() {
   return calls;
 }
 
+std::deque<std::function<void()>>& IdleCalls() {
+  static std::deque<std::function<void()>> calls;
+  return calls;
+}
+
 }  // namespace
 
 void CallInLoop(std::function<void()> call) {
@@ -42,6 +47,23 @@ void RunLoopCalls() {
     }
     call();
   }
+}
+
+void CallWhenIdle(std::function<void()> call) {
+  IdleCalls().push_back(std::move(call));
+}
+
+void RunIdleCalls() {
+  auto& calls = IdleCalls();
+  while (!calls.empty()) {
+    std::function<void()> call = std::move(calls.front());
+    calls.pop_front();
+    call();
+  }
+}
+
+void DropIdleCalls() {
+  IdleCalls().clear();
 }
 
 }  // namespace w16

@@ -14,4 +14,17 @@ void CallInLoop(std::function<void()> call);
 // Runs the queued calls, in the order they came; the loop does this on the display's wake.
 void RunLoopCalls();
 
+// Queues work that can wait until the loop first has nothing to do, such as starting a
+// helper thread: it runs before the loop next sleeps, once what was drawn is shown. From
+// the loop's thread only.
+void CallWhenIdle(std::function<void()> call);
+
+// Runs the calls CallWhenIdle queued, in the order they came; the loop does this before it
+// sleeps.
+void RunIdleCalls();
+
+// Forgets the calls CallWhenIdle queued that have not run, for whoever queued them and is
+// about to go away.
+void DropIdleCalls();
+
 }  // namespace w16

@@ -10,6 +10,7 @@
 #include "kernel/ProfileCache.h"
 #include "user/DdeServers.h"
 #include "user/FileDropSink.h"
+#include "user/LoopCalls.h"
 #include "user/Painting.h"
 #include "user/UserState.h"
 #include "user/WindowProcCall.h"
@@ -109,11 +110,12 @@ int TimeToNextTimer(HWND window, UINT first, UINT last) {
   return wait;
 }
 
-// Nothing to do: show what was drawn, write what was cached, and sleep until the display
-// has an event or the next timer is due.
+// Nothing to do: show what was drawn, write what was cached, do what waited for this, and
+// sleep until the display has an event or the next timer is due.
 void WaitIdle(HWND window, UINT first, UINT last) {
   PresentDirtySurfaces();
   FlushProfileCache();
+  RunIdleCalls();
   PullDisplayEvents(TimeToNextTimer(window, first, last));
 }
 

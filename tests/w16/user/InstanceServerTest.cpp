@@ -41,6 +41,7 @@ protected:
     registration = std::make_unique<w16::InstanceRegistration>("PROBEAPP", "headless");
     ASSERT_GE(registration->ListenSocket(), 0) << registration->Problem();
     server = std::make_unique<w16::InstanceServer>(registration->ListenSocket());
+    server->Start();
     target = MakeTopLevel(10, 10, 200, 100, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     other = MakeTopLevel(50, 50, 200, 100, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "PlainWindow");
     BringWindowToTop(other);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <w16/windows.h>
 
+#include <string>
+#include <vector>
+
 #include "support/MessageSpy.h"
+#include "user/LoopCalls.h"
 #include "support/UserTestKit.h"
 
 using testkit::Display;
@@ -153,6 +157,34 @@ TEST_F(MessageQueueTest, GetMessageWithoutTimersOrInputWaitsOnceAndDoesNotPoll) 
   EXPECT_EQ(idleCalls, 1);
   EXPECT_EQ(Display().Waits() - before, 1) << "one blocking wait, not a polling loop";
   EXPECT_EQ(msg.message, UINT(WM_QUIT));
+}
+
+TEST_F(MessageQueueTest, WorkLeftForIdleRunsOnceWhenTheLoopIsAboutToSleep) {
+  std::vector<std::string> order;
+  Handlers()[WM_USER] = [&order](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+    order.push_back("posted");
+    return 0;
+  };
+  PostMessage(hwnd, WM_USER, 0, 0);
+  w16::CallWhenIdle([&order] { order.push_back("idle"); });
+  w16::CallWhenIdle([&order] { order.push_back("dropped"); });
+  int sleeps = 0;
+  Display().SetIdleHandler([&] {
+    order.push_back("sleep");
+    w16::CallWhenIdle([&order] { order.push_back("next idle"); });
+    if (++sleeps == 2) PostQuitMessage(0);
+    Display().MoveMouse(5, 5 + sleeps);
+    return true;
+  });
+  MSG msg;
+  ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+  DispatchMessage(&msg);
+  EXPECT_EQ(order, (std::vector<std::string>{"posted"})) << "nothing idles while messages wait";
+  w16::DropIdleCalls();
+  w16::CallWhenIdle([&order] { order.push_back("idle"); });
+  while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+  EXPECT_EQ(order, (std::vector<std::string>{"posted", "idle", "sleep", "next idle", "sleep"}));
+  w16::DropIdleCalls();
 }
 
 TEST_F(MessageQueueTest, AnIdleHandlerDrivesAPollingLoopStepByStep) {
