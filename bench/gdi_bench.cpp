@@ -3,9 +3,11 @@
 #include <w16/windows.h>
 
 #include <array>
+#include <string>
 
 #include "gdi/Icons.h"
 #include "gdi/SurfaceDC.h"
+#include "gdi/Xpm.h"
 
 namespace {
 
@@ -85,5 +87,19 @@ void BM_FillScreen(benchmark::State& state) {
 BENCHMARK(BM_FillScreen);
 
 }  // namespace
+
+// Reading one of the bar's 42 x 42 face pictures from its XPM text, as each start does.
+void BM_ParseFaceXpm(benchmark::State& state) {
+  std::string text = "static const char* face[] = {\n\"42 42 4 1\",\n";
+  text += "\"  c None\",\n\". c #C0C0C0\",\n\"X c #808080\",\n\"o c black\",\n";
+  for (int y = 0; y < 42; ++y) {
+    std::string row;
+    for (int x = 0; x < 42; ++x) row.push_back(" .Xo"[(x * 7 + y * 3) % 4]);
+    text += "\"" + row + "\",\n";
+  }
+  text += "};\n";
+  for (auto _ : state) benchmark::DoNotOptimize(w16::ParseXpm(text));
+}
+BENCHMARK(BM_ParseFaceXpm);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "gdi/Xpm.h"
 
+#include <array>
+#include <bitset>
 #include <cctype>
 #include <charconv>
 #include <string>
@@ -162,14 +164,32 @@ std::optional<XpmImage> ParseXpmStrings(const std::vector<std::string_view>& str
     palette[KeyOf(line.substr(0, std::size_t(*cpp)))] = *color;
   }
 
-  image.pixels.reserve(std::size_t(*width) * std::size_t(*height));
+  image.pixels.resize(std::size_t(*width) * std::size_t(*height));
+  uint32_t* pixel = image.pixels.data();
+  // One character a pixel, as nearly every picture has: a table by character beats the map.
+  std::array<uint32_t, 256> byChar{};
+  std::bitset<256> known;
+  if (*cpp == 1) {
+    for (const auto& [key, color] : palette) {
+      byChar[key] = color;
+      known.set(key);
+    }
+  }
   for (int y = 0; y < *height; ++y) {
     const std::string_view row = strings[std::size_t(1 + *colors + y)];
     if (row.size() != std::size_t(*width) * std::size_t(*cpp)) return std::nullopt;
+    if (*cpp == 1) {
+      for (const char c : row) {
+        const auto index = static_cast<unsigned char>(c);
+        if (!known[index]) return std::nullopt;
+        *pixel++ = byChar[index];
+      }
+      continue;
+    }
     for (int x = 0; x < *width; ++x) {
       const auto it = palette.find(KeyOf(row.substr(std::size_t(x * *cpp), std::size_t(*cpp))));
       if (it == palette.end()) return std::nullopt;
-      image.pixels.push_back(it->second);
+      *pixel++ = it->second;
     }
   }
   return image;
