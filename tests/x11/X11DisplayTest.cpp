@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -246,6 +247,35 @@ TEST_F(X11DisplayTest, WindowsShowAtTheirRectangleAsTheirKind) {
   XWindowAttributes attributes;
   XGetWindowAttributes(peer_, display_->XWindowOf(dialog), &attributes);
   EXPECT_EQ(attributes.map_state, IsUnmapped);
+}
+
+// The screen is every monitor RandR lists: one beyond the root's right edge widens it.
+TEST_F(X11DisplayTest, TheScreenIsTheUnionOfTheMonitors) {
+  const ::Window root = DefaultRootWindow(peer_);
+  const int width = DisplayWidth(peer_, DefaultScreen(peer_));
+  const int height = DisplayHeight(peer_, DefaultScreen(peer_));
+  const auto edges = [](const RECT& r) { return std::array<int, 4>{int(r.left), int(r.top), int(r.right), int(r.bottom)}; };
+  EXPECT_EQ(edges(display_->ScreenRect()), (std::array<int, 4>{0, 0, width, height}));
+
+  XRRMonitorInfo* extra = XRRAllocateMonitor(peer_, 0);
+  ASSERT_TRUE(extra);
+  extra->name = XInternAtom(peer_, "W16-TEST-EXTRA", False);
+  extra->x = width;
+  extra->y = 40;
+  extra->width = 320;
+  extra->height = 200;
+  extra->mwidth = 80;
+  extra->mheight = 50;
+  XRRSetMonitor(peer_, root, extra);
+  XSync(peer_, False);
+  display_.reset();
+  std::string error;
+  display_ = X11Display::Open(&error);
+  ASSERT_TRUE(display_) << error;
+  EXPECT_EQ(edges(display_->ScreenRect()), (std::array<int, 4>{0, 0, width + 320, height}));
+  XRRDeleteMonitor(peer_, root, extra->name);
+  XSync(peer_, False);
+  XRRFreeMonitors(extra);
 }
 
 TEST_F(X11DisplayTest, PresentedPixelsReachTheScreen) {

@@ -1,8 +1,8 @@
 #include "display/X11Cursors.h"
 
-#include <X11/extensions/Xrender.h>
-
 #include <array>
+
+#include "display/X11ExtensionLibraries.h"
 
 namespace w16 {
 
@@ -26,10 +26,11 @@ X11Cursors::X11Cursors(::Display* display) : display_(display) {}
 // Asked when the first cursor is made, not at start-up: it is a round trip to the server.
 bool X11Cursors::HasRender() {
   if (!render_) {
+    const XrenderFunctions* xrender = Xrender();
     int event = 0, error = 0, major = 0, minor = 0;
     // Cursors came with RENDER 0.5.
-    render_ = XRenderQueryExtension(display_, &event, &error) && XRenderQueryVersion(display_, &major, &minor) &&
-              (major > 0 || minor >= 5);
+    render_ = xrender && xrender->queryExtension(display_, &event, &error) &&
+              xrender->queryVersion(display_, &major, &minor) && (major > 0 || minor >= 5);
   }
   return *render_;
 }
@@ -57,7 +58,8 @@ Cursor X11Cursors::Of(HCURSOR handle) {
 
 Cursor X11Cursors::Make(const IconImage& image) {
   if (!HasRender()) return None;
-  XRenderPictFormat* format = XRenderFindStandardFormat(display_, PictStandardARGB32);
+  const XrenderFunctions* xrender = Xrender();
+  XRenderPictFormat* format = xrender->findStandardFormat(display_, PictStandardARGB32);
   if (!format) return None;
   std::array<uint32_t, kIconSize * kIconSize> pixels;
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = Premultiplied(image.pixels[i]);
@@ -70,10 +72,10 @@ Cursor X11Cursors::Make(const IconImage& image) {
   ximage->data = nullptr;
   XDestroyImage(ximage);
   XFreeGC(display_, gc);
-  const Picture picture = XRenderCreatePicture(display_, pixmap, format, 0, nullptr);
+  const Picture picture = xrender->createPicture(display_, pixmap, format, 0, nullptr);
   const Cursor cursor =
-      XRenderCreateCursor(display_, picture, unsigned(image.hotSpot.x), unsigned(image.hotSpot.y));
-  XRenderFreePicture(display_, picture);
+      xrender->createCursor(display_, picture, unsigned(image.hotSpot.x), unsigned(image.hotSpot.y));
+  xrender->freePicture(display_, picture);
   XFreePixmap(display_, pixmap);
   return cursor;
 }

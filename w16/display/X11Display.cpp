@@ -3,7 +3,6 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xrandr.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +16,7 @@
 
 #include "display/X11ErrorTrap.h"
 #include "display/X11Keys.h"
+#include "display/X11Monitors.h"
 #include <w16/hooks.h>
 
 namespace w16 {
@@ -39,17 +39,8 @@ RECT Union(const RECT& a, const RECT& b) {
 // The union of the monitors as XRandR knows them; the root window's size without it.
 RECT ScreenOf(::Display* display) {
   RECT screen{};
-  int event = 0, error = 0, major = 0, minor = 0;
-  if (XRRQueryExtension(display, &event, &error) && XRRQueryVersion(display, &major, &minor) &&
-      (major > 1 || (major == 1 && minor >= 5))) {
-    int count = 0;
-    if (XRRMonitorInfo* monitors = XRRGetMonitors(display, DefaultRootWindow(display), True, &count)) {
-      for (int i = 0; i < count; ++i)
-        screen = Union(screen, RECT{monitors[i].x, monitors[i].y, monitors[i].x + monitors[i].width,
-                                    monitors[i].y + monitors[i].height});
-      XRRFreeMonitors(monitors);
-    }
-  }
+  for (const X11Monitor& m : X11Monitors(display))
+    screen = Union(screen, RECT{m.x, m.y, m.x + m.width, m.y + m.height});
   if (screen.right > screen.left && screen.bottom > screen.top) return screen;
   return RECT{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
 }
@@ -122,7 +113,6 @@ X11Display::X11Display(::Display* display, RECT screen, int wakeRead, int wakeWr
       dnd_(display, atoms_),
       selections_(display, atoms_),
       inputMethod_(display),
-      useShm_(XShmQueryExtension(display)),
       wakeRead_(wakeRead),
       wakeWrite_(wakeWrite) {}
 
@@ -227,7 +217,7 @@ void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& sc
       CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect | CWCursor, &attributes);
   SetProperties(made, screenRect, role);
   Native& native = natives_[window];
-  native = Native{made, pixels, screenRect, role, false, false, std::make_unique<X11Presenter>(display_, made, useShm_)};
+  native = Native{made, pixels, screenRect, role, false, false, std::make_unique<X11Presenter>(display_, made)};
 }
 
 void X11Display::DestroyNative(HWND window) {

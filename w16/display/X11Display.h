@@ -116,7 +116,6 @@ class X11Display final : public DisplayBackend {
   X11Dnd dnd_;
   X11Selections selections_;
   X11InputMethod inputMethod_;
-  bool useShm_;
   int wakeRead_;
   int wakeWrite_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

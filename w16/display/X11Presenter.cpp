@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "display/X11ErrorTrap.h"
+#include "display/X11ExtensionLibraries.h"
 
 namespace w16 {
 
@@ -47,18 +48,18 @@ bool X11Presenter::TakesArgbAsIs(::Display* display) {
   return bits32;
 }
 
-X11Presenter::X11Presenter(::Display* display, ::Window window, bool useShm)
+X11Presenter::X11Presenter(::Display* display, ::Window window)
     : display_(display),
       window_(window),
       gc_(DefaultGC(display, DefaultScreen(display))),
       direct_(TakesArgbAsIs(display)),
-      useShm_(useShm && direct_) {}
+      useShm_(direct_) {}
 
 X11Presenter::~X11Presenter() { FreeShared(); }
 
 void X11Presenter::FreeShared() {
   if (!shared_) return;
-  XShmDetach(display_, &segment_);
+  Xext()->shmDetach(display_, &segment_);
   XSync(display_, False);
   XDestroyImage(shared_);
   shmdt(segment_.shmaddr);
@@ -68,9 +69,12 @@ void X11Presenter::FreeShared() {
 // The segment is marked for removal as soon as both sides hold it, so that it goes away
 // with the process however the process ends.
 bool X11Presenter::MakeShared(int width, int height) {
+  const XextFunctions* xext = Xext();
+  // Xext keeps the answer for the display: only the first picture asks the server.
+  if (!xext || !xext->shmQueryExtension(display_)) return false;
   Visual* visual = DefaultVisual(display_, DefaultScreen(display_));
   const int depth = DefaultDepth(display_, DefaultScreen(display_));
-  XImage* image = XShmCreateImage(display_, visual, unsigned(depth), ZPixmap, nullptr, &segment_, unsigned(width),
+  XImage* image = xext->shmCreateImage(display_, visual, unsigned(depth), ZPixmap, nullptr, &segment_, unsigned(width),
                                   unsigned(height));
   if (!image) return false;
   segment_.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * std::size_t(height), IPC_CREAT | 0600);
@@ -83,7 +87,7 @@ bool X11Presenter::MakeShared(int width, int height) {
   bool attached = false;
   if (segment_.shmaddr != reinterpret_cast<char*>(-1)) {
     X11ErrorTrap trap(display_);  // a server on another machine cannot attach
-    XShmAttach(display_, &segment_);
+    xext->shmAttach(display_, &segment_);
     attached = !trap.Failed();
   }
   shmctl(segment_.shmid, IPC_RMID, nullptr);
@@ -113,7 +117,7 @@ void X11Presenter::Present(const Surface& pixels, const RECT& dirty) {
     for (int y = top; y < bottom; ++y)
       std::memcpy(shared_->data + std::ptrdiff_t(y) * shared_->bytes_per_line + std::ptrdiff_t(left) * 4,
                   pixels.Row(y) + left, std::size_t(width) * 4);
-    XShmPutImage(display_, window_, gc_, shared_, left, top, left, top, unsigned(width), unsigned(height), False);
+    Xext()->shmPutImage(display_, window_, gc_, shared_, left, top, left, top, unsigned(width), unsigned(height), False);
     // The server reads the segment later: the next write must wait until it has.
     XSync(display_, False);
     return;

@@ -1,5 +1,6 @@
 // Shows w16's pixels in one X window, a dirty rectangle at a time: through a shared memory
-// image when the server offers MIT-SHM on this machine, with XPutImage otherwise.
+// image when the server offers MIT-SHM on this machine, with XPutImage otherwise. The
+// extension is looked for at the first picture shown.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -14,8 +15,7 @@ namespace w16 {
 
 class X11Presenter {
  public:
-  // useShm: the server offers MIT-SHM (it may still refuse to attach; then XPutImage).
-  X11Presenter(::Display* display, ::Window window, bool useShm);
+  X11Presenter(::Display* display, ::Window window);
   ~X11Presenter();
   X11Presenter(const X11Presenter&) = delete;
   X11Presenter& operator=(const X11Presenter&) = delete;
@@ -35,7 +35,7 @@ class X11Presenter {
   ::Window window_;
   GC gc_;
   bool direct_;
-  bool useShm_;
+  bool useShm_;  // until MIT-SHM turns out missing or refused
   XImage* shared_ = nullptr;  // the shared image, the size of the surface
   XShmSegmentInfo segment_{};
 };
