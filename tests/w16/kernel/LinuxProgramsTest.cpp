@@ -150,7 +150,12 @@ TEST_F(LinuxProgramsTest, ScriptsAndDesktopEntriesShowAsRunningModules) {
     return GetModuleHandle(At("My Apps/long-named-script-tool.sh").c_str()) != 0 &&
            GetModuleHandle("long-named-script-tool.sh") != 0;
   }));
+  // The script must see its quit file before the fixture removes the directory.
   std::ofstream(quit).flush();
+  EXPECT_TRUE(WaitUntil([&] {
+    w16::ModuleLookup::Instance().Forget();
+    return GetModuleHandle("long-named-script-tool.sh") == 0;
+  }));
 }
 
 }  // namespace
