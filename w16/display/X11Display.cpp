@@ -92,8 +92,6 @@ std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
     return nullptr;
   }
   LogXErrors();
-  // A held key repeats as presses only, as Windows sends them.
-  XkbSetDetectableAutoRepeat(display, True, nullptr);
   std::unique_ptr<X11Display> opened(new X11Display(display, ScreenOf(display), pipeEnds[0], pipeEnds[1]));
   lostReporter = opened.get();
   XSetIOErrorHandler(OnIoError);
@@ -287,6 +285,9 @@ void X11Display::ShowNative(HWND window, bool visible) {
   XFlush(display_);
   if (cursorPending_) {
     cursorPending_ = false;
+    // No key comes before a window shows. A held key repeats as presses only, as Windows
+    // sends them.
+    XkbSetDetectableAutoRepeat(display_, True, nullptr);
     DefineCursor();
   }
 }

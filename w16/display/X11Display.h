@@ -125,7 +125,8 @@ class X11Display final : public DisplayBackend {
   HWND active_ = 0;
   HWND focusOnMap_ = 0;  // shown and active: takes the keyboard once it is on the screen
   HCURSOR cursorHandle_ = 0;    // the cursor w16 wants
-  bool cursorPending_ = true;   // no window has shown yet: cursorHandle_ is not made
+  bool cursorPending_ = true;   // no window has shown yet: cursorHandle_ is not made, nor
+                                // the key repeat set
   Cursor cursor_ = None;
   bool captured_ = false;
   ::Window grabWindow_ = None;
