@@ -1,10 +1,12 @@
 #include "display/X11Monitors.h"
 
-#include <X11/Xlibint.h>
-#include <X11/extensions/randrproto.h>
-
+// The standard headers come first: Xlibint.h defines min and max as macros.
+#include <algorithm>
 #include <cstring>
 #include <utility>
+
+#include <X11/Xlibint.h>
+#include <X11/extensions/randrproto.h>
 
 namespace w16 {
 

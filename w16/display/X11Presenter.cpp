@@ -74,8 +74,8 @@ bool X11Presenter::MakeShared(int width, int height) {
   if (!xext || !xext->shmQueryExtension(display_)) return false;
   Visual* visual = DefaultVisual(display_, DefaultScreen(display_));
   const int depth = DefaultDepth(display_, DefaultScreen(display_));
-  XImage* image = xext->shmCreateImage(display_, visual, unsigned(depth), ZPixmap, nullptr, &segment_, unsigned(width),
-                                  unsigned(height));
+  XImage* image = xext->shmCreateImage(display_, visual, unsigned(depth), ZPixmap, nullptr, &segment_,
+                                       unsigned(width), unsigned(height));
   if (!image) return false;
   segment_.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * std::size_t(height), IPC_CREAT | 0600);
   if (segment_.shmid < 0) {
