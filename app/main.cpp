@@ -4,4 +4,6 @@
 
 #include "app/WinMain.h"
 
-int main() { return W16Main(WinMain, "PELMORA"); }
+int main() {
+  return W16Main(WinMain, "PELMORA");
+}

@@ -1,8 +1,8 @@
 // Changing the bar by hand: a dragged button moves or goes, dropped files become buttons.
-#include "model/ButtonTable.h"
-#include "model/FixedText.h"
 #include "bar/BarWindow.h"
 #include "framework/TApplication.h"
+#include "model/ButtonTable.h"
+#include "model/FixedText.h"
 
 #include <cstring>
 

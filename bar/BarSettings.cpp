@@ -1,10 +1,10 @@
 // The settings file: options, the bar's position and the button table, read once when the
 // bar is created and written after every change and whenever it is asked whether it may
 // close.
+#include "bar/BarWindow.h"
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
 #include "model/FixedText.h"
-#include "bar/BarWindow.h"
 
 #include <cstring>
 
@@ -95,11 +95,15 @@ BOOL TBarWindow::SaveSettings() {
   saved &= WriteNumber(kItems, "NumItems", ButtonTable.count);
   for (int i = 0; i < ButtonTable.count; ++i) {
     ButtonRecord& record = ButtonTable.records[i];
-    saved &= WritePrivateProfileString(kItems, RecordKey("caption%1i", i).text, record.caption, kFile);
-    saved &= WritePrivateProfileString(kItems, RecordKey("cmdline%1i", i).text, record.cmdline, kFile);
-    saved &= WritePrivateProfileString(kItems, RecordKey("iconfile%1i", i).text, record.iconfile, kFile);
+    saved &=
+        WritePrivateProfileString(kItems, RecordKey("caption%1i", i).text, record.caption, kFile);
+    saved &=
+        WritePrivateProfileString(kItems, RecordKey("cmdline%1i", i).text, record.cmdline, kFile);
+    saved &=
+        WritePrivateProfileString(kItems, RecordKey("iconfile%1i", i).text, record.iconfile, kFile);
     if (!record.iconfile[0]) CopyText(record.iconfile, record.cmdline);
-    saved &= WritePrivateProfileString(kItems, RecordKey("workdir%1i", i).text, record.workdir, kFile);
+    saved &=
+        WritePrivateProfileString(kItems, RecordKey("workdir%1i", i).text, record.workdir, kFile);
     saved &= WriteNumber(kItems, RecordKey("runmin%1i", i).text, record.runmin);
     saved &= WriteNumber(kItems, RecordKey("iconidx%1i", i).text, record.iconidx);
   }

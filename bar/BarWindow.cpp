@@ -1,11 +1,11 @@
 #include "bar/BarWindow.h"
 #include "bar/OnScreenPosition.h"
 
+#include "caption/SmallCaption.h"
+#include "framework/TApplication.h"
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
 #include "model/FixedText.h"
-#include "caption/SmallCaption.h"
-#include "framework/TApplication.h"
 
 // clang-format off
 DEFINE_RESPONSES(TBarWindow, TWindow,
@@ -100,7 +100,8 @@ HICON TBarWindow::LoadButtonIcon(LPCSTR iconFile, int iconIndex) {
   const UINT count = iconFile[0] ? UINT(ExtractIcon(instance, iconFile, UINT(-1))) : 0;
   HICON icon = 0;
   if (count != 0) {
-    if (iconIndex >= 0 && iconIndex < count) icon = ExtractIcon(instance, iconFile, UINT(iconIndex));
+    if (iconIndex >= 0 && iconIndex < count)
+      icon = ExtractIcon(instance, iconFile, UINT(iconIndex));
   } else {
     icon = ExtractIcon(instance, "PROGMAN.EXE", 6);
   }

@@ -1,6 +1,6 @@
 // The running indicator: once a second, every used button shows whether its program runs.
-#include "model/ButtonTable.h"
 #include "bar/BarWindow.h"
+#include "model/ButtonTable.h"
 
 void TBarWindow::FindModuleNames() {
   for (int i = 0; i < ButtonTable.count; ++i) {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "model/ButtonTable.h"
 #include "kernel/ModuleLookup.h"
+#include "model/ButtonTable.h"
 #include "support/BenchBar.h"
 
 extern char** environ;

@@ -18,19 +18,22 @@ namespace {
 constexpr int kEntries = 500;
 constexpr int kTranslations = 40;
 
-const char* const kCategories[] = {"GTK;Utility;TextEditor;", "Graphics;Viewer;", "Network;WebBrowser;",
-                                   "Office;WordProcessor;",  "Development;IDE;", "AudioVideo;Player;",
-                                   "System;Monitor;",        "Game;LogicGame;",  "Settings;DesktopSettings;",
-                                   "X-Vendor-Tool;"};
+const char* const kCategories[] = {"GTK;Utility;TextEditor;",   "Graphics;Viewer;",
+                                   "Network;WebBrowser;",       "Office;WordProcessor;",
+                                   "Development;IDE;",          "AudioVideo;Player;",
+                                   "System;Monitor;",           "Game;LogicGame;",
+                                   "Settings;DesktopSettings;", "X-Vendor-Tool;"};
 
 std::string EntryText(int i) {
   const std::string n = std::to_string(i);
   std::string text = "[Desktop Entry]\nType=Application\nName=Application " + n + "\n";
   for (int t = 0; t < kTranslations; ++t) {
     const std::string lang = std::string(1, char('a' + t % 26)) + char('a' + t / 26);
-    text += "Name[" + lang + "]=Anwendung " + n + "\nComment[" + lang + "]=Eine Anwendung zum Testen\n";
+    text +=
+        "Name[" + lang + "]=Anwendung " + n + "\nComment[" + lang + "]=Eine Anwendung zum Testen\n";
   }
-  text += "Exec=application-" + n + " --new-window %U\nIcon=application-" + n + "\nTerminal=false\n";
+  text +=
+      "Exec=application-" + n + " --new-window %U\nIcon=application-" + n + "\nTerminal=false\n";
   text += "Categories=" + std::string(kCategories[i % std::size(kCategories)]) + "\n";
   if (i % 25 == 0) text += "NoDisplay=true\n";
   text += "\n[Desktop Action new]\nName=New window\nExec=application-" + n + " --new\n";
@@ -45,10 +48,13 @@ class Menu {
     std::filesystem::create_directories(root_ + "/user/applications");
     std::filesystem::create_directories(root_ + "/system/applications");
     for (int i = 0; i < kEntries; ++i)
-      std::ofstream(root_ + "/system/applications/app" + std::to_string(i) + ".desktop") << EntryText(i);
+      std::ofstream(root_ + "/system/applications/app" + std::to_string(i) + ".desktop")
+          << EntryText(i);
   }
   ~Menu() { std::filesystem::remove_all(root_); }
-  std::vector<std::string> Directories() const { return {root_ + "/user/applications", root_ + "/system/applications"}; }
+  std::vector<std::string> Directories() const {
+    return {root_ + "/user/applications", root_ + "/system/applications"};
+  }
 
  private:
   std::string root_;

@@ -43,8 +43,8 @@ HWND MakeWindow(LPCSTR className, WNDPROC proc) {
   wc.hbrBackground = COLOR_BTNFACE + 1;
   wc.lpszClassName = className;
   RegisterClass(&wc);
-  return CreateWindow(className, "Bench", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0, 6 * 42 + 2, 4 * 42 + 2, 0, 0, 0,
-                      nullptr);
+  return CreateWindow(className, "Bench", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0, 6 * 42 + 2,
+                      4 * 42 + 2, 0, 0, 0, nullptr);
 }
 
 void Pump() {

@@ -51,8 +51,7 @@ void DescriptionOf(LPCSTR program, char (&description)[N]) {
 
 }  // namespace
 
-TPropertiesDialog::TPropertiesDialog(TWindowsObject* parent, LPCSTR resourceName,
-                                     int recordIndex)
+TPropertiesDialog::TPropertiesDialog(TWindowsObject* parent, LPCSTR resourceName, int recordIndex)
     : TGrayDialog(parent, resourceName), RecordIndex(recordIndex) {}
 
 // A dialog that ends without storing drops the icon it took for the record.

@@ -72,8 +72,8 @@ void TSetIconDialog::Ok(TMessage& msg) {
     EditRecord.hicon = 0;
   } else {
     EditRecord.iconidx = short(selected);
-    EditRecord.hicon = HICON(LOWORD(
-        SendDlgItemMessage(HWindow, IDC_ICONLIST, LB_GETITEMDATA, WPARAM(selected), 0)));
+    EditRecord.hicon = HICON(
+        LOWORD(SendDlgItemMessage(HWindow, IDC_ICONLIST, LB_GETITEMDATA, WPARAM(selected), 0)));
   }
   HandedOn = EditRecord.hicon;
   TIconListDialog::Ok(msg);

@@ -138,7 +138,8 @@ void TDialog::Ok(TMessage&) {
 // control in lParam: they still reach the dialog's OK and Cancel responses.
 void TDialog::WMCommand(TMessage& msg) {
   const bool keyboardOkOrCancel = msg.LP.Lo == 0 && (msg.WParam == IDOK || msg.WParam == IDCANCEL);
-  Route(msg, msg.LP.Lo != 0 || keyboardOkOrCancel ? ResponseKind::ChildId : ResponseKind::CommandId);
+  Route(msg,
+        msg.LP.Lo != 0 || keyboardOkOrCancel ? ResponseKind::ChildId : ResponseKind::CommandId);
 }
 
 void TDialog::Cancel(TMessage&) {

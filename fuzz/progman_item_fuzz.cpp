@@ -33,9 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto item = w16::ProgmanItem::Of("/usr/share/applications/fuzz.desktop", *entry);
   if (!item) return 0;
   using w16::ProgmanItem;
-  if (!Carries(item->title, true) || !Carries(item->commandLine, true) || !Carries(item->directory, false) ||
-      !Carries(item->iconFile, false) || item->commandLine.size() > ProgmanItem::kLongestPath ||
-      item->directory.size() > ProgmanItem::kLongestPath || item->iconFile.size() > ProgmanItem::kLongestPath)
+  if (!Carries(item->title, true) || !Carries(item->commandLine, true) ||
+      !Carries(item->directory, false) || !Carries(item->iconFile, false) ||
+      item->commandLine.size() > ProgmanItem::kLongestPath ||
+      item->directory.size() > ProgmanItem::kLongestPath ||
+      item->iconFile.size() > ProgmanItem::kLongestPath)
     std::abort();
   return 0;
 }

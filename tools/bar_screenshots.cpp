@@ -27,15 +27,15 @@
 #include <utility>
 #include <vector>
 
-#include "model/BarOptions.h"
-#include "model/ButtonTable.h"
-#include "app/TBarApp.h"
-#include "bar/BarWindow.h"
-#include "res/resource.h"
 #include <w16/headless.h>
+#include <w16/hooks.h>
 #include <w16/surface.h>
 #include <w16/unixpaths.h>
-#include <w16/hooks.h>
+#include "app/TBarApp.h"
+#include "bar/BarWindow.h"
+#include "model/BarOptions.h"
+#include "model/ButtonTable.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -347,14 +347,14 @@ int Run(const std::string& directory) {
 
   saved = SaveRunDialog(bar, directory + "/run-dialog.png") && saved;
 
-  for (const auto& shot : {std::pair{IDM_OPTIONS, "/options-dialog.png"},
-                            std::pair{IDM_ABOUT, "/about-dialog.png"}}) {
+  for (const auto& shot :
+       {std::pair{IDM_OPTIONS, "/options-dialog.png"}, std::pair{IDM_ABOUT, "/about-dialog.png"}}) {
     const WPARAM command = shot.first;
-    saved = ShootModalLoop(
-                bar, [](HWND dialog) { return Display().NativeRect(dialog); },
-                directory + shot.second,
-                [&] { SendMessage(bar.HWindow, WM_SYSCOMMAND, command, 0); }) &&
-            saved;
+    saved =
+        ShootModalLoop(
+            bar, [](HWND dialog) { return Display().NativeRect(dialog); }, directory + shot.second,
+            [&] { SendMessage(bar.HWindow, WM_SYSCOMMAND, command, 0); }) &&
+        saved;
   }
 
   if (started) kill(started, SIGTERM);

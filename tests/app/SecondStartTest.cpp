@@ -210,7 +210,8 @@ TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
   auto second = StartProgram(true);
   EXPECT_EQ(ExitStatus(*second), 1);
   for (int fd : idle) close(fd);
-  EXPECT_EQ(AskAsSecondStart("iconic"), "normal") << "the second start was answered and restored the bar";
+  EXPECT_EQ(AskAsSecondStart("iconic"), "normal")
+      << "the second start was answered and restored the bar";
   kill(first->Pid(), SIGTERM);
   EXPECT_EQ(ExitStatus(*first), 0);
 }
@@ -221,17 +222,19 @@ TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
 TEST(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit) {
   const std::filesystem::path windows = w16::WindowsDirectory();
   std::filesystem::create_directories(windows);
-  for (const auto& directory : {windows.parent_path().parent_path(), windows.parent_path(), windows})
+  for (const auto& directory :
+       {windows.parent_path().parent_path(), windows.parent_path(), windows})
     ASSERT_EQ(chmod(directory.c_str(), 0755), 0);
   std::ofstream(SettingsPath()) << "[Options]\npos=0100,0080\n";
   ASSERT_EQ(chmod(SettingsPath().c_str(), 0444), 0);
 
   std::unique_ptr<PipedHelper> program;
   if (geteuid() == 0) {
-    program = std::make_unique<PipedHelper>(
-        "/usr/bin/setpriv",
-        std::vector<std::string>{"--reuid=61234", "--regid=61234", "--clear-groups", PELMORA_PROGRAM},
-        true);
+    program =
+        std::make_unique<PipedHelper>("/usr/bin/setpriv",
+                                      std::vector<std::string>{"--reuid=61234", "--regid=61234",
+                                                               "--clear-groups", PELMORA_PROGRAM},
+                                      true);
   } else {
     program = StartProgram(true);
   }
@@ -241,7 +244,8 @@ TEST(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit) {
   EXPECT_EQ(ExitStatus(*program), 1);
   std::string said, line;
   while (!(line = program->ReadLine()).empty()) said += line + "\n";
-  EXPECT_NE(said.find("Pelmora: the settings could not be saved: " + SettingsPath() + ": Permission denied\n"),
+  EXPECT_NE(said.find("Pelmora: the settings could not be saved: " + SettingsPath() +
+                      ": Permission denied\n"),
             std::string::npos)
       << said;
   EXPECT_EQ(ReadText(SettingsPath()), "[Options]\npos=0100,0080\n");

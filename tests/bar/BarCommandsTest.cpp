@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "bar/BarFixture.h"
-#include <w16/unixpaths.h>
 #include <w16/hooks.h>
+#include <w16/unixpaths.h>
+#include "bar/BarFixture.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
@@ -77,17 +77,19 @@ TEST_F(BarCommandsTest, ABareNameIsNeverTakenFromTheLastWorkingDirectory) {
   setenv("PATH", (path.Path().string() + ":" + oldPath).c_str(), 1);
   std::filesystem::current_path(started.Path());
 
-  StartBar(Settings("",
-                    RecordKeys(0, "List", "ls", "", "") +
-                        RecordKeys(1, "Other", kReportArgs, "", w16::DosPathFromUnix(planted.Path().string())),
-                    2));
+  StartBar(Settings(
+      "",
+      RecordKeys(0, "List", "ls", "", "") +
+          RecordKeys(1, "Other", kReportArgs, "", w16::DosPathFromUnix(planted.Path().string())),
+      2));
   Click(CenterOf(ButtonHwnd(1)));
   EXPECT_EQ(ReadChildReport(report).Value("cwd"), planted.Path().string());
   std::remove(report.c_str());
   Click(CenterOf(ButtonHwnd(0)));
   const ChildReport listed = ReadChildReport(report);
   setenv("PATH", oldPath.c_str(), 1);
-  EXPECT_EQ(listed.Value("cwd"), started.Path().string()) << "the ls of $PATH, where the bar started";
+  EXPECT_EQ(listed.Value("cwd"), started.Path().string())
+      << "the ls of $PATH, where the bar started";
   EXPECT_FALSE(std::filesystem::exists(started / "planted")) << "the planted ls never runs";
   EXPECT_EQ(std::filesystem::current_path(), started.Path());
 }
@@ -174,7 +176,8 @@ TEST_F(BarCommandsTest, AlwaysOnTopToggles) {
     EXPECT_EQ((GetMenuState(menu, IDM_ONTOP, MF_BYCOMMAND) & MF_CHECKED) != 0, expected == 1);
     EXPECT_EQ((GetWindowLong(BarHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, expected == 1);
     // On disk at once, not only at the next close.
-    EXPECT_NE(ReadText(w16::WindowsDirectory() + "/PELMORA.INI").find("OnTop=" + std::to_string(expected) + "\n"),
+    EXPECT_NE(ReadText(w16::WindowsDirectory() + "/PELMORA.INI")
+                  .find("OnTop=" + std::to_string(expected) + "\n"),
               std::string::npos);
   }
   SendMessage(BarHwnd(), WM_CLOSE, 0, 0);

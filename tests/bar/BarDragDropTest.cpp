@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bar/BarFixture.h"
 #include <w16/unixpaths.h>
+#include "bar/BarFixture.h"
 #include "support/FileText.h"
 #include "support/TempDir.h"
 
@@ -169,13 +169,11 @@ TEST_F(DropFilesTest, LinuxProgramsKeepTheirNamesAndQuoteBlanks) {
        dos + "\\My Apps"},
       {Make("gnome-terminal", true), "Gnome-terminal", dos + "\\gnome-terminal", dos},
       {Make("MixedCase", true), "MixedCase", dos + "\\MixedCase", dos},
-      {(dir_.Path() / "xterm.desktop").string(), name.substr(0, 40),
-       dos + "\\xterm.desktop", dos},
+      {(dir_.Path() / "xterm.desktop").string(), name.substr(0, 40), dos + "\\xterm.desktop", dos},
       {Make("my notes.txt"), "My notes",
        "\"" + dos + "\\bin dir\\my pad\" " + dos + "\\my notes.txt", dos},
       {Make("deep/" + std::string(70, 'd') + "/prog", true), "Prog",
-       dos + "\\deep\\" + std::string(70, 'd') + "\\prog",
-       dos + "\\deep\\" + std::string(70, 'd')},
+       dos + "\\deep\\" + std::string(70, 'd') + "\\prog", dos + "\\deep\\" + std::string(70, 'd')},
   };
   // An executable document (no ELF image, no #! line) goes through its association.
   const std::string plain = dir_ / "notes.w16none";

@@ -6,17 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <cstdint>
 #include <vector>
 
-#include "model/BarOptions.h"
-#include "model/ButtonTable.h"
+#include <w16/headless.h>
 #include "app/TBarApp.h"
 #include "bar/BarWindow.h"
-#include <w16/headless.h>
+#include "model/BarOptions.h"
+#include "model/ButtonTable.h"
 
 namespace bar_test {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "bar/BarFixture.h"
 #include <w16/unixpaths.h>
+#include "bar/BarFixture.h"
 
 namespace bar_test {
 namespace {

@@ -50,7 +50,8 @@ TEST_F(LayoutTest, PlacesTheButtonsInColumnsAndSizesTheWindowToFit) {
       EXPECT_EQ(button.right - button.left, 42) << cell.index;
       EXPECT_EQ(button.bottom - button.top, 42) << cell.index;
     }
-    for (int i = 0; i < kMaxButtons; ++i) EXPECT_EQ(IsWindowVisible(ButtonHwnd(i)), i < c.count) << i;
+    for (int i = 0; i < kMaxButtons; ++i)
+      EXPECT_EQ(IsWindowVisible(ButtonHwnd(i)), i < c.count) << i;
     TearDown();
   }
 }

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "bar/BarFixture.h"
 #include <w16/hooks.h>
+#include "bar/BarFixture.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 

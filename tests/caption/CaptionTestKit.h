@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "caption/SmallCaption.h"
 #include <w16/headless.h>
 #include <w16/surface.h>
+#include "caption/SmallCaption.h"
 
 namespace captiontest {
 

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
+#include <w16/unixpaths.h>
 #include "bar/BarFixture.h"
 #include "dialogs/EditRecord.h"
 #include "dialogs/TPropertiesDialog.h"
 #include "dialogs/TSetIconDialog.h"
 #include "framework/TApplication.h"
-#include "model/FixedText.h"
 #include "gdi/GdiObjectCount.h"
+#include "model/FixedText.h"
 #include "res/resource.h"
 #include "support/TempDir.h"
-#include <w16/unixpaths.h>
 
 namespace bar_test {
 namespace {
@@ -85,7 +85,8 @@ std::map<HWND, WNDPROC>& ForwardedProcs() {
 }
 
 LRESULT CALLBACK ForwardIdle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ENTERIDLE) return SendMessage(GetWindow(hwnd, GW_OWNER), message, wParam, lParam);
+  if (message == WM_ENTERIDLE)
+    return SendMessage(GetWindow(hwnd, GW_OWNER), message, wParam, lParam);
   return CallWindowProc(ForwardedProcs()[hwnd], hwnd, message, wParam, lParam);
 }
 
@@ -188,7 +189,8 @@ class PropertiesDefaultsTest : public PropertiesDialogTest,
 TEST_P(PropertiesDefaultsTest, OkCompletesAnEmptyDescriptionAndIconFileFromTheProgram) {
   const DefaultsCase& c = GetParam();
   auto at = [&](std::string text) {
-    for (std::size_t p; (p = text.find('@')) != std::string::npos;) text.replace(p, 1, dir_.Path().string());
+    for (std::size_t p; (p = text.find('@')) != std::string::npos;)
+      text.replace(p, 1, dir_.Path().string());
     return text;
   };
   std::filesystem::create_directories(dir_ / "My Apps");
@@ -218,28 +220,28 @@ const std::string kLong = "c:\\a-rather-long-directory-name\\and-another-one\\pr
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PropertiesDefaultsTest,
-    testing::Values(
-        DefaultsCase{"ProgramWithArguments", "c:\\apps\\editor.exe notes.txt", "", "Editor",
-                     "c:\\apps\\editor.exe"},
-        DefaultsCase{"UpperCaseName", "c:\\windows\\NOTEPAD.EXE readme.txt", "", "Notepad",
-                     "c:\\windows\\NOTEPAD.EXE"},
-        DefaultsCase{"BareName", "write", "", "Write", "write"},
-        DefaultsCase{"OneLetterKeepsItsCase", "x.exe", "", "x", "x.exe"},
-        // The program is found past leading blanks, as the platform starts it.
-        DefaultsCase{"LeadingBlank", " write", "", "Write", "write"},
-        DefaultsCase{"QuotedPathWithABlank", "\"@/My Apps/tool.sh\" -x", "", "Tool",
-                     "@/My Apps/tool.sh"},
-        DefaultsCase{"PathWithABlankUnquoted", "@/My Apps/tool.sh -x", "", "Tool",
-                     "@/My Apps/tool.sh"},
-        DefaultsCase{"LongCommandLineStoredWhole", kLong, "", "Prog",
-                     "c:\\a-rather-long-directory-name\\and-another-one\\prog.exe"},
-        DefaultsCase{"TypedDescriptionKeptAndCut", "write", std::string(45, 'd'),
-                     std::string(40, 'd'), "write"}),
+    testing::Values(DefaultsCase{"ProgramWithArguments", "c:\\apps\\editor.exe notes.txt", "",
+                                 "Editor", "c:\\apps\\editor.exe"},
+                    DefaultsCase{"UpperCaseName", "c:\\windows\\NOTEPAD.EXE readme.txt", "",
+                                 "Notepad", "c:\\windows\\NOTEPAD.EXE"},
+                    DefaultsCase{"BareName", "write", "", "Write", "write"},
+                    DefaultsCase{"OneLetterKeepsItsCase", "x.exe", "", "x", "x.exe"},
+                    // The program is found past leading blanks, as the platform starts it.
+                    DefaultsCase{"LeadingBlank", " write", "", "Write", "write"},
+                    DefaultsCase{"QuotedPathWithABlank", "\"@/My Apps/tool.sh\" -x", "", "Tool",
+                                 "@/My Apps/tool.sh"},
+                    DefaultsCase{"PathWithABlankUnquoted", "@/My Apps/tool.sh -x", "", "Tool",
+                                 "@/My Apps/tool.sh"},
+                    DefaultsCase{"LongCommandLineStoredWhole", kLong, "", "Prog",
+                                 "c:\\a-rather-long-directory-name\\and-another-one\\prog.exe"},
+                    DefaultsCase{"TypedDescriptionKeptAndCut", "write", std::string(45, 'd'),
+                                 std::string(40, 'd'), "write"}),
     [](const testing::TestParamInfo<DefaultsCase>& info) { return info.param.name; });
 
 TEST_F(PropertiesDialogTest, AnEmptyCommandLineIsRefusedAndNothingIsAdded) {
   StartWith({"one"});
-  const w16::Surface expected = ExpectedBox("Command line is required", "Pelmora", MB_ICONEXCLAMATION);
+  const w16::Surface expected =
+      ExpectedBox("Command line is required", "Pelmora", MB_ICONEXCLAMATION);
   w16::Surface shown;
   HWND dialog = 0;
   const int result = RunNew({Forwarding([&](HWND d) {
@@ -247,8 +249,7 @@ TEST_F(PropertiesDialogTest, AnEmptyCommandLineIsRefusedAndNothingIsAdded) {
                                SetDlgItemText(d, IDC_PROPDESCRIPTION, "Typed");
                                Key(VK_RETURN);
                              }),
-                             TakeBox(shown),
-                             [&](HWND d) {
+                             TakeBox(shown), [&](HWND d) {
                                EXPECT_EQ(d, dialog) << "the dialog stays open";
                                EXPECT_EQ(ItemText(d, IDC_PROPDESCRIPTION), "Typed");
                                SetDlgItemText(d, IDC_PROPCMDLINE, "   ");  // blanks pass
@@ -259,8 +260,8 @@ TEST_F(PropertiesDialogTest, AnEmptyCommandLineIsRefusedAndNothingIsAdded) {
   EXPECT_EQ(ButtonTable.count, 2);
   EXPECT_STREQ(ButtonTable.records[1].caption, "Typed");
 
-  const int cancelled = RunNew({Forwarding([](HWND) { Key(VK_RETURN); }), [](HWND) { Key(VK_RETURN); },
-                                [](HWND) { Key(VK_ESCAPE); }});
+  const int cancelled = RunNew({Forwarding([](HWND) { Key(VK_RETURN); }),
+                                [](HWND) { Key(VK_RETURN); }, [](HWND) { Key(VK_ESCAPE); }});
   EXPECT_EQ(cancelled, IDCANCEL);
   EXPECT_EQ(ButtonTable.count, 2);
 }
@@ -286,23 +287,23 @@ TEST_F(PropertiesDialogTest, TheBarsPropertiesCommandEditsTheButtonByKeyboard) {
   ASSERT_NE(icon, 0);
   const std::size_t icons = w16::LiveIconCount();
   RunFromMenu(1, {[&](HWND dialog) {
-    char title[64] = "";
-    GetWindowText(dialog, title, sizeof title);
-    EXPECT_STREQ(title, "Pelmora Button Properties");
-    EXPECT_EQ(ItemText(dialog, IDC_PROPDESCRIPTION), "Record 1");
-    EXPECT_EQ(ItemText(dialog, IDC_PROPCMDLINE), "two -b");
-    EXPECT_EQ(ItemText(dialog, IDC_PROPWORKDIR), "C:\\WORK");
-    EXPECT_EQ(SendDlgItemMessage(dialog, IDC_PROPRUNMIN, BM_GETCHECK, 0, 0), 1);
-    EXPECT_EQ(HICON(SendDlgItemMessage(dialog, IDC_PROPICON, STM_GETICON, 0, 0)), icon);
-    TabTo(dialog, IDC_PROPCMDLINE);
-    Type("three -c");
-    TabTo(dialog, IDC_PROPWORKDIR, IDC_PROPCMDLINE);
-    Type("C:\\TMP");
-    PressByKeyboard(dialog, IDC_PROPRUNMIN, IDC_PROPWORKDIR);
-    TabTo(dialog, IDC_PROPDESCRIPTION, IDC_PROPRUNMIN);
-    Type("Third");
-    Key(VK_RETURN);
-  }});
+                char title[64] = "";
+                GetWindowText(dialog, title, sizeof title);
+                EXPECT_STREQ(title, "Pelmora Button Properties");
+                EXPECT_EQ(ItemText(dialog, IDC_PROPDESCRIPTION), "Record 1");
+                EXPECT_EQ(ItemText(dialog, IDC_PROPCMDLINE), "two -b");
+                EXPECT_EQ(ItemText(dialog, IDC_PROPWORKDIR), "C:\\WORK");
+                EXPECT_EQ(SendDlgItemMessage(dialog, IDC_PROPRUNMIN, BM_GETCHECK, 0, 0), 1);
+                EXPECT_EQ(HICON(SendDlgItemMessage(dialog, IDC_PROPICON, STM_GETICON, 0, 0)), icon);
+                TabTo(dialog, IDC_PROPCMDLINE);
+                Type("three -c");
+                TabTo(dialog, IDC_PROPWORKDIR, IDC_PROPCMDLINE);
+                Type("C:\\TMP");
+                PressByKeyboard(dialog, IDC_PROPRUNMIN, IDC_PROPWORKDIR);
+                TabTo(dialog, IDC_PROPDESCRIPTION, IDC_PROPRUNMIN);
+                Type("Third");
+                Key(VK_RETURN);
+              }});
   const ButtonRecord& stored = ButtonTable.records[1];
   EXPECT_STREQ(stored.caption, "Third");
   EXPECT_STREQ(stored.cmdline, "three -c");
@@ -314,10 +315,10 @@ TEST_F(PropertiesDialogTest, TheBarsPropertiesCommandEditsTheButtonByKeyboard) {
   EXPECT_NE(SettingsText().find("cmdline1=three -c"), std::string::npos) << "saved at once";
 
   RunFromMenu(0, {[](HWND dialog) {
-    TabTo(dialog, IDC_PROPCMDLINE);
-    Type("gone");
-    Key(VK_ESCAPE);
-  }});
+                TabTo(dialog, IDC_PROPCMDLINE);
+                Type("gone");
+                Key(VK_ESCAPE);
+              }});
   EXPECT_STREQ(ButtonTable.records[0].cmdline, "one -a");
   EXPECT_EQ(w16::LiveIconCount(), icons);
 }
@@ -361,8 +362,8 @@ TEST_F(PropertiesDialogTest, BrowseReplacesTheWholeCommandLineOrShowsTheOpenDial
   EXPECT_TRUE(SamePixels(shown, expected));
 
   // Cancelled: no box, nothing changed.
-  RunFromMenu(0, {Forwarding([](HWND dialog) { Press(dialog, IDC_PROPBROWSE); }), [](HWND) { Key(VK_ESCAPE); },
-                  [](HWND) { Key(VK_ESCAPE); }});
+  RunFromMenu(0, {Forwarding([](HWND dialog) { Press(dialog, IDC_PROPBROWSE); }),
+                  [](HWND) { Key(VK_ESCAPE); }, [](HWND) { Key(VK_ESCAPE); }});
   EXPECT_EQ(ButtonTable.records[0].cmdline, Dos(dir_ / "chosen.exe"));
 }
 
@@ -420,7 +421,8 @@ TEST_F(PropertiesDialogTest, AnIconSharedByTwoRecordsStaysWhenOneOfThemGetsAnoth
   StartWith({"one", "two"}, "PROGMAN.EXE");
   DestroyIcon(ButtonTable.records[1].hicon);
   const HICON shared = ButtonTable.records[1].hicon = ButtonTable.records[0].hicon;
-  RunFromMenu(0, {Forwarding([](HWND dialog) { Press(dialog, IDC_PROPSETICON); }), [](HWND setIcon) {
+  RunFromMenu(0, {Forwarding([](HWND dialog) { Press(dialog, IDC_PROPSETICON); }),
+                  [](HWND setIcon) {
                     SendDlgItemMessage(setIcon, IDC_ICONLIST, LB_SETCURSEL, 2, 0);
                     Key(VK_RETURN);
                   },
@@ -510,12 +512,12 @@ TEST_F(PropertiesDialogTest, ChangeIconOkWritesTheFileAsTypedAndTheSelectedIcon)
   // The field does not scroll: a name typed must fit it.
   const std::string typed = "One.xpm";
   EXPECT_EQ(Run(new TSetIconDialog(&Bar(), "SETICON"), {[&](HWND dialog) {
-              chosen = HICON(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETITEMDATA, 0, 0));
-              TabTo(dialog, IDC_ICONFILE);
-              Type(typed);  // typed without Browse: stored, though the list is the library's
-              TabTo(dialog, IDC_ICONLIST, IDC_ICONFILE);
-              Key(VK_RETURN);
-            }}),
+                  chosen = HICON(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETITEMDATA, 0, 0));
+                  TabTo(dialog, IDC_ICONFILE);
+                  Type(typed);  // typed without Browse: stored, though the list is the library's
+                  TabTo(dialog, IDC_ICONLIST, IDC_ICONFILE);
+                  Key(VK_RETURN);
+                }}),
             IDOK);
   EXPECT_EQ(EditRecord.iconfile, typed);
   EXPECT_EQ(EditRecord.iconidx, 0);
@@ -534,7 +536,8 @@ TEST_F(PropertiesDialogTest, ChangeIconBrowseListsTheChosenFileOrTheLibraryWhenI
   WriteFile(dir_ / "One.xpm", kOneIconXpm);
   WriteFile(dir_ / "readme.txt", "no icons\n");
   StartWith({});
-  const w16::Surface expected = ExpectedBox("No icons found in that file.", "Pelmora", MB_ICONEXCLAMATION);
+  const w16::Surface expected =
+      ExpectedBox("No icons found in that file.", "Pelmora", MB_ICONEXCLAMATION);
   std::memset(&EditRecord, 0, sizeof EditRecord);
   CopyText(EditRecord.iconfile, Dos(dir_ / "readme.txt").c_str());
   const std::size_t icons = w16::LiveIconCount();

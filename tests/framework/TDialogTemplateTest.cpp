@@ -192,7 +192,8 @@ TEST(TModelessDialogTest, TheApplicationsLoopGivesModelessDialogsTheirKeyboard) 
   auto* dialog = new TModelessDialog(&owner);
   ASSERT_TRUE(dialog->Create());
   dialog->Show(SW_SHOW);
-  for (int key : {int(VK_TAB), int(VK_TAB), int(VK_RETURN), int('F')}) testkit::Display().TypeKey(key);
+  for (int key : {int(VK_TAB), int(VK_TAB), int(VK_RETURN), int('F')})
+    testkit::Display().TypeKey(key);
   app.MessageLoop();
   EXPECT_EQ(probe::Log({}), (std::vector<std::string>{"cancel, focus on 2"}));
 }

@@ -23,8 +23,10 @@ constexpr UINT kCallExitWindows = WM_USER + 1;
 
 void Log(const char* text, int value = -1) {
   if (FILE* log = std::fopen(logPath, "a")) {
-    if (value < 0) std::fprintf(log, "%s\n", text);
-    else std::fprintf(log, "%s %d\n", text, value);
+    if (value < 0)
+      std::fprintf(log, "%s\n", text);
+    else
+      std::fprintf(log, "%s %d\n", text, value);
     std::fclose(log);
   }
 }
@@ -35,7 +37,9 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       Log("WM_QUERYENDSESSION");
       WritePrivateProfileString("Session", "Saved", "yes", "SESSION.INI");
       return TRUE;
-    case WM_ENDSESSION: Log("WM_ENDSESSION", wParam); return 0;
+    case WM_ENDSESSION:
+      Log("WM_ENDSESSION", wParam);
+      return 0;
     case WM_DESTROY:
       Log("WM_DESTROY");
       PostQuitMessage(0);
@@ -43,7 +47,8 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case kCallExitWindows:
       if (!ExitWindows(0, 7)) std::printf("refused\n");
       return 0;
-    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    default:
+      return DefWindowProc(hwnd, message, wParam, lParam);
   }
 }
 

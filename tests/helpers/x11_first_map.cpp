@@ -35,8 +35,8 @@ long PidOf(Display* display, Window window, Atom pidAtom) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   long pid = 0;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                         &after, &data) == Success &&
       type == XA_CARDINAL && count == 1 && data)
     pid = long(*reinterpret_cast<unsigned long*>(data));
   if (data) XFree(data);
@@ -66,7 +66,8 @@ long CpuMsOf(pid_t pid) {
     at = space + 1;
   }
   if (fields.size() < 13) return -1;  // fields[11], [12]: utime and stime (14th, 15th of the file)
-  return (std::atol(fields[11].c_str()) + std::atol(fields[12].c_str())) * 1000 / sysconf(_SC_CLK_TCK);
+  return (std::atol(fields[11].c_str()) + std::atol(fields[12].c_str())) * 1000 /
+         sysconf(_SC_CLK_TCK);
 }
 
 int g_errors = 0;
@@ -91,8 +92,8 @@ struct Watch {
   bool Follow(Window window) {
     XSelectInput(display, window, StructureNotifyMask);
     XWindowAttributes attributes;
-    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
-           Matches(window);
+    return XGetWindowAttributes(display, window, &attributes) &&
+           attributes.map_state == IsViewable && Matches(window);
   }
 };
 
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
   const bool run = argc >= 4 && std::strcmp(argv[1], "--run") == 0;
   const bool byPid = argc == 4 && std::strcmp(argv[1], "--pid") == 0;
   if (!run && !byPid) {
-    std::fprintf(stderr, "usage: %s --pid PID TIMEOUT-MS | --run TIMEOUT-MS PROGRAM [ARG...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --pid PID TIMEOUT-MS | --run TIMEOUT-MS PROGRAM [ARG...]\n",
+                 argv[0]);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -118,7 +120,8 @@ int main(int argc, char** argv) {
   if (run) {
     watch.pid = fork();
     if (watch.pid == 0) {
-      dup2(STDERR_FILENO, STDOUT_FILENO);  // our output is the one line; the program's goes to stderr
+      dup2(STDERR_FILENO,
+           STDOUT_FILENO);  // our output is the one line; the program's goes to stderr
       execvp(argv[3], argv + 3);
       _exit(127);
     }
@@ -151,14 +154,16 @@ int main(int argc, char** argv) {
         shown = watch.Matches(event.xmap.window);
     }
     if (shown) break;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) break;
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
     poll(&fd, 1, int(left));
   }
-  const long elapsedMs =
-      long(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count() / 1000);
-  if (shown && run) std::printf("mapped %ld %ld %d\n", elapsedMs, CpuMsOf(watch.pid), int(watch.pid));
+  const long elapsedMs = long(
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started).count() / 1000);
+  if (shown && run)
+    std::printf("mapped %ld %ld %d\n", elapsedMs, CpuMsOf(watch.pid), int(watch.pid));
   XCloseDisplay(display);
   return shown ? 0 : 1;
 }

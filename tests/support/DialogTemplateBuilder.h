@@ -26,11 +26,17 @@ class DialogTemplateBuilder {
                         const std::string& faceName = {}, int pointSize = 8,
                         const std::string& className = {})
       : style_(faceName.empty() ? style : style | DS_SETFONT),
-        x_(x), y_(y), cx_(cx), cy_(cy), caption_(caption), className_(className),
-        faceName_(faceName), pointSize_(pointSize) {}
+        x_(x),
+        y_(y),
+        cx_(cx),
+        cy_(cy),
+        caption_(caption),
+        className_(className),
+        faceName_(faceName),
+        pointSize_(pointSize) {}
 
-  DialogTemplateBuilder& Item(ItemClass kind, int id, const std::string& text, DWORD style,
-                              int x, int y, int cx, int cy) {
+  DialogTemplateBuilder& Item(ItemClass kind, int id, const std::string& text, DWORD style, int x,
+                              int y, int cx, int cy) {
     items_.push_back({kind, {}, id, text, DWORD(style | WS_CHILD | WS_VISIBLE), x, y, cx, cy});
     return *this;
   }

@@ -6,7 +6,9 @@ MessageSpy::MessageSpy() {
   w16::SetMessageHook([this](const w16::HookedMessage& message) { messages_.push_back(message); });
 }
 
-MessageSpy::~MessageSpy() { w16::SetMessageHook({}); }
+MessageSpy::~MessageSpy() {
+  w16::SetMessageHook({});
+}
 
 std::vector<UINT> MessageSpy::Of(HWND hwnd) const {
   std::vector<UINT> numbers;

@@ -11,7 +11,7 @@
 #include <w16/hooks.h>
 
 class MessageSpy {
-public:
+ public:
   MessageSpy();
   ~MessageSpy();
   MessageSpy(const MessageSpy&) = delete;
@@ -30,6 +30,6 @@ public:
   // The first recorded message of that window and number; nullptr when there is none.
   const w16::HookedMessage* First(HWND hwnd, UINT message) const;
 
-private:
+ private:
   std::vector<w16::HookedMessage> messages_;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 class PipedHelper {
-public:
+ public:
   // With errorsToOutput, the child's standard error goes into the same pipe as its output.
   PipedHelper(const std::string& program, std::vector<std::string> arguments,
               bool errorsToOutput = false);
@@ -28,7 +28,7 @@ public:
   // Whether the child has ended (reaping it then), without waiting.
   bool Ended();
 
-private:
+ private:
   pid_t pid_ = -1;
   int input_ = -1;
   int output_ = -1;

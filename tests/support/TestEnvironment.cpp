@@ -12,7 +12,7 @@
 namespace {
 
 class TestEnvironment : public testing::Environment {
-public:
+ public:
   void SetUp() override {
     std::filesystem::create_directories(home_.Path() / "config");
     std::filesystem::create_directories(home_.Path() / "runtime");
@@ -24,10 +24,11 @@ public:
     if (w16::HeadlessScreen* display = w16::Headless()) display->UseVirtualClock();
   }
 
-private:
+ private:
   TempDir home_;
 };
 
-const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new TestEnvironment);
+const testing::Environment* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new TestEnvironment);
 
 }  // namespace

@@ -34,7 +34,8 @@ HWND MakeTopLevel(int x, int y, int width, int height, DWORD style, LPCSTR class
   return CreateWindow(className, "Test", style, x, y, width, height, owner, 0, 0, nullptr);
 }
 
-HWND MakeChild(HWND parent, int id, int x, int y, int width, int height, DWORD style, LPCSTR className) {
+HWND MakeChild(HWND parent, int id, int x, int y, int width, int height, DWORD style,
+               LPCSTR className) {
   return CreateWindow(className, "", style, x, y, width, height, parent, HMENU(id), 0, nullptr);
 }
 
@@ -55,14 +56,18 @@ int QuitCode() {
   return -1;
 }
 
-w16::HeadlessScreen& Display() { return *w16::Headless(); }
+w16::HeadlessScreen& Display() {
+  return *w16::Headless();
+}
 
 uint32_t Argb(COLORREF color) {
   return 0xFF000000u | (uint32_t(GetRValue(color)) << 16) | (uint32_t(GetGValue(color)) << 8) |
          GetBValue(color);
 }
 
-w16::Surface Shot(HWND topLevel) { return Display().WindowShot(topLevel); }
+w16::Surface Shot(HWND topLevel) {
+  return Display().WindowShot(topLevel);
+}
 
 bool AllOf(const w16::Surface& surface, const RECT& rect, uint32_t color) {
   for (int y = rect.top; y < rect.bottom; ++y)

@@ -17,15 +17,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <w16/surface.h>
 #include "display/X11Display.h"
 #include "gdi/Icons.h"
-#include <w16/surface.h>
 
 using namespace w16;
 
@@ -42,8 +42,8 @@ std::vector<long> LongsOf(::Display* display, ::Window window, const char* name,
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::vector<long> values;
-  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type, &actual, &format,
-                         &count, &after, &data) == Success &&
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type,
+                         &actual, &format, &count, &after, &data) == Success &&
       format == 32 && data) {
     const auto* items = reinterpret_cast<const long*>(data);
     values.assign(items, items + count);
@@ -72,7 +72,8 @@ std::string ReadFile(const std::string& path) {
 // Lines of numbers with a few characters beyond ASCII, larger than a request may carry.
 std::string LargeText(std::size_t bytes) {
   std::string text;
-  for (int line = 0; text.size() < bytes; ++line) text += "line " + std::to_string(line) + " caf\xC3\xA9\n";
+  for (int line = 0; text.size() < bytes; ++line)
+    text += "line " + std::to_string(line) + " caf\xC3\xA9\n";
   return text;
 }
 
@@ -91,7 +92,8 @@ class FaultyOwner {
  private:
   void Run() {
     ::Display* display = XOpenDisplay(nullptr);
-    const ::Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const ::Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), window, CurrentTime);
     XSync(display, False);
@@ -106,19 +108,21 @@ class FaultyOwner {
         if (event.type == SelectionRequest) {
           const XSelectionRequestEvent& request = event.xselectionrequest;
           XEvent reply{};
-          reply.xselection = XSelectionEvent{SelectionNotify, 0, True, display, request.requestor, request.selection,
-                                             request.target, None, request.time};
+          reply.xselection = XSelectionEvent{
+              SelectionNotify, 0,    True,        display, request.requestor, request.selection,
+              request.target,  None, request.time};
           if (request.target == utf8) {  // other targets are refused
             requestor = request.requestor;
             property = reply.xselection.property = request.property;
             XSelectInput(display, requestor, PropertyChangeMask);
             const long size = 1L << 30;
-            XChangeProperty(display, requestor, property, XInternAtom(display, "INCR", False), 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(&size), 1);
+            XChangeProperty(display, requestor, property, XInternAtom(display, "INCR", False), 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(&size), 1);
           }
           XSendEvent(display, request.requestor, False, NoEventMask, &reply);
-        } else if (event.type == PropertyNotify && endless_ && event.xproperty.window == requestor &&
-                   event.xproperty.atom == property && event.xproperty.state == PropertyDelete) {
+        } else if (event.type == PropertyNotify && endless_ &&
+                   event.xproperty.window == requestor && event.xproperty.atom == property &&
+                   event.xproperty.state == PropertyDelete) {
           XChangeProperty(display, requestor, property, utf8, 8, PropModeReplace,
                           reinterpret_cast<const unsigned char*>(piece.data()), int(piece.size()));
         }
@@ -161,7 +165,8 @@ class X11DisplayTest : public ::testing::Test {
   // A native window with a surface of its size in one colour.
   HWND Make(const RECT& rect, NativeRole role = NativeRole::kMain, uint32_t colour = 0xFF000000u) {
     const HWND hwnd = HWND(++lastHwnd_);
-    surfaces_.push_back(std::make_unique<Surface>(rect.right - rect.left, rect.bottom - rect.top, colour));
+    surfaces_.push_back(
+        std::make_unique<Surface>(rect.right - rect.left, rect.bottom - rect.top, colour));
     display_->CreateNative(hwnd, surfaces_.back().get(), rect, role);
     return hwnd;
   }
@@ -171,7 +176,8 @@ class X11DisplayTest : public ::testing::Test {
   bool Pump(DisplayEvent::Kind kind, DisplayEvent* event, int milliseconds = 2000) {
     const DWORD until = display_->Now() + DWORD(milliseconds);
     while (display_->Now() < until) {
-      if (display_->WaitEvent(event, int(until - display_->Now())) && event->kind == kind) return true;
+      if (display_->WaitEvent(event, int(until - display_->Now())) && event->kind == kind)
+        return true;
     }
     return false;
   }
@@ -185,7 +191,8 @@ class X11DisplayTest : public ::testing::Test {
   Geometry GeometryOf(HWND hwnd) {
     ::Window child = None;
     int x = 0, y = 0;
-    XTranslateCoordinates(peer_, display_->XWindowOf(hwnd), DefaultRootWindow(peer_), 0, 0, &x, &y, &child);
+    XTranslateCoordinates(peer_, display_->XWindowOf(hwnd), DefaultRootWindow(peer_), 0, 0, &x, &y,
+                          &child);
     XWindowAttributes attributes;
     XGetWindowAttributes(peer_, display_->XWindowOf(hwnd), &attributes);
     return Geometry{x, y, attributes.width, attributes.height};
@@ -232,7 +239,8 @@ TEST_F(X11DisplayTest, WindowsShowAtTheirRectangleAsTheirKind) {
     XGetWindowAttributes(peer_, window, &attributes);
     EXPECT_EQ(attributes.override_redirect != 0, c.overrideRedirect);
     EXPECT_EQ(attributes.map_state, IsViewable);
-    EXPECT_EQ(LongsOf(peer_, window, "_NET_WM_PID", XA_CARDINAL), std::vector<long>{long(getpid())});
+    EXPECT_EQ(LongsOf(peer_, window, "_NET_WM_PID", XA_CARDINAL),
+              std::vector<long>{long(getpid())});
     const std::vector<long> motif = LongsOf(peer_, window, "_MOTIF_WM_HINTS", AnyPropertyType);
     ASSERT_EQ(motif.size(), 5u);
     EXPECT_EQ(motif[0] & 2, 2);  // decorations given ...
@@ -254,7 +262,9 @@ TEST_F(X11DisplayTest, TheScreenIsTheUnionOfTheMonitors) {
   const ::Window root = DefaultRootWindow(peer_);
   const int width = DisplayWidth(peer_, DefaultScreen(peer_));
   const int height = DisplayHeight(peer_, DefaultScreen(peer_));
-  const auto edges = [](const RECT& r) { return std::array<int, 4>{int(r.left), int(r.top), int(r.right), int(r.bottom)}; };
+  const auto edges = [](const RECT& r) {
+    return std::array<int, 4>{int(r.left), int(r.top), int(r.right), int(r.bottom)};
+  };
   EXPECT_EQ(edges(display_->ScreenRect()), (std::array<int, 4>{0, 0, width, height}));
 
   XRRMonitorInfo* extra = XRRAllocateMonitor(peer_, 0);
@@ -300,7 +310,8 @@ TEST_F(X11DisplayTest, PresentedPixelsReachTheScreen) {
 }
 
 TEST_F(X11DisplayTest, StackingFollowsW16AndTopmostAsksTheWindowManager) {
-  const HWND a = Make(RECT{0, 0, 50, 50}), b = Make(RECT{20, 20, 70, 70}), c = Make(RECT{40, 40, 90, 90});
+  const HWND a = Make(RECT{0, 0, 50, 50}), b = Make(RECT{20, 20, 70, 70}),
+             c = Make(RECT{40, 40, 90, 90});
   display_->SetStacking({a, b, c}, 1);  // a topmost, before it shows
   for (HWND hwnd : {c, b, a}) display_->ShowNative(hwnd, true);
   display_->SetStacking({a, c, b}, 1);
@@ -309,7 +320,8 @@ TEST_F(X11DisplayTest, StackingFollowsW16AndTopmostAsksTheWindowManager) {
   for (::Window window : RootChildren())
     for (HWND hwnd : {a, b, c})
       if (display_->XWindowOf(hwnd) == window) ours.push_back(window);
-  EXPECT_EQ(ours, (std::vector<::Window>{display_->XWindowOf(b), display_->XWindowOf(c), display_->XWindowOf(a)}));
+  EXPECT_EQ(ours, (std::vector<::Window>{display_->XWindowOf(b), display_->XWindowOf(c),
+                                         display_->XWindowOf(a)}));
   EXPECT_EQ(LongsOf(peer_, display_->XWindowOf(a), "_NET_WM_STATE", XA_ATOM),
             std::vector<long>{long(XInternAtom(peer_, "_NET_WM_STATE_ABOVE", False))});
   EXPECT_TRUE(LongsOf(peer_, display_->XWindowOf(b), "_NET_WM_STATE", XA_ATOM).empty());
@@ -323,8 +335,8 @@ TEST_F(X11DisplayTest, CaptureGetsThePointerEverywhereUntilReleased) {
   Settle();
   display_->SetCapture(true);
   Settle();
-  EXPECT_EQ(XGrabPointer(peer_, DefaultRootWindow(peer_), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
-                         None, CurrentTime),
+  EXPECT_EQ(XGrabPointer(peer_, DefaultRootWindow(peer_), False, ButtonPressMask, GrabModeAsync,
+                         GrabModeAsync, None, None, CurrentTime),
             AlreadyGrabbed);
   for (const POINT to : {POINT{700, 600}, POINT{350, 150}}) {  // outside, then over another of ours
     XWarpPointer(peer_, None, DefaultRootWindow(peer_), 0, 0, 0, 0, to.x, to.y);
@@ -337,8 +349,8 @@ TEST_F(X11DisplayTest, CaptureGetsThePointerEverywhereUntilReleased) {
   }
   display_->SetCapture(false);
   Settle();
-  EXPECT_EQ(XGrabPointer(peer_, DefaultRootWindow(peer_), False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None,
-                         None, CurrentTime),
+  EXPECT_EQ(XGrabPointer(peer_, DefaultRootWindow(peer_), False, ButtonPressMask, GrabModeAsync,
+                         GrabModeAsync, None, None, CurrentTime),
             GrabSuccess);
   XUngrabPointer(peer_, CurrentTime);
   XSync(peer_, False);
@@ -390,9 +402,9 @@ TEST_F(X11DisplayTest, FilesDroppedByAnotherProgramArriveWithTheirPoint) {
   const HWND hwnd = Make(RECT{100, 100, 300, 300});
   display_->ShowNative(hwnd, true);
   Settle();
-  const std::string command = std::string(TEST_HELPER_DIR "/e2e_xdnd_drop ") +
-                              std::to_string(display_->XWindowOf(hwnd)) +
-                              " 150 170 'file:///tmp/My%20Notes.txt' 'http://example.org/x' file:///usr/bin/xterm";
+  const std::string command =
+      std::string(TEST_HELPER_DIR "/e2e_xdnd_drop ") + std::to_string(display_->XWindowOf(hwnd)) +
+      " 150 170 'file:///tmp/My%20Notes.txt' 'http://example.org/x' file:///usr/bin/xterm";
   std::thread dropper([&] { EXPECT_EQ(std::system(command.c_str()), 0); });
   DisplayEvent event;
   const bool dropped = Pump(DisplayEvent::Kind::kDropFiles, &event, 5000);
@@ -421,11 +433,13 @@ TEST_F(X11DisplayTest, SelectionsAreSharedWithOtherPrograms) {
       done = true;
     });
     DisplayEvent event;
-    for (int i = 0; i < 50 && !done; ++i) Pump(DisplayEvent::Kind::kWake, &event, 100);  // answers xclip meanwhile
+    for (int i = 0; i < 50 && !done; ++i)
+      Pump(DisplayEvent::Kind::kWake, &event, 100);  // answers xclip meanwhile
     reader.join();
     EXPECT_EQ(read, "caf\xC3\xA9 1");
     // xclip stays in the background as the owner until another program takes the selection.
-    OutputOf(std::string("printf 'from xclip' | xclip -i -selection ") + c.name + " >/dev/null 2>&1");
+    OutputOf(std::string("printf 'from xclip' | xclip -i -selection ") + c.name +
+             " >/dev/null 2>&1");
     // It takes the selection a moment after it went to the background.
     std::string taken;
     for (int i = 0; i < 50 && taken != "from xclip"; ++i) {
@@ -443,13 +457,17 @@ TEST_F(X11DisplayTest, LargeSelectionsGoInPiecesBothWays) {
   display_->SetSelectionText(Selection::kClipboard, offered);
   std::atomic<bool> done = false;
   std::thread reader([&] {
-    std::system(("timeout 10 xclip -o -target UTF8_STRING -selection clipboard >" + dir + "/read.txt").c_str());
+    std::system(
+        ("timeout 10 xclip -o -target UTF8_STRING -selection clipboard >" + dir + "/read.txt")
+            .c_str());
     done = true;
   });
   DisplayEvent event;
-  for (int i = 0; i < 200 && !done; ++i) Pump(DisplayEvent::Kind::kWake, &event, 50);  // feeds the pieces
+  for (int i = 0; i < 200 && !done; ++i)
+    Pump(DisplayEvent::Kind::kWake, &event, 50);  // feeds the pieces
   reader.join();
-  EXPECT_TRUE(ReadFile(dir + "/read.txt") == offered) << ReadFile(dir + "/read.txt").size() << " bytes read";
+  EXPECT_TRUE(ReadFile(dir + "/read.txt") == offered)
+      << ReadFile(dir + "/read.txt").size() << " bytes read";
 
   display_->SetSelectionText(Selection::kClipboard, "");
   const std::string pasted = LargeText(std::size_t(5) << 19);
@@ -481,8 +499,9 @@ std::pair<std::string, std::string> TitlesOf(::Display* display, ::Window window
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
-                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after, &data) == Success &&
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024,
+                         False, XInternAtom(display, "UTF8_STRING", False), &type, &format, &count,
+                         &after, &data) == Success &&
       data)
     titles.second.assign(reinterpret_cast<const char*>(data), count);
   if (data) XFree(data);
@@ -496,12 +515,13 @@ TEST_F(X11DisplayTest, SetWindowTextRetitlesAShownWindow) {
   windowClass.lpfnWndProc = DefWindowProc;
   windowClass.lpszClassName = "TitledWindow";
   RegisterClass(&windowClass);
-  const HWND hwnd = CreateWindow("TitledWindow", "First", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, 0, 0, 0,
-                                 nullptr);
+  const HWND hwnd = CreateWindow("TitledWindow", "First", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
+                                 200, 100, 0, 0, 0, nullptr);
   ASSERT_TRUE(hwnd);
   SetWindowText(hwnd, "Caf\xE9 2");
   XSync(peer_, False);
-  EXPECT_EQ(TitlesOf(peer_, shown->XWindowOf(hwnd)), std::make_pair(std::string("Caf\xE9 2"), std::string("Caf\xC3\xA9 2")));
+  EXPECT_EQ(TitlesOf(peer_, shown->XWindowOf(hwnd)),
+            std::make_pair(std::string("Caf\xE9 2"), std::string("Caf\xC3\xA9 2")));
   DestroyWindow(hwnd);
 }
 
@@ -546,7 +566,9 @@ TEST_F(X11DisplayTest, TheInputMethodOpensAtTheFirstTextFocusAndComposesWhatIsTy
     DisplayEvent event;
     while (Pump(DisplayEvent::Kind::kKeyDown, &event, 500))
       if (event.character) typed += event.character;
-    EXPECT_EQ(typed, "\xE9" "a");
+    EXPECT_EQ(typed,
+              "\xE9"
+              "a");
   }
   unsetenv("XMODIFIERS");
 }
@@ -563,7 +585,8 @@ TEST_F(X11DisplayTest, AThousandWindowsLeaveNoWindowsOrMemoryBehind) {
   const std::size_t windowsBefore = RootChildren().size();
   auto cycle = [&](int count) {
     for (int i = 0; i < count; ++i) {
-      const HWND hwnd = Make(RECT{10, 10, 110, 60}, i % 3 == 0 ? NativeRole::kMenu : NativeRole::kMain);
+      const HWND hwnd =
+          Make(RECT{10, 10, 110, 60}, i % 3 == 0 ? NativeRole::kMenu : NativeRole::kMain);
       display_->ShowNative(hwnd, true);
       display_->Present(hwnd, RECT{0, 0, 100, 50});
       display_->DestroyNative(hwnd);

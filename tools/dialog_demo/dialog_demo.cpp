@@ -26,14 +26,15 @@ void FillControls(HWND dialog) {
   SetDlgItemText(dialog, IDC_NAME, "A button");
   SendDlgItemMessage(dialog, IDC_PICTURE, STM_SETICON, WPARAM(LoadIcon(0, IDI_APPLICATION)), 0);
   CheckRadioButton(dialog, IDC_NORMAL, IDC_HIDDEN, IDC_NORMAL);
-  for (const char* name : {"Terminal", "Editor", "Calculator", "Clock", "Files", "Mail",
-                           "Browser", "Paint", "Notes", "Music"}) {
+  for (const char* name : {"Terminal", "Editor", "Calculator", "Clock", "Files", "Mail", "Browser",
+                           "Paint", "Notes", "Music"}) {
     SendDlgItemMessage(dialog, IDC_PROGRAMS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
   }
   SendDlgItemMessage(dialog, IDC_PROGRAMS, LB_SETCURSEL, 2, 0);
   for (int columns = 1; columns <= 24; ++columns) {
     const std::string text = std::to_string(columns);
-    SendDlgItemMessage(dialog, IDC_COLUMNS, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendDlgItemMessage(dialog, IDC_COLUMNS, CB_ADDSTRING, 0,
+                       reinterpret_cast<LPARAM>(text.c_str()));
   }
   SendDlgItemMessage(dialog, IDC_COLUMNS, CB_SETCURSEL, 2, 0);
   SetScrollRange(GetDlgItem(dialog, IDC_SCROLL), SB_CTL, 0, 100, FALSE);
@@ -44,13 +45,24 @@ void FillControls(HWND dialog) {
 void OnHScroll(HWND scrollBar, WPARAM code, int thumb) {
   int position = GetScrollPos(scrollBar, SB_CTL);
   switch (code) {
-    case SB_LINELEFT: position -= 1; break;
-    case SB_LINERIGHT: position += 1; break;
-    case SB_PAGELEFT: position -= 10; break;
-    case SB_PAGERIGHT: position += 10; break;
+    case SB_LINELEFT:
+      position -= 1;
+      break;
+    case SB_LINERIGHT:
+      position += 1;
+      break;
+    case SB_PAGELEFT:
+      position -= 10;
+      break;
+    case SB_PAGERIGHT:
+      position += 10;
+      break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: position = thumb; break;
-    default: return;
+    case SB_THUMBTRACK:
+      position = thumb;
+      break;
+    default:
+      return;
   }
   SetScrollPos(scrollBar, SB_CTL, position < 0 ? 0 : position > 100 ? 100 : position, TRUE);
 }

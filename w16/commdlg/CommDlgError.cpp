@@ -8,8 +8,12 @@ namespace {
 DWORD lastError = 0;
 }  // namespace
 
-void SetCommDlgError(DWORD code) { lastError = code; }
+void SetCommDlgError(DWORD code) {
+  lastError = code;
+}
 
 }  // namespace w16
 
-DWORD CommDlgExtendedError(void) { return w16::lastError; }
+DWORD CommDlgExtendedError(void) {
+  return w16::lastError;
+}

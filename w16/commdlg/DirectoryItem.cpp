@@ -6,7 +6,7 @@ namespace w16 {
 
 namespace {
 
-constexpr int kIndent = 8;       // pixels per level
+constexpr int kIndent = 8;  // pixels per level
 constexpr int kFolderWidth = 16;
 constexpr int kLineHeight = 16;
 
@@ -33,7 +33,9 @@ void DrawFolder(HDC dc, int left, int top, bool open) {
 
 }  // namespace
 
-void MeasureDirectoryItem(MEASUREITEMSTRUCT& item) { item.itemHeight = kLineHeight; }
+void MeasureDirectoryItem(MEASUREITEMSTRUCT& item) {
+  item.itemHeight = kLineHeight;
+}
 
 void DrawDirectoryItem(const DRAWITEMSTRUCT& item) {
   if (short(item.itemID) < 0) {
@@ -59,8 +61,8 @@ void DrawDirectoryItem(const DRAWITEMSTRUCT& item) {
   label.right = std::min<int>(label.right, label.left + extent.cx + 4);
   SetBkColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  ExtTextOut(item.hDC, label.left + 2, line.top + (kLineHeight - extent.cy) / 2, ETO_OPAQUE,
-             &label, text, UINT(length), nullptr);
+  ExtTextOut(item.hDC, label.left + 2, line.top + (kLineHeight - extent.cy) / 2, ETO_OPAQUE, &label,
+             text, UINT(length), nullptr);
   if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &label);
 }
 

@@ -8,7 +8,9 @@
 namespace w16 {
 
 // The item data of a line: its depth and whether its folder is open.
-inline LPARAM DirectoryItemData(int depth, bool open) { return MAKELPARAM(depth, open ? 1 : 0); }
+inline LPARAM DirectoryItemData(int depth, bool open) {
+  return MAKELPARAM(depth, open ? 1 : 0);
+}
 
 void MeasureDirectoryItem(MEASUREITEMSTRUCT& item);
 void DrawDirectoryItem(const DRAWITEMSTRUCT& item);

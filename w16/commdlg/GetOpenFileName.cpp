@@ -24,7 +24,8 @@ void WriteSizeNeeded(OPENFILENAME& ofn, std::size_t size) {
 }  // namespace
 
 BOOL GetOpenFileName(LPOPENFILENAME ofn) {
-  if (!ofn || (ofn->lStructSize != OPENFILENAME_SIZE_16 && ofn->lStructSize != sizeof(OPENFILENAME))) {
+  if (!ofn ||
+      (ofn->lStructSize != OPENFILENAME_SIZE_16 && ofn->lStructSize != sizeof(OPENFILENAME))) {
     SetCommDlgError(CDERR_STRUCTSIZE);
     return FALSE;
   }

@@ -1,10 +1,10 @@
 #include "commdlg/OpenFileDialog.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <filesystem>
-#include <strings.h>
+#include <map>
 
 #include "commdlg/DirectoryItem.h"
 #include "commdlg/OpenDialogTemplate.h"
@@ -88,8 +88,8 @@ OpenFileDialog::OpenFileDialog(const OPENFILENAME& ofn) : ofn_(ofn) {
 
 bool OpenFileDialog::Run() {
   const DialogTemplate dialog = OpenDialogTemplate(ofn_.lpstrTitle ? ofn_.lpstrTitle : "Open");
-  return DialogBoxFromTemplate(ofn_.hInstance, dialog, ofn_.hwndOwner, DialogProc,
-                               LPARAM(this)) == IDOK;
+  return DialogBoxFromTemplate(ofn_.hInstance, dialog, ofn_.hwndOwner, DialogProc, LPARAM(this)) ==
+         IDOK;
 }
 
 BOOL CALLBACK OpenFileDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

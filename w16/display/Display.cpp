@@ -42,8 +42,10 @@ void Decide(Chosen& chosen) {
     return;
   }
   int width = 1024, height = 768;
-  if (const char* size = std::getenv("W16_SCREEN"); size && !ParseScreenSize(size, &width, &height)) {
-    chosen.error = std::string("W16_SCREEN must be WIDTHxHEIGHT, such as 1024x768, not \"") + size + "\"";
+  if (const char* size = std::getenv("W16_SCREEN");
+      size && !ParseScreenSize(size, &width, &height)) {
+    chosen.error =
+        std::string("W16_SCREEN must be WIDTHxHEIGHT, such as 1024x768, not \"") + size + "\"";
     return;
   }
   auto headless = std::make_unique<HeadlessDisplay>(width, height);
@@ -63,7 +65,6 @@ std::string DisplayError() {
   Display();
   return TheDisplay().error;
 }
-
 
 HeadlessScreen* Headless() {
   Display();

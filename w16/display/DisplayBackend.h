@@ -16,13 +16,25 @@ namespace w16 {
 struct DisplayEvent {
   // kQuit: the desktop session ends. kClose: the window system asks to close one window
   // (a window manager's close button, say), as the user would from its system menu.
-  enum class Kind { kMouseMove, kButtonDown, kButtonUp, kKeyDown, kKeyUp, kDropFiles, kQuit, kClose, kExpose, kWake, kWheel };
+  enum class Kind {
+    kMouseMove,
+    kButtonDown,
+    kButtonUp,
+    kKeyDown,
+    kKeyUp,
+    kDropFiles,
+    kQuit,
+    kClose,
+    kExpose,
+    kWake,
+    kWheel
+  };
   Kind kind = Kind::kMouseMove;
   POINT point{};   // screen coordinates (mouse events, drops)
   int button = 0;  // VK_LBUTTON, VK_RBUTTON or VK_MBUTTON
   int virtualKey = 0;
-  int wheel = 0;  // notches the wheel turned, away from the user positive
-  char character = 0;  // the character a key down types, 0 for none
+  int wheel = 0;                   // notches the wheel turned, away from the user positive
+  char character = 0;              // the character a key down types, 0 for none
   std::vector<std::string> files;  // Unix paths of a drop
   HWND window = 0;                 // the native window an expose or close event is about
   DWORD time = 0;                  // the display clock when the event happened
@@ -38,7 +50,7 @@ enum class NativeRole { kMain, kMenu, kDialog };
 enum class Selection { kClipboard, kPrimary };
 
 class DisplayBackend {
-public:
+ public:
   virtual ~DisplayBackend() = default;
 
   virtual RECT ScreenRect() const = 0;
@@ -79,7 +91,9 @@ public:
   virtual void SetSelectionText(Selection selection, std::string text) = 0;
   // The selection's text (UTF-8), whoever offers it; empty when there is none.
   virtual std::string SelectionText(Selection selection) = 0;
-  void SetClipboardText(std::string text) { SetSelectionText(Selection::kClipboard, std::move(text)); }
+  void SetClipboardText(std::string text) {
+    SetSelectionText(Selection::kClipboard, std::move(text));
+  }
   std::string ClipboardText() { return SelectionText(Selection::kClipboard); }
 
   // Milliseconds of the display's clock.

@@ -10,9 +10,12 @@ namespace w16 {
 
 HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {}
 
-std::string HeadlessDisplay::SessionKey() const { return "headless"; }
+std::string HeadlessDisplay::SessionKey() const {
+  return "headless";
+}
 
-void HeadlessDisplay::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole) {
+void HeadlessDisplay::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
+                                   NativeRole) {
   natives_[window] = Native{pixels, screenRect, false, {}};
 }
 
@@ -42,14 +45,18 @@ void HeadlessDisplay::MoveNative(HWND window, const RECT& screenRect) {
   if (auto it = natives_.find(window); it != natives_.end()) it->second.rect = screenRect;
 }
 
-void HeadlessDisplay::Present(HWND, const RECT&) { ++presents_; }
+void HeadlessDisplay::Present(HWND, const RECT&) {
+  ++presents_;
+}
 
 POINT HeadlessDisplay::CursorPos() const {
   std::lock_guard lock(mutex_);
   return cursorPos_;
 }
 
-void HeadlessDisplay::SetCursorPos(POINT point) { MoveMouse(point.x, point.y); }
+void HeadlessDisplay::SetCursorPos(POINT point) {
+  MoveMouse(point.x, point.y);
+}
 
 Surface HeadlessDisplay::CursorPicture() const {
   const IconImage* image = IconImageOf(cursor_);
@@ -97,7 +104,8 @@ void HeadlessDisplay::Inject(DisplayEvent event) {
     std::lock_guard lock(mutex_);
     event.time = NowLocked();
     if (event.kind == DisplayEvent::Kind::kMouseMove) injectedPos_ = event.point;
-    if (event.kind == DisplayEvent::Kind::kButtonDown || event.kind == DisplayEvent::Kind::kButtonUp)
+    if (event.kind == DisplayEvent::Kind::kButtonDown ||
+        event.kind == DisplayEvent::Kind::kButtonUp)
       event.point = injectedPos_;
     events_.push_back(std::move(event));
   }
@@ -212,7 +220,8 @@ bool HeadlessDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   }
   *event = std::move(events_.front());
   events_.pop_front();
-  if (event->kind == DisplayEvent::Kind::kMouseMove || event->kind == DisplayEvent::Kind::kButtonDown ||
+  if (event->kind == DisplayEvent::Kind::kMouseMove ||
+      event->kind == DisplayEvent::Kind::kButtonDown ||
       event->kind == DisplayEvent::Kind::kButtonUp)
     cursorPos_ = event->point;
   return true;
@@ -224,8 +233,10 @@ Surface HeadlessDisplay::Screenshot() const {
     auto found = natives_.find(*it);
     if (found == natives_.end() || !found->second.visible || !found->second.pixels) continue;
     const Native& native = found->second;
-    const int left = std::max(0, int(native.rect.left)), right = std::min(width_, int(native.rect.right));
-    const int top = std::max(0, int(native.rect.top)), bottom = std::min(height_, int(native.rect.bottom));
+    const int left = std::max(0, int(native.rect.left)),
+              right = std::min(width_, int(native.rect.right));
+    const int top = std::max(0, int(native.rect.top)),
+              bottom = std::min(height_, int(native.rect.bottom));
     for (int y = top; y < bottom; ++y) {
       const int sy = y - native.rect.top;
       if (sy >= native.pixels->Height()) break;

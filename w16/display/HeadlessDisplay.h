@@ -19,11 +19,12 @@
 namespace w16 {
 
 class HeadlessDisplay final : public DisplayBackend, public HeadlessScreen {
-public:
+ public:
   HeadlessDisplay(int width, int height);
 
   RECT ScreenRect() const override { return RECT{0, 0, width_, height_}; }
-  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) override;
+  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
+                    NativeRole role) override;
   std::string SessionKey() const override;
   void DestroyNative(HWND window) override;
   void SetNativeTitle(HWND window, const std::string& title) override;
@@ -89,9 +90,11 @@ public:
   long Waits() const override;
   // The clipboard kept in the process, for tests to set and read.
   std::string ClipboardText() const override { return selections_[int(Selection::kClipboard)]; }
-  void SetClipboardText(const std::string& text) override { selections_[int(Selection::kClipboard)] = text; }
+  void SetClipboardText(const std::string& text) override {
+    selections_[int(Selection::kClipboard)] = text;
+  }
 
-private:
+ private:
   struct Native {
     const Surface* pixels = nullptr;
     RECT rect{};
@@ -120,11 +123,10 @@ private:
   std::deque<DisplayEvent> events_;
   POINT cursorPos_{};
   POINT injectedPos_{};  // where the injected events leave the mouse
-  DWORD clock_ = 1;  // the virtual clock, or the offset added to real time
+  DWORD clock_ = 1;      // the virtual clock, or the offset added to real time
   bool virtualClock_ = false;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   long waits_ = 0;
 };
-
 
 }  // namespace w16

@@ -9,9 +9,9 @@ struct X11Atoms {
   Atom wmProtocols, wmDeleteWindow, wmState, netWmPing, netWmPid, netWmName, netWmState,
       netWmStateAbove, netWmWindowType, netWmWindowTypeNormal, netWmWindowTypeDialog,
       netWmWindowTypePopupMenu, netActiveWindow, netSupportingWmCheck, netClientList, motifWmHints,
-      utf8String, xdndAware, xdndEnter, xdndPosition, xdndStatus, xdndLeave, xdndDrop,
-      xdndFinished, xdndSelection, xdndTypeList, xdndActionCopy, uriList, clipboard, targets,
-      text, textPlainUtf8, incr, selectionData;
+      utf8String, xdndAware, xdndEnter, xdndPosition, xdndStatus, xdndLeave, xdndDrop, xdndFinished,
+      xdndSelection, xdndTypeList, xdndActionCopy, uriList, clipboard, targets, text, textPlainUtf8,
+      incr, selectionData;
 
   // Interns them all; each name is created on the server if it is new.
   static X11Atoms Intern(::Display* display);

@@ -16,7 +16,8 @@ bool SameImage(const IconImage& a, const IconImage& b) {
 uint32_t Premultiplied(uint32_t argb) {
   const uint32_t alpha = argb >> 24;
   auto scale = [alpha](uint32_t channel) { return (channel * alpha + 127) / 255; };
-  return alpha << 24 | scale((argb >> 16) & 0xFF) << 16 | scale((argb >> 8) & 0xFF) << 8 | scale(argb & 0xFF);
+  return alpha << 24 | scale((argb >> 16) & 0xFF) << 16 | scale((argb >> 8) & 0xFF) << 8 |
+         scale(argb & 0xFF);
 }
 
 }  // namespace
@@ -65,16 +66,17 @@ Cursor X11Cursors::Make(const IconImage& image) {
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = Premultiplied(image.pixels[i]);
   const ::Window root = DefaultRootWindow(display_);
   const Pixmap pixmap = XCreatePixmap(display_, root, kIconSize, kIconSize, 32);
-  XImage* ximage = XCreateImage(display_, nullptr, 32, ZPixmap, 0, reinterpret_cast<char*>(pixels.data()),
-                                kIconSize, kIconSize, 32, kIconSize * 4);
+  XImage* ximage =
+      XCreateImage(display_, nullptr, 32, ZPixmap, 0, reinterpret_cast<char*>(pixels.data()),
+                   kIconSize, kIconSize, 32, kIconSize * 4);
   const GC gc = XCreateGC(display_, pixmap, 0, nullptr);
   XPutImage(display_, pixmap, gc, ximage, 0, 0, 0, 0, kIconSize, kIconSize);
   ximage->data = nullptr;
   XDestroyImage(ximage);
   XFreeGC(display_, gc);
   const Picture picture = xrender->createPicture(display_, pixmap, format, 0, nullptr);
-  const Cursor cursor =
-      xrender->createCursor(display_, picture, unsigned(image.hotSpot.x), unsigned(image.hotSpot.y));
+  const Cursor cursor = xrender->createCursor(display_, picture, unsigned(image.hotSpot.x),
+                                              unsigned(image.hotSpot.y));
   xrender->freePicture(display_, picture);
   XFreePixmap(display_, pixmap);
   return cursor;

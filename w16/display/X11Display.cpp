@@ -14,21 +14,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <w16/hooks.h>
 #include "display/X11ErrorTrap.h"
 #include "display/X11Keys.h"
 #include "display/X11Monitors.h"
-#include <w16/hooks.h>
 
 namespace w16 {
 
 namespace {
 
-constexpr long kWindowEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-                               PointerMotionMask | StructureNotifyMask;
+constexpr long kWindowEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                               ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
 constexpr unsigned kPointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 
-int Width(const RECT& rect) { return rect.right - rect.left; }
-int Height(const RECT& rect) { return rect.bottom - rect.top; }
+int Width(const RECT& rect) {
+  return rect.right - rect.left;
+}
+int Height(const RECT& rect) {
+  return rect.bottom - rect.top;
+}
 
 RECT Union(const RECT& a, const RECT& b) {
   if (a.right <= a.left) return b;
@@ -42,15 +46,20 @@ RECT ScreenOf(::Display* display) {
   for (const X11Monitor& m : X11Monitors(display))
     screen = Union(screen, RECT{m.x, m.y, m.x + m.width, m.y + m.height});
   if (screen.right > screen.left && screen.bottom > screen.top) return screen;
-  return RECT{0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+  return RECT{0, 0, DisplayWidth(display, DefaultScreen(display)),
+              DisplayHeight(display, DefaultScreen(display))};
 }
 
 int ButtonOf(unsigned int xButton) {
   switch (xButton) {
-    case Button1: return VK_LBUTTON;
-    case Button2: return VK_MBUTTON;
-    case Button3: return VK_RBUTTON;
-    default: return 0;
+    case Button1:
+      return VK_LBUTTON;
+    case Button2:
+      return VK_MBUTTON;
+    case Button3:
+      return VK_RBUTTON;
+    default:
+      return 0;
   }
 }
 
@@ -69,7 +78,9 @@ std::string Utf8OfTitle(const std::string& title) {
   return out;
 }
 
-bool IsKeypadKeysym(KeySym keysym) { return keysym >= XK_KP_Space && keysym <= XK_KP_Equal; }
+bool IsKeypadKeysym(KeySym keysym) {
+  return keysym >= XK_KP_Space && keysym <= XK_KP_Equal;
+}
 
 // The one display whose lost connection the handlers report.
 X11Display* lostReporter = nullptr;
@@ -92,11 +103,13 @@ std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
     return nullptr;
   }
   LogXErrors();
-  std::unique_ptr<X11Display> opened(new X11Display(display, ScreenOf(display), pipeEnds[0], pipeEnds[1]));
+  std::unique_ptr<X11Display> opened(
+      new X11Display(display, ScreenOf(display), pipeEnds[0], pipeEnds[1]));
   lostReporter = opened.get();
   XSetIOErrorHandler(OnIoError);
   XSetIOErrorExitHandler(display, OnIoErrorExit, opened.get());
-  SetProgramStartedHook([shown = opened.get()](pid_t pid, UINT cmdShow) { shown->OnProgramStarted(pid, cmdShow); });
+  SetProgramStartedHook(
+      [shown = opened.get()](pid_t pid, UINT cmdShow) { shown->OnProgramStarted(pid, cmdShow); });
   return opened;
 }
 
@@ -201,7 +214,8 @@ void X11Display::SetProperties(::Window window, const RECT& rect, NativeRole rol
 
 // Menus and drop-down lists are placed exactly and never given the keyboard, which stays
 // with the window that opened them.
-void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) {
+void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
+                              NativeRole role) {
   if (lost_) return;
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;  // w16 paints every pixel: no flash of a background
@@ -210,12 +224,14 @@ void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& sc
   attributes.override_redirect = role == NativeRole::kMenu;
   attributes.cursor = cursor_;
   const ::Window made = XCreateWindow(
-      display_, DefaultRootWindow(display_), screenRect.left, screenRect.top, unsigned(std::max(1, Width(screenRect))),
-      unsigned(std::max(1, Height(screenRect))), 0, CopyFromParent, InputOutput, CopyFromParent,
+      display_, DefaultRootWindow(display_), screenRect.left, screenRect.top,
+      unsigned(std::max(1, Width(screenRect))), unsigned(std::max(1, Height(screenRect))), 0,
+      CopyFromParent, InputOutput, CopyFromParent,
       CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect | CWCursor, &attributes);
   SetProperties(made, screenRect, role);
   Native& native = natives_[window];
-  native = Native{made, pixels, screenRect, role, false, false, std::make_unique<X11Presenter>(display_, made)};
+  native = Native{
+      made, pixels, screenRect, role, false, false, std::make_unique<X11Presenter>(display_, made)};
 }
 
 void X11Display::DestroyNative(HWND window) {
@@ -300,7 +316,8 @@ void X11Display::MoveNative(HWND window, const RECT& screenRect) {
   const bool resized = Width(old) != Width(screenRect) || Height(old) != Height(screenRect);
   if (!resized && old.left == screenRect.left && old.top == screenRect.top) return;
   if (native->role != NativeRole::kMenu) SetSizeHints(native->window, screenRect);
-  XMoveResizeWindow(display_, native->window, screenRect.left, screenRect.top, unsigned(std::max(1, Width(screenRect))),
+  XMoveResizeWindow(display_, native->window, screenRect.left, screenRect.top,
+                    unsigned(std::max(1, Width(screenRect))),
                     unsigned(std::max(1, Height(screenRect))));
   XFlush(display_);
 }
@@ -336,7 +353,8 @@ void X11Display::ApplyStacking() {
   while (same < wanted.size() && same < current.size() &&
          wanted[wanted.size() - 1 - same] == current[current.size() - 1 - same])
     ++same;
-  for (std::size_t i = wanted.size() - same; i-- > 0;) XRaiseWindow(display_, Find(wanted[i])->window);
+  for (std::size_t i = wanted.size() - same; i-- > 0;)
+    XRaiseWindow(display_, Find(wanted[i])->window);
   shown_ = wanted;
 }
 
@@ -354,7 +372,8 @@ void X11Display::ActivateNative(HWND window) {
   active_ = window;
   if (focusOnMap_ != window) focusOnMap_ = 0;
   Native* native = Find(window);
-  if (lost_ || !native || native->role == NativeRole::kMenu || !native->visible) return;  // a hidden one takes it when shown
+  if (lost_ || !native || native->role == NativeRole::kMenu || !native->visible)
+    return;                           // a hidden one takes it when shown
   if (focusOnMap_ == window) return;  // not on the screen yet
   if (!HasKeyboard(native->window)) windowManager_.Activate(native->window);
 }
@@ -416,7 +435,8 @@ POINT X11Display::CursorPos() const {
   ::Window root = None, child = None;
   int x = 0, y = 0, windowX = 0, windowY = 0;
   unsigned int buttons = 0;
-  if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX, &windowY, &buttons))
+  if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX,
+                     &windowY, &buttons))
     return lastMotion_;
   return POINT{x, y};
 }
@@ -443,9 +463,8 @@ void X11Display::SetCapture(bool captured) {
   XGetInputFocus(display_, &focus, &revert);
   for (const auto& [hwnd, native] : natives_)
     if (native.visible && (grabber == None || native.window == focus)) grabber = native.window;
-  if (grabber == None ||
-      XGrabPointer(display_, grabber, True, kPointerEvents, GrabModeAsync, GrabModeAsync, None, cursor_,
-                   CurrentTime) != GrabSuccess)
+  if (grabber == None || XGrabPointer(display_, grabber, True, kPointerEvents, GrabModeAsync,
+                                      GrabModeAsync, None, cursor_, CurrentTime) != GrabSuccess)
     grabber = None;
   captured_ = grabber != None;
   grabWindow_ = grabber;
@@ -458,7 +477,8 @@ void X11Display::ForgetGrab(::Window window) {
 
 void X11Display::SetSelectionText(Selection selection, std::string text) {
   if (lost_) return;
-  selections_.SetText(selection == Selection::kPrimary ? XA_PRIMARY : atoms_.clipboard, std::move(text));
+  selections_.SetText(selection == Selection::kPrimary ? XA_PRIMARY : atoms_.clipboard,
+                      std::move(text));
 }
 
 std::string X11Display::SelectionText(Selection selection) {
@@ -507,7 +527,8 @@ bool X11Display::WaitEvent(DisplayEvent* event, int timeoutMs) {
       return true;
     }
     if (!lost_) {
-      minimizeOnStart_.Look(Now(), [this](pid_t pid) { return windowManager_.IconifyWindowOf(pid); });
+      minimizeOnStart_.Look(Now(),
+                            [this](pid_t pid) { return windowManager_.IconifyWindowOf(pid); });
       selections_.Sender().ForgetStalled();
       while (!lost_ && XPending(display_)) {
         XEvent x;
@@ -522,7 +543,8 @@ bool X11Display::WaitEvent(DisplayEvent* event, int timeoutMs) {
       return true;
     }
     const int left = timeoutMs < 0 ? -1 : std::max(0, timeoutMs - int(Now() - start));
-    const int wait = lost_ ? left : selections_.Sender().CapWait(minimizeOnStart_.CapWait(Now(), left));
+    const int wait =
+        lost_ ? left : selections_.Sender().CapWait(minimizeOnStart_.CapWait(Now(), left));
     if (left == 0) return false;
     WaitForInput(wait);
   }
@@ -530,23 +552,41 @@ bool X11Display::WaitEvent(DisplayEvent* event, int timeoutMs) {
 
 bool X11Display::Translate(XEvent& x, DisplayEvent* event) {
   switch (x.type) {
-    case MotionNotify: return TranslateMotion(x, event);
+    case MotionNotify:
+      return TranslateMotion(x, event);
     case ButtonPress:
-    case ButtonRelease: return TranslateButton(x.xbutton, event);
+    case ButtonRelease:
+      return TranslateButton(x.xbutton, event);
     case KeyPress:
-    case KeyRelease: return TranslateKey(x.xkey, event);
-    case Expose: OnExpose(x.xexpose); return false;
-    case MapNotify: OnMapNotify(x.xmap); return false;
-    case ClientMessage: return TranslateClientMessage(x.xclient, event);
-    case SelectionNotify: return TranslateDrop(x.xselection, event);
-    case SelectionRequest: selections_.OnSelectionRequest(x.xselectionrequest); return false;
-    case SelectionClear: selections_.OnSelectionClear(x.xselectionclear); return false;
-    case PropertyNotify: selections_.Sender().OnPropertyNotify(x.xproperty); return false;
-    case DestroyNotify: selections_.Sender().OnDestroyNotify(x.xdestroywindow); return false;
+    case KeyRelease:
+      return TranslateKey(x.xkey, event);
+    case Expose:
+      OnExpose(x.xexpose);
+      return false;
+    case MapNotify:
+      OnMapNotify(x.xmap);
+      return false;
+    case ClientMessage:
+      return TranslateClientMessage(x.xclient, event);
+    case SelectionNotify:
+      return TranslateDrop(x.xselection, event);
+    case SelectionRequest:
+      selections_.OnSelectionRequest(x.xselectionrequest);
+      return false;
+    case SelectionClear:
+      selections_.OnSelectionClear(x.xselectionclear);
+      return false;
+    case PropertyNotify:
+      selections_.Sender().OnPropertyNotify(x.xproperty);
+      return false;
+    case DestroyNotify:
+      selections_.Sender().OnDestroyNotify(x.xdestroywindow);
+      return false;
     case MappingNotify:
       if (x.xmapping.request != MappingPointer) XRefreshKeyboardMapping(&x.xmapping);
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -575,7 +615,8 @@ bool X11Display::TranslateButton(const XButtonEvent& button, DisplayEvent* event
   }
   event->button = ButtonOf(button.button);
   if (!event->button) return false;
-  event->kind = button.type == ButtonPress ? DisplayEvent::Kind::kButtonDown : DisplayEvent::Kind::kButtonUp;
+  event->kind =
+      button.type == ButtonPress ? DisplayEvent::Kind::kButtonDown : DisplayEvent::Kind::kButtonUp;
   event->point = lastMotion_ = POINT{button.x_root, button.y_root};
   return true;
 }
@@ -608,7 +649,9 @@ bool X11Display::QueueTyped(const std::string& text, DisplayEvent* event) {
   const DWORD time = event->time;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t length = 1;
-    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+    while (at + length < text.size() &&
+           (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+      ++length;
     const char character = AnsiOfTypedUtf8(std::string_view(text).substr(at, length));
     at += length;
     if (!character) continue;
@@ -638,7 +681,8 @@ bool X11Display::TranslateClientMessage(const XClientMessageEvent& message, Disp
     XEvent reply;
     reply.xclient = message;
     reply.xclient.window = DefaultRootWindow(display_);
-    XSendEvent(display_, reply.xclient.window, False, SubstructureNotifyMask | SubstructureRedirectMask, &reply);
+    XSendEvent(display_, reply.xclient.window, False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &reply);
     XFlush(display_);
     return false;
   }

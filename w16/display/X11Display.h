@@ -38,7 +38,8 @@ class X11Display final : public DisplayBackend {
 
   RECT ScreenRect() const override { return screen_; }
   std::string SessionKey() const override { return sessionKey_; }
-  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role) override;
+  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
+                    NativeRole role) override;
   void DestroyNative(HWND window) override;
   void SetNativeTitle(HWND window, const std::string& title) override;
   void ShowNative(HWND window, bool visible) override;
@@ -123,10 +124,10 @@ class X11Display final : public DisplayBackend {
   std::vector<HWND> stacking_;  // as w16 wants it, the top first
   std::vector<HWND> shown_;     // the shown natives as stacked on the display, the top first
   HWND active_ = 0;
-  HWND focusOnMap_ = 0;  // shown and active: takes the keyboard once it is on the screen
-  HCURSOR cursorHandle_ = 0;    // the cursor w16 wants
-  bool cursorPending_ = true;   // no window has shown yet: cursorHandle_ is not made, nor
-                                // the key repeat set
+  HWND focusOnMap_ = 0;        // shown and active: takes the keyboard once it is on the screen
+  HCURSOR cursorHandle_ = 0;   // the cursor w16 wants
+  bool cursorPending_ = true;  // no window has shown yet: cursorHandle_ is not made, nor
+                               // the key repeat set
   Cursor cursor_ = None;
   bool captured_ = false;
   ::Window grabWindow_ = None;

@@ -46,8 +46,8 @@ bool X11Dnd::OffersUris(const XClientMessageEvent& enter) const {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   bool found = false;
-  if (XGetWindowProperty(display_, Window(enter.data.l[0]), atoms_.xdndTypeList, 0, 1024, False, XA_ATOM, &type,
-                         &format, &count, &after, &data) == Success &&
+  if (XGetWindowProperty(display_, Window(enter.data.l[0]), atoms_.xdndTypeList, 0, 1024, False,
+                         XA_ATOM, &type, &format, &count, &after, &data) == Success &&
       type == XA_ATOM && format == 32 && data) {
     const auto* types = reinterpret_cast<const unsigned long*>(data);
     for (unsigned long i = 0; i < count && !found; ++i) found = Atom(types[i]) == atoms_.uriList;
@@ -59,7 +59,11 @@ bool X11Dnd::OffersUris(const XClientMessageEvent& enter) const {
 bool X11Dnd::OnClientMessage(const XClientMessageEvent& message) {
   if (message.message_type == atoms_.xdndEnter) {
     const long version = (message.data.l[1] >> 24) & 0xFF;
-    drag_ = Drag{Window(message.data.l[0]), message.window, version, version >= 3 && version <= kVersion && OffersUris(message), {}};
+    drag_ = Drag{Window(message.data.l[0]),
+                 message.window,
+                 version,
+                 version >= 3 && version <= kVersion && OffersUris(message),
+                 {}};
   } else if (message.message_type == atoms_.xdndPosition) {
     OnPosition(message);
   } else if (message.message_type == atoms_.xdndLeave) {
@@ -89,28 +93,29 @@ void X11Dnd::OnDrop(const XClientMessageEvent& message) {
     Finish(false);
     return;
   }
-  XConvertSelection(display_, atoms_.xdndSelection, atoms_.uriList, atoms_.selectionData, drag_.target,
-                    Time(message.data.l[2]));
+  XConvertSelection(display_, atoms_.xdndSelection, atoms_.uriList, atoms_.selectionData,
+                    drag_.target, Time(message.data.l[2]));
   XFlush(display_);
 }
 
 void X11Dnd::Finish(bool accepted) {
-  Send(drag_.source, atoms_.xdndFinished, accepted ? 1 : 0, accepted ? long(atoms_.xdndActionCopy) : long(None), 0,
-       0);
+  Send(drag_.source, atoms_.xdndFinished, accepted ? 1 : 0,
+       accepted ? long(atoms_.xdndActionCopy) : long(None), 0, 0);
   drag_ = Drag{};
 }
 
-bool X11Dnd::OnSelectionNotify(const XSelectionEvent& notify, ::Window* target, std::vector<std::string>* files,
-                               POINT* point) {
-  if (notify.selection != atoms_.xdndSelection || !drag_.source || notify.requestor != drag_.target) return false;
+bool X11Dnd::OnSelectionNotify(const XSelectionEvent& notify, ::Window* target,
+                               std::vector<std::string>* files, POINT* point) {
+  if (notify.selection != atoms_.xdndSelection || !drag_.source || notify.requestor != drag_.target)
+    return false;
   std::string list;
   if (notify.property != None) {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, notify.requestor, notify.property, 0, kMostListUnits, True, AnyPropertyType,
-                           &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display_, notify.requestor, notify.property, 0, kMostListUnits, True,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
         format == 8 && data)
       list.assign(reinterpret_cast<const char*>(data), count);
     if (data) XFree(data);

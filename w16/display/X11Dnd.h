@@ -28,8 +28,8 @@ class X11Dnd {
   // Takes the answer to the request for the dropped list; true, with the local files and the
   // drop's point on the screen, when a drop on target is complete. False for any other
   // selection, and for a drop that carried no local file.
-  bool OnSelectionNotify(const XSelectionEvent& notify, ::Window* target, std::vector<std::string>* files,
-                         POINT* point);
+  bool OnSelectionNotify(const XSelectionEvent& notify, ::Window* target,
+                         std::vector<std::string>* files, POINT* point);
 
  private:
   struct Drag {

@@ -16,7 +16,8 @@ int Trap(::Display*, XErrorEvent*) {
 int Log(::Display* display, XErrorEvent* error) {
   char text[128] = "";
   XGetErrorText(display, error->error_code, text, int(sizeof text));
-  std::fprintf(stderr, "w16: X request %d failed and was ignored: %s\n", int(error->request_code), text);
+  std::fprintf(stderr, "w16: X request %d failed and was ignored: %s\n", int(error->request_code),
+               text);
   return 0;
 }
 
@@ -38,6 +39,8 @@ bool X11ErrorTrap::Failed() {
   return trapped;
 }
 
-void LogXErrors() { XSetErrorHandler(Log); }
+void LogXErrors() {
+  XSetErrorHandler(Log);
+}
 
 }  // namespace w16

@@ -15,14 +15,15 @@ const XextFunctions* Xext() {
 }
 
 const XrenderFunctions* Xrender() {
-  return LoadLibraryOnce<XrenderFunctions>("libXrender.so.1", [](void* handle, XrenderFunctions& f) {
-    return FindLibrarySymbol(handle, "XRenderQueryExtension", f.queryExtension) &&
-           FindLibrarySymbol(handle, "XRenderQueryVersion", f.queryVersion) &&
-           FindLibrarySymbol(handle, "XRenderFindStandardFormat", f.findStandardFormat) &&
-           FindLibrarySymbol(handle, "XRenderCreatePicture", f.createPicture) &&
-           FindLibrarySymbol(handle, "XRenderCreateCursor", f.createCursor) &&
-           FindLibrarySymbol(handle, "XRenderFreePicture", f.freePicture);
-  });
+  return LoadLibraryOnce<XrenderFunctions>(
+      "libXrender.so.1", [](void* handle, XrenderFunctions& f) {
+        return FindLibrarySymbol(handle, "XRenderQueryExtension", f.queryExtension) &&
+               FindLibrarySymbol(handle, "XRenderQueryVersion", f.queryVersion) &&
+               FindLibrarySymbol(handle, "XRenderFindStandardFormat", f.findStandardFormat) &&
+               FindLibrarySymbol(handle, "XRenderCreatePicture", f.createPicture) &&
+               FindLibrarySymbol(handle, "XRenderCreateCursor", f.createCursor) &&
+               FindLibrarySymbol(handle, "XRenderFreePicture", f.freePicture);
+      });
 }
 
 }  // namespace w16

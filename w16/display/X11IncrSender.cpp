@@ -19,9 +19,12 @@ constexpr std::size_t kChangePropertyHeader = 24;
 // takes a piece of that size in one read, and a large text does not hold the server in one
 // request.
 X11IncrSender::X11IncrSender(::Display* display, const X11Atoms& atoms)
-    : display_(display), atoms_(atoms), pieceSize_(std::size_t(XMaxRequestSize(display)) * 4 - kChangePropertyHeader) {}
+    : display_(display),
+      atoms_(atoms),
+      pieceSize_(std::size_t(XMaxRequestSize(display)) * 4 - kChangePropertyHeader) {}
 
-void X11IncrSender::Start(::Window requestor, Atom property, Atom type, std::shared_ptr<const std::string> text) {
+void X11IncrSender::Start(::Window requestor, Atom property, Atom type,
+                          std::shared_ptr<const std::string> text) {
   X11ErrorTrap trap(display_);  // the requestor may be gone already
   XSelectInput(display_, requestor, PropertyChangeMask | StructureNotifyMask);
   const long size = long(text->size());
@@ -34,8 +37,9 @@ void X11IncrSender::Start(::Window requestor, Atom property, Atom type, std::sha
 // The last piece is followed by an empty one, which ends the transfer.
 void X11IncrSender::SendPiece(Transfer& transfer) {
   const std::size_t length = std::min(pieceSize_, transfer.text->size() - transfer.sent);
-  XChangeProperty(display_, transfer.requestor, transfer.property, transfer.type, 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(transfer.text->data() + transfer.sent), int(length));
+  XChangeProperty(
+      display_, transfer.requestor, transfer.property, transfer.type, 8, PropModeReplace,
+      reinterpret_cast<const unsigned char*>(transfer.text->data() + transfer.sent), int(length));
   XFlush(display_);
   transfer.lastMove = Clock::now();
   if (length == 0)
@@ -73,7 +77,8 @@ int X11IncrSender::CapWait(int timeoutMs) const {
   Clock::time_point first = Clock::time_point::max();
   for (const Transfer& transfer : transfers_) first = std::min(first, transfer.lastMove);
   const auto due = first + std::chrono::milliseconds(kStallMs);
-  const int left = due <= now ? 0 : int(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
+  const int left =
+      due <= now ? 0 : int(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
   return timeoutMs < 0 ? left : std::min(timeoutMs, left);
 }
 

@@ -74,7 +74,8 @@ void X11InputMethod::OnMethodGone(XIM, XPointer self, XPointer) {
 
 XIC X11InputMethod::ContextOf(::Window window, long eventMask) {
   if (auto it = contexts_.find(window); it != contexts_.end()) return it->second;
-  XIC context = XCreateIC(method_, XNInputStyle, kStyle, XNClientWindow, window, XNFocusWindow, window, nullptr);
+  XIC context = XCreateIC(method_, XNInputStyle, kStyle, XNClientWindow, window, XNFocusWindow,
+                          window, nullptr);
   if (!context) return nullptr;
   long wanted = 0;
   XGetICValues(context, XNFilterEvents, &wanted, nullptr);
@@ -100,14 +101,17 @@ void X11InputMethod::Forget(::Window window) {
   contexts_.erase(it);
 }
 
-bool X11InputMethod::Filter(XEvent& event) { return method_ && XFilterEvent(&event, None); }
+bool X11InputMethod::Filter(XEvent& event) {
+  return method_ && XFilterEvent(&event, None);
+}
 
 bool X11InputMethod::Lookup(XKeyEvent& key, std::string* text, KeySym* keysym) {
   auto it = contexts_.find(key.window);
   if (it == contexts_.end()) return false;
   text->assign(32, '\0');
   Status status = 0;
-  int length = Xutf8LookupString(it->second, &key, text->data(), int(text->size()), keysym, &status);
+  int length =
+      Xutf8LookupString(it->second, &key, text->data(), int(text->size()), keysym, &status);
   if (status == XBufferOverflow) {
     text->assign(std::size_t(length), '\0');
     length = Xutf8LookupString(it->second, &key, text->data(), int(text->size()), keysym, &status);

@@ -27,7 +27,8 @@ Channel ChannelOf(unsigned long mask) {
 }
 
 unsigned long Place(uint32_t value8, Channel channel) {
-  const uint32_t scaled = channel.bits >= 8 ? value8 << (channel.bits - 8) : value8 >> (8 - channel.bits);
+  const uint32_t scaled =
+      channel.bits >= 8 ? value8 << (channel.bits - 8) : value8 >> (8 - channel.bits);
   return static_cast<unsigned long>(scaled) << channel.shift;
 }
 
@@ -35,15 +36,18 @@ unsigned long Place(uint32_t value8, Channel channel) {
 
 bool X11Presenter::TakesArgbAsIs(::Display* display) {
   Visual* visual = DefaultVisual(display, DefaultScreen(display));
-  if (visual->c_class != TrueColor || visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 ||
-      visual->blue_mask != 0xFF || DefaultDepth(display, DefaultScreen(display)) < 24)
+  if (visual->c_class != TrueColor || visual->red_mask != 0xFF0000 ||
+      visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF ||
+      DefaultDepth(display, DefaultScreen(display)) < 24)
     return false;
-  if (ImageByteOrder(display) != (std::endian::native == std::endian::little ? LSBFirst : MSBFirst)) return false;
+  if (ImageByteOrder(display) != (std::endian::native == std::endian::little ? LSBFirst : MSBFirst))
+    return false;
   int count = 0;
   XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
   bool bits32 = false;
   for (int i = 0; i < count; ++i)
-    if (formats[i].depth == DefaultDepth(display, DefaultScreen(display))) bits32 = formats[i].bits_per_pixel == 32;
+    if (formats[i].depth == DefaultDepth(display, DefaultScreen(display)))
+      bits32 = formats[i].bits_per_pixel == 32;
   if (formats) XFree(formats);
   return bits32;
 }
@@ -55,7 +59,9 @@ X11Presenter::X11Presenter(::Display* display, ::Window window)
       direct_(TakesArgbAsIs(display)),
       useShm_(direct_) {}
 
-X11Presenter::~X11Presenter() { FreeShared(); }
+X11Presenter::~X11Presenter() {
+  FreeShared();
+}
 
 void X11Presenter::FreeShared() {
   if (!shared_) return;
@@ -74,10 +80,11 @@ bool X11Presenter::MakeShared(int width, int height) {
   if (!xext || !xext->shmQueryExtension(display_)) return false;
   Visual* visual = DefaultVisual(display_, DefaultScreen(display_));
   const int depth = DefaultDepth(display_, DefaultScreen(display_));
-  XImage* image = xext->shmCreateImage(display_, visual, unsigned(depth), ZPixmap, nullptr, &segment_,
-                                       unsigned(width), unsigned(height));
+  XImage* image = xext->shmCreateImage(display_, visual, unsigned(depth), ZPixmap, nullptr,
+                                       &segment_, unsigned(width), unsigned(height));
   if (!image) return false;
-  segment_.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * std::size_t(height), IPC_CREAT | 0600);
+  segment_.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * std::size_t(height),
+                          IPC_CREAT | 0600);
   if (segment_.shmid < 0) {
     XDestroyImage(image);
     return false;
@@ -111,22 +118,27 @@ void X11Presenter::Present(const Surface& pixels, const RECT& dirty) {
     PutConverted(pixels, left, top, width, height);
     return;
   }
-  if (useShm_ && shared_ && (shared_->width != pixels.Width() || shared_->height != pixels.Height())) FreeShared();
+  if (useShm_ && shared_ &&
+      (shared_->width != pixels.Width() || shared_->height != pixels.Height()))
+    FreeShared();
   if (useShm_ && !shared_ && !MakeShared(pixels.Width(), pixels.Height())) useShm_ = false;
   if (shared_) {
     for (int y = top; y < bottom; ++y)
-      std::memcpy(shared_->data + std::ptrdiff_t(y) * shared_->bytes_per_line + std::ptrdiff_t(left) * 4,
-                  pixels.Row(y) + left, std::size_t(width) * 4);
-    Xext()->shmPutImage(display_, window_, gc_, shared_, left, top, left, top, unsigned(width), unsigned(height), False);
+      std::memcpy(
+          shared_->data + std::ptrdiff_t(y) * shared_->bytes_per_line + std::ptrdiff_t(left) * 4,
+          pixels.Row(y) + left, std::size_t(width) * 4);
+    Xext()->shmPutImage(display_, window_, gc_, shared_, left, top, left, top, unsigned(width),
+                        unsigned(height), False);
     // The server reads the segment later: the next write must wait until it has.
     XSync(display_, False);
     return;
   }
   // The image borrows the surface's own rows for the one request.
   Visual* visual = DefaultVisual(display_, DefaultScreen(display_));
-  XImage* image = XCreateImage(display_, visual, unsigned(DefaultDepth(display_, DefaultScreen(display_))), ZPixmap,
-                               0, reinterpret_cast<char*>(const_cast<uint32_t*>(pixels.Row(0))),
-                               unsigned(pixels.Width()), unsigned(pixels.Height()), 32, pixels.Width() * 4);
+  XImage* image =
+      XCreateImage(display_, visual, unsigned(DefaultDepth(display_, DefaultScreen(display_))),
+                   ZPixmap, 0, reinterpret_cast<char*>(const_cast<uint32_t*>(pixels.Row(0))),
+                   unsigned(pixels.Width()), unsigned(pixels.Height()), 32, pixels.Width() * 4);
   if (!image) return;
   XPutImage(display_, window_, gc_, image, left, top, left, top, unsigned(width), unsigned(height));
   image->data = nullptr;
@@ -137,10 +149,12 @@ void X11Presenter::Present(const Surface& pixels, const RECT& dirty) {
 // Any other visual: each pixel is placed in the server's format by its channel masks.
 void X11Presenter::PutConverted(const Surface& pixels, int left, int top, int width, int height) {
   Visual* visual = DefaultVisual(display_, DefaultScreen(display_));
-  XImage* image = XCreateImage(display_, visual, unsigned(DefaultDepth(display_, DefaultScreen(display_))), ZPixmap,
-                               0, nullptr, unsigned(width), unsigned(height), 32, 0);
+  XImage* image =
+      XCreateImage(display_, visual, unsigned(DefaultDepth(display_, DefaultScreen(display_))),
+                   ZPixmap, 0, nullptr, unsigned(width), unsigned(height), 32, 0);
   if (!image) return;
-  image->data = static_cast<char*>(std::calloc(std::size_t(image->bytes_per_line) * std::size_t(height), 1));
+  image->data =
+      static_cast<char*>(std::calloc(std::size_t(image->bytes_per_line) * std::size_t(height), 1));
   if (!image->data) {
     XDestroyImage(image);
     return;
@@ -151,7 +165,8 @@ void X11Presenter::PutConverted(const Surface& pixels, int left, int top, int wi
     const uint32_t* row = pixels.Row(top + y) + left;
     for (int x = 0; x < width; ++x)
       XPutPixel(image, x, y,
-                Place((row[x] >> 16) & 0xFF, red) | Place((row[x] >> 8) & 0xFF, green) | Place(row[x] & 0xFF, blue));
+                Place((row[x] >> 16) & 0xFF, red) | Place((row[x] >> 8) & 0xFF, green) |
+                    Place(row[x] & 0xFF, blue));
   }
   XPutImage(display_, window_, gc_, image, 0, 0, left, top, unsigned(width), unsigned(height));
   XDestroyImage(image);  // frees the converted pixels too

@@ -35,7 +35,7 @@ class X11Presenter {
   ::Window window_;
   GC gc_;
   bool direct_;
-  bool useShm_;  // until MIT-SHM turns out missing or refused
+  bool useShm_;               // until MIT-SHM turns out missing or refused
   XImage* shared_ = nullptr;  // the shared image, the size of the surface
   XShmSegmentInfo segment_{};
 };

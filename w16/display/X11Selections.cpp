@@ -100,10 +100,11 @@ bool X11Selections::TakeProperty(Atom* type, int* format, std::string* data) {
   for (;;) {
     unsigned long count = 0, after = 0;
     unsigned char* bytes = nullptr;
-    if (XGetWindowProperty(display_, helper_, atoms_.selectionData, offset, 1L << 18, False, AnyPropertyType, type,
-                           format, &count, &after, &bytes) != Success)
+    if (XGetWindowProperty(display_, helper_, atoms_.selectionData, offset, 1L << 18, False,
+                           AnyPropertyType, type, format, &count, &after, &bytes) != Success)
       return false;
-    const std::size_t size = bytes ? count * std::size_t(*format == 32 ? sizeof(long) : std::size_t(*format) / 8) : 0;
+    const std::size_t size =
+        bytes ? count * std::size_t(*format == 32 ? sizeof(long) : std::size_t(*format) / 8) : 0;
     if (bytes) data->append(reinterpret_cast<const char*>(bytes), size);
     if (bytes) XFree(bytes);
     if (data->size() > kMaxTextBytes) {
@@ -122,7 +123,8 @@ std::string X11Selections::Fetch(Atom selection, Atom target) {
   XConvertSelection(display_, selection, target, atoms_.selectionData, Helper(), CurrentTime);
   XFlush(display_);
   XEvent answer;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
   if (!WaitFor(SelectionNotify, deadline, &answer) || answer.xselection.property == None) return {};
   Atom type = None;
   int format = 0;
@@ -139,13 +141,17 @@ std::string X11Selections::Fetch(Atom selection, Atom target) {
 std::string X11Selections::FetchPieces() {
   const auto start = std::chrono::steady_clock::now();
   const Deadline end = start + std::chrono::milliseconds(kTransferTimeoutMs);
-  auto nextDue = [&] { return std::min(end, std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs)); };
+  auto nextDue = [&] {
+    return std::min(end,
+                    std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs));
+  };
   std::string text;
   Deadline due = nextDue();
   for (;;) {
     XEvent notify;
     if (!WaitFor(PropertyNotify, due, &notify)) return {};
-    if (notify.xproperty.atom != atoms_.selectionData || notify.xproperty.state != PropertyNewValue) continue;
+    if (notify.xproperty.atom != atoms_.selectionData || notify.xproperty.state != PropertyNewValue)
+      continue;
     Atom type = None;
     int format = 0;
     std::string piece;
@@ -162,9 +168,11 @@ std::string X11Selections::FetchPieces() {
 bool X11Selections::Answer(const XSelectionRequestEvent& request, Atom target, Atom property) {
   const std::shared_ptr<const std::string>& own = OwnText(request.selection);
   if (target == atoms_.targets) {
-    const Atom offered[] = {atoms_.targets, atoms_.utf8String, atoms_.textPlainUtf8, atoms_.text, XA_STRING};
+    const Atom offered[] = {atoms_.targets, atoms_.utf8String, atoms_.textPlainUtf8, atoms_.text,
+                            XA_STRING};
     XChangeProperty(display_, request.requestor, property, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(offered), int(sizeof offered / sizeof offered[0]));
+                    reinterpret_cast<const unsigned char*>(offered),
+                    int(sizeof offered / sizeof offered[0]));
     return true;
   }
   std::shared_ptr<const std::string> text;

@@ -24,7 +24,8 @@ class X11Selections {
   static constexpr int kTransferTimeoutMs = 10000;
   static constexpr std::size_t kMaxTextBytes = std::size_t(16) << 20;
 
-  X11Selections(::Display* display, const X11Atoms& atoms) : display_(display), atoms_(atoms), sender_(display, atoms) {}
+  X11Selections(::Display* display, const X11Atoms& atoms)
+      : display_(display), atoms_(atoms), sender_(display, atoms) {}
   ~X11Selections();
   X11Selections(const X11Selections&) = delete;
   X11Selections& operator=(const X11Selections&) = delete;

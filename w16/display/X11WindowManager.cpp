@@ -11,14 +11,15 @@ namespace w16 {
 namespace {
 
 // A property of 32-bit items; empty when the window lacks it or has gone.
-std::vector<unsigned long> CardinalsOf(::Display* display, ::Window window, Atom property, Atom type) {
+std::vector<unsigned long> CardinalsOf(::Display* display, ::Window window, Atom property,
+                                       Atom type) {
   Atom actualType = 0;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
-  if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format, &count,
-                         &after, &data) == Success &&
+  if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
+                         &count, &after, &data) == Success &&
       actualType == type && format == 32 && data) {
     const auto* items = reinterpret_cast<const unsigned long*>(data);
     values.assign(items, items + count);
@@ -30,7 +31,8 @@ std::vector<unsigned long> CardinalsOf(::Display* display, ::Window window, Atom
 }  // namespace
 
 bool X11WindowManager::Runs() const {
-  return CardinalsOf(display_, DefaultRootWindow(display_), atoms_.netSupportingWmCheck, XA_WINDOW).size() == 1;
+  return CardinalsOf(display_, DefaultRootWindow(display_), atoms_.netSupportingWmCheck, XA_WINDOW)
+             .size() == 1;
 }
 
 void X11WindowManager::SendToRoot(::Window window, Atom type, long l0, long l1, long l2) const {
@@ -42,8 +44,8 @@ void X11WindowManager::SendToRoot(::Window window, Atom type, long l0, long l1, 
   event.xclient.data.l[0] = l0;
   event.xclient.data.l[1] = l1;
   event.xclient.data.l[2] = l2;
-  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XFlush(display_);
 }
 
@@ -53,7 +55,8 @@ void X11WindowManager::Activate(::Window window) const {
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     return;
   }
-  SendToRoot(window, atoms_.netActiveWindow, 2, CurrentTime, 0);  // 2: as the user asked, like a pager
+  SendToRoot(window, atoms_.netActiveWindow, 2, CurrentTime,
+             0);  // 2: as the user asked, like a pager
 }
 
 void X11WindowManager::SetAbove(::Window window, bool above) const {
@@ -67,22 +70,24 @@ bool X11WindowManager::IconifyWindowOf(pid_t pid) const {
   std::vector<::Window> clients;
   const ::Window root = DefaultRootWindow(display_);
   if (Runs()) {
-    for (unsigned long id : CardinalsOf(display_, root, atoms_.netClientList, XA_WINDOW)) clients.push_back(id);
+    for (unsigned long id : CardinalsOf(display_, root, atoms_.netClientList, XA_WINDOW))
+      clients.push_back(id);
   } else {
     ::Window rootReturn = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
     if (XQueryTree(display_, root, &rootReturn, &parent, &children, &count)) {
       for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable &&
-            !attributes.override_redirect)
+        if (XGetWindowAttributes(display_, children[i], &attributes) &&
+            attributes.map_state == IsViewable && !attributes.override_redirect)
           clients.push_back(children[i]);
       }
     }
     if (children) XFree(children);
   }
   for (::Window client : clients) {
-    const std::vector<unsigned long> owner = CardinalsOf(display_, client, atoms_.netWmPid, XA_CARDINAL);
+    const std::vector<unsigned long> owner =
+        CardinalsOf(display_, client, atoms_.netWmPid, XA_CARDINAL);
     if (owner.size() != 1 || pid_t(owner[0]) != pid) continue;
     XIconifyWindow(display_, client, DefaultScreen(display_));
     return true;

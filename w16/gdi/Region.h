@@ -8,7 +8,7 @@
 namespace w16 {
 
 class Region {
-public:
+ public:
   Region() = default;
   explicit Region(const RECT& rect);
 
@@ -28,7 +28,7 @@ public:
   bool Contains(POINT point) const;
   bool Intersects(const RECT& rect) const;
 
-private:
+ private:
   std::vector<RECT> rects_;  // disjoint, none empty
 };
 

@@ -3,8 +3,8 @@
 
 #include <w16/types.h>
 
-#include "gdi/Region.h"
 #include <w16/surface.h>
+#include "gdi/Region.h"
 
 namespace w16 {
 

@@ -9,7 +9,6 @@ namespace w16 {
 
 namespace {
 
-
 // The first blank-separated word of text; text keeps the rest, trimmed.
 std::string_view TakeWord(std::string_view& text) {
   text = TrimBlanks(text);
@@ -89,14 +88,17 @@ std::variant<HelpFile, HelpParseError> HelpFile::Parse(std::string_view text) {
         file.title_ = std::string(rest);
       } else if (directive == "contents") {
         const std::string_view id = TakeWord(rest);
-        if (!IsTopicId(id) || !rest.empty()) return HelpParseError{lineNumber, "expected a topic id"};
+        if (!IsTopicId(id) || !rest.empty())
+          return HelpParseError{lineNumber, "expected a topic id"};
         references.push_back({lineNumber, std::string(id), std::nullopt});
       } else if (directive == "context") {
         const std::optional<uint32_t> number = ParseContextNumber(TakeWord(rest));
         if (!number) return HelpParseError{lineNumber, "expected a context number"};
         const std::string_view id = TakeWord(rest);
-        if (!IsTopicId(id) || !rest.empty()) return HelpParseError{lineNumber, "expected a topic id"};
-        if (file.contexts_.count(*number)) return HelpParseError{lineNumber, "context number used twice"};
+        if (!IsTopicId(id) || !rest.empty())
+          return HelpParseError{lineNumber, "expected a topic id"};
+        if (file.contexts_.count(*number))
+          return HelpParseError{lineNumber, "context number used twice"};
         file.contexts_[*number] = 0;  // the topic is filled in at the end
         references.push_back({lineNumber, std::string(id), number});
       } else if (directive == "topic") {
@@ -112,7 +114,8 @@ std::variant<HelpFile, HelpParseError> HelpFile::Parse(std::string_view text) {
     }
 
     std::string_view content = trimmed;
-    if (line.size() >= 2 && line[0] == '.' && line[1] == '.') content = TrimBlanks(std::string_view(line).substr(1));
+    if (line.size() >= 2 && line[0] == '.' && line[1] == '.')
+      content = TrimBlanks(std::string_view(line).substr(1));
     if (content.empty()) {
       inParagraph = false;
       continue;

@@ -51,7 +51,7 @@ struct HelpParseError {
 };
 
 class HelpFile {
-public:
+ public:
   static std::variant<HelpFile, HelpParseError> Parse(std::string_view text);
 
   const std::string& Title() const { return title_; }
@@ -61,7 +61,7 @@ public:
   std::optional<size_t> TopicForContext(uint32_t context) const;
   std::optional<size_t> TopicById(std::string_view id) const;
 
-private:
+ private:
   std::string title_ = "Help";
   std::vector<HelpTopic> topics_;
   size_t contents_ = 0;

@@ -10,7 +10,7 @@ namespace w16 {
 namespace {
 
 constexpr char kClassName[] = "W16HelpViewer";
-constexpr int kMargin = 8;          // around the topic's text and the list's entries
+constexpr int kMargin = 8;  // around the topic's text and the list's entries
 constexpr int kParagraphGap = 6;
 constexpr int kListItemIndent = 14;  // a list item's text, right of its bullet
 constexpr UINT kTextFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
@@ -40,7 +40,8 @@ int LineHeight(HDC dc) {
 }
 
 bool Contains(const RECT& rect, POINT point) {
-  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
+         point.y < rect.bottom;
 }
 
 }  // namespace
@@ -71,9 +72,10 @@ HelpViewer* HelpViewer::Create(const std::string& path, HelpFile file) {
   const int width = std::min(560, screen.right);
   const int height = std::min(460, screen.bottom);
   creating = viewer;
-  const HWND hwnd = CreateWindow(kClassName, viewer->file_.Title().c_str(), WS_OVERLAPPEDWINDOW,
-                                 std::max(0, screen.right - width - 24), std::min(32, screen.bottom - height),
-                                 width, height, 0, 0, 0, nullptr);
+  const HWND hwnd =
+      CreateWindow(kClassName, viewer->file_.Title().c_str(), WS_OVERLAPPEDWINDOW,
+                   std::max(0, screen.right - width - 24), std::min(32, screen.bottom - height),
+                   width, height, 0, 0, 0, nullptr);
   creating = nullptr;
   if (!hwnd) {
     delete viewer;
@@ -141,14 +143,28 @@ LRESULT CALLBACK HelpViewer::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPA
 
 LRESULT HelpViewer::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE: Layout(); return 0;
-    case WM_SIZE: WMSize(); return 0;
-    case WM_PAINT: WMPaint(); return 0;
-    case WM_KEYDOWN: WMKeyDown(wParam); return 0;
+    case WM_CREATE:
+      Layout();
+      return 0;
+    case WM_SIZE:
+      WMSize();
+      return 0;
+    case WM_PAINT:
+      WMPaint();
+      return 0;
+    case WM_KEYDOWN:
+      WMKeyDown(wParam);
+      return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: WMLButtonDown(MAKEPOINT(lParam)); return 0;
-    case WM_MOUSEMOVE: WMMouseMove(MAKEPOINT(lParam)); return 0;
-    case WM_LBUTTONUP: WMLButtonUp(); return 0;
+    case WM_LBUTTONDBLCLK:
+      WMLButtonDown(MAKEPOINT(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      WMMouseMove(MAKEPOINT(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      WMLButtonUp();
+      return 0;
     case WM_CANCELMODE:
       if (dragging_) WMLButtonUp();
       break;
@@ -197,7 +213,8 @@ void HelpViewer::Layout() {
   if (textScroll_.Visible()) {
     textRect_.right = std::max(textRect_.left, client.right - scrollWidth);
     LayoutText(dc, textRect_.right - textRect_.left);
-    const int narrowTotal = placed_.empty() ? 0 : placed_.back().top + placed_.back().height + kMargin;
+    const int narrowTotal =
+        placed_.empty() ? 0 : placed_.back().top + placed_.back().height + kMargin;
     textScroll_.SetRange(narrowTotal, paneBottom);
   }
   textScroll_.SetRect(RECT{textRect_.right, 0, client.right, paneBottom});
@@ -306,7 +323,8 @@ void HelpViewer::PaintMessageLine(HDC dc) {
   const HGDIOBJ oldFont = SelectObject(dc, bodyFont_);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  RECT text{messageRect_.left + kMargin, messageRect_.top, messageRect_.right - kMargin, messageRect_.bottom};
+  RECT text{messageRect_.left + kMargin, messageRect_.top, messageRect_.right - kMargin,
+            messageRect_.bottom};
   DrawText(dc, message_.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, oldFont);
 }
@@ -322,12 +340,24 @@ bool HelpViewer::ScrollText(int pos) {
 void HelpViewer::WMKeyDown(WPARAM key) {
   const int page = std::max(lineHeight_, textScroll_.Page() - lineHeight_);
   switch (key) {
-    case VK_UP: ScrollText(textScroll_.Pos() - lineHeight_); break;
-    case VK_DOWN: ScrollText(textScroll_.Pos() + lineHeight_); break;
-    case VK_PRIOR: ScrollText(textScroll_.Pos() - page); break;
-    case VK_NEXT: ScrollText(textScroll_.Pos() + page); break;
-    case VK_HOME: ScrollText(0); break;
-    case VK_END: ScrollText(textScroll_.MaxPos()); break;
+    case VK_UP:
+      ScrollText(textScroll_.Pos() - lineHeight_);
+      break;
+    case VK_DOWN:
+      ScrollText(textScroll_.Pos() + lineHeight_);
+      break;
+    case VK_PRIOR:
+      ScrollText(textScroll_.Pos() - page);
+      break;
+    case VK_NEXT:
+      ScrollText(textScroll_.Pos() + page);
+      break;
+    case VK_HOME:
+      ScrollText(0);
+      break;
+    case VK_END:
+      ScrollText(textScroll_.MaxPos());
+      break;
     case VK_TAB:  // the next topic of the list; with Shift the one before
       if (GetKeyState(VK_SHIFT) < 0) {
         if (current_ > 0) ShowTopic(current_ - 1);
@@ -338,26 +368,37 @@ void HelpViewer::WMKeyDown(WPARAM key) {
   }
 }
 
-void HelpViewer::ScrollBarAction(HelpScrollBar& bar, HelpScrollBar::Part part, int line, POINT point) {
+void HelpViewer::ScrollBarAction(HelpScrollBar& bar, HelpScrollBar::Part part, int line,
+                                 POINT point) {
   const int page = std::max(line, bar.Page() - line);
   int pos = bar.Pos();
   switch (part) {
-    case HelpScrollBar::Part::kLineUp: pos -= line; break;
-    case HelpScrollBar::Part::kLineDown: pos += line; break;
-    case HelpScrollBar::Part::kPageUp: pos -= page; break;
-    case HelpScrollBar::Part::kPageDown: pos += page; break;
+    case HelpScrollBar::Part::kLineUp:
+      pos -= line;
+      break;
+    case HelpScrollBar::Part::kLineDown:
+      pos += line;
+      break;
+    case HelpScrollBar::Part::kPageUp:
+      pos -= page;
+      break;
+    case HelpScrollBar::Part::kPageDown:
+      pos += page;
+      break;
     case HelpScrollBar::Part::kThumb:
       bar.BeginThumbDrag(point);
       dragging_ = &bar;
       SetCapture(hwnd_);
       return;
-    case HelpScrollBar::Part::kNone: return;
+    case HelpScrollBar::Part::kNone:
+      return;
   }
   if (bar.SetPos(pos)) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void HelpViewer::WMLButtonDown(POINT point) {
-  if (const HelpScrollBar::Part part = textScroll_.HitTest(point); part != HelpScrollBar::Part::kNone) {
+  if (const HelpScrollBar::Part part = textScroll_.HitTest(point);
+      part != HelpScrollBar::Part::kNone) {
     ScrollBarAction(textScroll_, part, lineHeight_, point);
   } else if (const HelpScrollBar::Part listPart = listScroll_.HitTest(point);
              listPart != HelpScrollBar::Part::kNone) {

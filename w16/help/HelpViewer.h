@@ -16,7 +16,7 @@
 namespace w16 {
 
 class HelpViewer {
-public:
+ public:
   // The open window for the help file at this path, or nullptr.
   static HelpViewer* ForFile(const std::string& path);
   static std::vector<HelpViewer*> All();
@@ -43,7 +43,7 @@ public:
   const HelpScrollBar& TextScroll() const { return textScroll_; }
   const HelpFile& File() const { return file_; }
 
-private:
+ private:
   struct Placed {
     int top;  // from the start of the topic's text, in pixels
     int height;

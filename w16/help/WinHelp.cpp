@@ -18,7 +18,8 @@ namespace {
 // application, so a dialog's request and its main window's HELP_QUIT meet.
 HWND ApplicationWindow(HWND hwnd) {
   while (IsWindow(hwnd)) {
-    const HWND up = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : GetWindow(hwnd, GW_OWNER);
+    const HWND up =
+        (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : GetWindow(hwnd, GW_OWNER);
     if (!up) break;
     hwnd = up;
   }
@@ -87,7 +88,8 @@ BOOL WinHelp(HWND owner, LPCSTR helpFile, UINT command, DWORD data) {
   } else if (const std::optional<size_t> topic = file.TopicForContext(data)) {
     viewer->ShowTopic(*topic);
   } else {
-    viewer->ShowTopic(file.ContentsIndex(), "Topic not found (context " + std::to_string(data) + ").");
+    viewer->ShowTopic(file.ContentsIndex(),
+                      "Topic not found (context " + std::to_string(data) + ").");
   }
   viewer->BringForward();
   return TRUE;

@@ -43,7 +43,8 @@ CommandLine CommandLine::Resolved(std::string_view text) {
     if (!FindProgram(run)) continue;
     CommandLine resolved;
     resolved.program_ = run;
-    if (runEnd != std::string_view::npos) resolved.argumentText_ = TrimBlanks(trimmed.substr(runEnd));
+    if (runEnd != std::string_view::npos)
+      resolved.argumentText_ = TrimBlanks(trimmed.substr(runEnd));
     return resolved;
   }
   return line;

@@ -123,7 +123,8 @@ LocaleParts SplitLocale(std::string_view locale) {
 // "Name[de]": "de"; nothing for any other key.
 std::optional<std::string_view> NameLocale(std::string_view key) {
   constexpr std::string_view kPrefix = "Name[";
-  if (key.size() <= kPrefix.size() + 1 || key.substr(0, kPrefix.size()) != kPrefix || key.back() != ']')
+  if (key.size() <= kPrefix.size() + 1 || key.substr(0, kPrefix.size()) != kPrefix ||
+      key.back() != ']')
     return std::nullopt;
   return key.substr(kPrefix.size(), key.size() - kPrefix.size() - 1);
 }
@@ -134,20 +135,22 @@ std::optional<DesktopEntry> ParseDesktopEntry(std::string_view text, std::string
   DesktopEntry entry;
   bool found = false;
   int localRank = 0;
-  ForEachKeyFileEntry(text, [&](std::string_view group, std::string_view key, std::string_view value) {
-    if (group != "Desktop Entry") return !found;  // the entry's group is complete
-    found = true;
-    if (const auto keyLocale = NameLocale(key)) {
-      const int rank = LocaleMatch(locale, *keyLocale);
-      if (rank > localRank) {
-        localRank = rank;
-        entry.localName = Unescape(value);
-      }
-      return true;
-    }
-    Assign(entry, key, value);
-    return true;
-  });
+  ForEachKeyFileEntry(text,
+                      [&](std::string_view group, std::string_view key, std::string_view value) {
+                        if (group != "Desktop Entry")
+                          return !found;  // the entry's group is complete
+                        found = true;
+                        if (const auto keyLocale = NameLocale(key)) {
+                          const int rank = LocaleMatch(locale, *keyLocale);
+                          if (rank > localRank) {
+                            localRank = rank;
+                            entry.localName = Unescape(value);
+                          }
+                          return true;
+                        }
+                        Assign(entry, key, value);
+                        return true;
+                      });
   if (!found) return std::nullopt;
   return entry;
 }

@@ -10,17 +10,17 @@
 namespace w16 {
 
 struct DesktopEntry {
-  std::string type;  // "Application", "Link", "Directory"
-  std::string icon;  // an absolute file name or a name in the icon theme
-  std::string exec;  // the command line, with quoting and field codes
-  std::string name;  // the program's name for people (the unlocalised Name)
-  std::string localName;  // Name in the messages' language; empty when it has none
-  std::string path;  // the working directory to start it in, when set
+  std::string type;        // "Application", "Link", "Directory"
+  std::string icon;        // an absolute file name or a name in the icon theme
+  std::string exec;        // the command line, with quoting and field codes
+  std::string name;        // the program's name for people (the unlocalised Name)
+  std::string localName;   // Name in the messages' language; empty when it has none
+  std::string path;        // the working directory to start it in, when set
   std::string tryExec;     // a program that must be installed for the entry to count
   std::string categories;  // the menu categories, each ended by ';'
   std::string onlyShowIn;  // the desktops that alone show the entry, each ended by ';'
   std::string notShowIn;   // the desktops that do not show it, each ended by ';'
-  bool terminal = false;  // runs in a terminal window
+  bool terminal = false;   // runs in a terminal window
   bool hidden = false;
   bool noDisplay = false;
 };

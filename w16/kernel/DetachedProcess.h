@@ -2,9 +2,9 @@
 //
 // The new process gets its own session, stdin, stdout and stderr on /dev/null, no other
 // descriptor of ours, default signal handling and an empty signal mask; it runs in the
-// directory given (the current one when none is) with our environment. No shell is involved. posix_spawn is safe in a
-// process with threads and reports a failed exec as its result. A detached thread waits
-// for each process started here, and for no other, so none is left as a zombie and no
+// directory given (the current one when none is) with our environment. No shell is involved.
+// posix_spawn is safe in a process with threads and reports a failed exec as its result. A detached
+// thread waits for each process started here, and for no other, so none is left as a zombie and no
 // SIGCHLD handling or waitpid(-1) of anyone else's is disturbed.
 #pragma once
 

@@ -15,7 +15,9 @@ constexpr std::size_t kMaxListings = 32;
 // this soon after its directory's last change is made again on the next lookup.
 constexpr time_t kSettleSeconds = 2;
 
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 std::optional<std::string> ReadNames(const std::string& directory) {
   DIR* dir = opendir(directory.c_str());
@@ -36,7 +38,8 @@ DirectoryNames& DirectoryNames::Instance() {
   return *names;
 }
 
-std::optional<std::string> DirectoryNames::FindIgnoringCase(const std::string& directory, std::string_view name) {
+std::optional<std::string> DirectoryNames::FindIgnoringCase(const std::string& directory,
+                                                            std::string_view name) {
   std::lock_guard lock(mutex_);
   const Listing* listing = Current(directory);
   if (listing == nullptr) return std::nullopt;

@@ -80,8 +80,9 @@ std::string NormalizeUnixPath(std::string_view path) {
 
 std::string WindowsDirectory() {
   const char* config = getenv("XDG_CONFIG_HOME");
-  const std::string base = config != nullptr && config[0] == '/' ? std::string(config)
-                                                                 : JoinUnixPath(HomeDirectory(), ".config");
+  const std::string base = config != nullptr && config[0] == '/'
+                               ? std::string(config)
+                               : JoinUnixPath(HomeDirectory(), ".config");
   const std::string directory = NormalizeUnixPath(JoinUnixPath(base, "pelmora"));
   struct stat info;
   if (stat(directory.c_str(), &info) != 0) CreatePrivateDirectories(directory);
@@ -96,7 +97,8 @@ std::string MatchPathIgnoringCase(std::string base, const std::vector<std::strin
       base = exact;
       continue;
     }
-    const std::optional<std::string> match = DirectoryNames::Instance().FindIgnoringCase(base, components[i]);
+    const std::optional<std::string> match =
+        DirectoryNames::Instance().FindIgnoringCase(base, components[i]);
     if (!match) {
       for (; i < components.size(); ++i) base = JoinUnixPath(base, components[i]);
       break;
@@ -118,9 +120,9 @@ std::string UnixPathFromDos(std::string_view path) {
 }
 
 std::string DosPathFromUnix(std::string_view unixPath) {
-  const std::string absolute = NormalizeUnixPath(!unixPath.empty() && unixPath[0] == '/'
-                                                     ? std::string(unixPath)
-                                                     : JoinUnixPath(CurrentUnixDirectory(), unixPath));
+  const std::string absolute = NormalizeUnixPath(
+      !unixPath.empty() && unixPath[0] == '/' ? std::string(unixPath)
+                                              : JoinUnixPath(CurrentUnixDirectory(), unixPath));
   // A backslash in a name would split it in two on the way back.
   if (absolute.find('\\') != std::string::npos) return absolute;
   const std::optional<DrivePath> path = DriveTable::Current().Present(absolute);

@@ -15,7 +15,7 @@ namespace w16 {
 
 template <typename T>
 class HandleTable {
-public:
+ public:
   HandleTable(uint16_t first, uint16_t last) : first_(first), last_(last), next_(first) {}
 
   // Stores the object and returns its new handle, or 0 when the range is full.
@@ -54,7 +54,7 @@ public:
     for (const auto& [handle, object] : objects_) visit(handle, *object);
   }
 
-private:
+ private:
   uint16_t first_;
   uint16_t last_;
   uint16_t next_;
@@ -69,7 +69,8 @@ inline constexpr uint16_t kGdiFirst = 0x3000, kGdiLast = 0x7FFF;
 inline constexpr uint16_t kIconFirst = 0x8000, kIconLast = 0x9FFF;
 inline constexpr uint16_t kMenuFirst = 0xA000, kMenuLast = 0xAFFF;
 inline constexpr uint16_t kDropFirst = 0xB000, kDropLast = 0xB0FF;
-inline constexpr uint16_t kRemoteWindowFirst = 0xB100, kRemoteWindowLast = 0xB1FF;  // another instance's windows
+inline constexpr uint16_t kRemoteWindowFirst = 0xB100,
+                          kRemoteWindowLast = 0xB1FF;  // another instance's windows
 }  // namespace handle_range
 
 }  // namespace w16

@@ -45,7 +45,8 @@ bool WriteExactly(int fd, const std::vector<uint8_t>& bytes, InstanceClock::time
     const int ready = poll(&watch, 1, MsLeft(deadline));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return false;
-    const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t n =
+        send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) return false;
     sent += std::size_t(n);
@@ -101,8 +102,8 @@ RequestReader::State RequestReader::ReadFrom(int connection) {
   for (;;) {
     std::size_t wanted = kInstanceHeaderSize;
     if (bytes_.size() >= kInstanceHeaderSize) {
-      const std::optional<std::size_t> payload =
-          RequestPayloadSize(std::span<const uint8_t, kInstanceHeaderSize>(bytes_.data(), kInstanceHeaderSize));
+      const std::optional<std::size_t> payload = RequestPayloadSize(
+          std::span<const uint8_t, kInstanceHeaderSize>(bytes_.data(), kInstanceHeaderSize));
       if (!payload) return State::kBroken;
       wanted += *payload;
     }
@@ -125,7 +126,8 @@ std::optional<InstanceRequest> RequestReader::Request() const {
 
 void SendAnswer(int connection, const InstanceAnswer& answer) {
   const std::vector<uint8_t> bytes = EncodeAnswer(answer);
-  while (send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == EINTR) {
+  while (send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 &&
+         errno == EINTR) {
   }
 }
 

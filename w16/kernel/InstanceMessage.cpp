@@ -29,10 +29,13 @@ bool HasMagic(std::span<const uint8_t> bytes, const char (&magic)[4]) {
 // Whether a payload of that length is the one the kind takes.
 bool LengthFits(Kind kind, std::size_t length) {
   switch (kind) {
-    case Kind::kFindWindow: return length >= 1 && length <= kInstanceClassNameMax;
+    case Kind::kFindWindow:
+      return length >= 1 && length <= kInstanceClassNameMax;
     case Kind::kIsIconic:
-    case Kind::kBringWindowToTop: return length == 2;
-    case Kind::kShowWindow: return length == 4;
+    case Kind::kBringWindowToTop:
+      return length == 2;
+    case Kind::kShowWindow:
+      return length == 4;
   }
   return false;
 }
@@ -62,7 +65,8 @@ std::vector<uint8_t> EncodeRequest(const InstanceRequest& request) {
   return bytes;
 }
 
-std::optional<std::size_t> RequestPayloadSize(std::span<const uint8_t, kInstanceHeaderSize> header) {
+std::optional<std::size_t> RequestPayloadSize(
+    std::span<const uint8_t, kInstanceHeaderSize> header) {
   if (!HasMagic(header, kRequestMagic) || !IsKind(header[5])) return std::nullopt;
   const std::size_t length = WordAt(header, 6);
   if (!LengthFits(Kind(header[5]), length)) return std::nullopt;

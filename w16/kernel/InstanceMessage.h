@@ -24,7 +24,12 @@ inline constexpr std::size_t kInstanceAnswerSize = 8;
 inline constexpr std::size_t kInstanceClassNameMax = 255;
 
 struct InstanceRequest {
-  enum class Kind : uint8_t { kFindWindow = 1, kIsIconic = 2, kShowWindow = 3, kBringWindowToTop = 4 };
+  enum class Kind : uint8_t {
+    kFindWindow = 1,
+    kIsIconic = 2,
+    kShowWindow = 3,
+    kBringWindowToTop = 4
+  };
   Kind kind = Kind::kFindWindow;
   std::string className;  // kFindWindow
   HWND window = 0;        // the others: the window in the first instance

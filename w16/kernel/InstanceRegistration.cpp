@@ -39,7 +39,8 @@ InstanceRegistration::InstanceRegistration(std::string_view module, std::string_
     problem_ = error;
     return;
   }
-  const std::string base = directory + "/" + FileNamePart(module, true) + "@" + FileNamePart(display, false);
+  const std::string base =
+      directory + "/" + FileNamePart(module, true) + "@" + FileNamePart(display, false);
   socketPath_ = base + ".sock";
   lock_ = open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (lock_ < 0) {
@@ -72,7 +73,8 @@ void InstanceRegistration::Listen() {
   std::memcpy(address.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
   unlink(socketPath_.c_str());
   listen_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (listen_ >= 0 && bind(listen_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+  if (listen_ >= 0 &&
+      bind(listen_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
       listen(listen_, 8) == 0)
     return;
   problem_ = socketPath_ + ": " + std::strerror(errno);

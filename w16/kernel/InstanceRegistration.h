@@ -16,9 +16,9 @@ namespace w16 {
 class InstanceRegistration {
  public:
   enum class Role {
-    kFirst,       // holds the lock; listens when ListenSocket() is not -1
-    kSecond,      // another instance holds the lock: ask it through SocketPath()
-    kUnregistered // no private directory or lock could be had: runs as a lone first
+    kFirst,        // holds the lock; listens when ListenSocket() is not -1
+    kSecond,       // another instance holds the lock: ask it through SocketPath()
+    kUnregistered  // no private directory or lock could be had: runs as a lone first
   };
 
   // Registers the process as an instance of the module (any case) on the display.

@@ -24,7 +24,8 @@ void ForEachKeyFileEntry(std::string_view text, F&& visit) {
     }
     const std::size_t equals = line.find('=');
     if (!inGroup || equals == std::string_view::npos) continue;
-    if (!visit(group, TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1)))) return;
+    if (!visit(group, TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))))
+      return;
   }
 }
 

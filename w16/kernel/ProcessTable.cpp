@@ -116,7 +116,8 @@ void ProcessTable::Update() {
     const auto known = processes_.find(pid);
     if (known != processes_.end() && known->second.settled) continue;
     if (known != processes_.end()) processes_.erase(known);
-    if (std::optional<Process> process = Read(pid, now)) processes_.emplace(pid, std::move(*process));
+    if (std::optional<Process> process = Read(pid, now))
+      processes_.emplace(pid, std::move(*process));
   }
   closedir(proc);
   std::erase_if(processes_, [&](const auto& entry) { return !listed.contains(entry.first); });
@@ -153,9 +154,8 @@ pid_t ProcessTable::FindByName(std::string_view key) {
   // comm is the executable's name cut to 15 characters unless the program renamed itself
   // or is a script: only a name that comm does not give whole needs more, and the
   // executable link is cheaper to read than the command line.
-  if (pid_t pid = FindFirst([&](pid_t, Process& process) {
-        return process.name == key && !process.nameMayBeCut;
-      })) {
+  if (pid_t pid = FindFirst(
+          [&](pid_t, Process& process) { return process.name == key && !process.nameMayBeCut; })) {
     return pid;
   }
   if (pid_t pid = FindFirst([&](pid_t id, Process& process) {
@@ -164,9 +164,8 @@ pid_t ProcessTable::FindByName(std::string_view key) {
       })) {
     return pid;
   }
-  if (pid_t pid = FindFirst([&](pid_t id, Process& process) {
-        return Argv0Name(id, process) == key;
-      })) {
+  if (pid_t pid =
+          FindFirst([&](pid_t id, Process& process) { return Argv0Name(id, process) == key; })) {
     return pid;
   }
   return FindFirst([&](pid_t id, Process& process) {
@@ -177,9 +176,8 @@ pid_t ProcessTable::FindByName(std::string_view key) {
 
 pid_t ProcessTable::FindByExecutable(std::string_view path) {
   if (path.empty()) return 0;
-  if (pid_t pid = FindFirst([&](pid_t id, Process& process) {
-        return Executable(id, process) == path;
-      })) {
+  if (pid_t pid =
+          FindFirst([&](pid_t id, Process& process) { return Executable(id, process) == path; })) {
     return pid;
   }
   return FindFirst([&](pid_t id, Process& process) {

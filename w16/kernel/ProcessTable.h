@@ -43,7 +43,7 @@ class ProcessTable {
     std::string name;                  // comm, lower case, without a DOS program extension
     bool nameMayBeCut = false;         // comm is as long as the kernel keeps
     std::optional<std::string> executable;
-    std::string executableName;  // the executable's base name, read as the key is
+    std::string executableName;            // the executable's base name, read as the key is
     std::optional<std::string> argv0Name;  // read with the script from the command line
     std::string scriptName;  // an interpreter's script (argv[1] when an absolute path)...
     std::string scriptPath;  // ...and its canonical path

@@ -125,7 +125,8 @@ bool ProfileCache::FlushEntry(const std::string& path, Entry& entry) {
   entry.edits.clear();
   // Edits leave the old text of the lines they replaced behind; start afresh when that
   // outweighs the file.
-  if (entry.file.HeldSize() > 2 * text.size() + 65536) entry.file = ProfileFile::Parse(std::move(text));
+  if (entry.file.HeldSize() > 2 * text.size() + 65536)
+    entry.file = ProfileFile::Parse(std::move(text));
   return true;
 }
 

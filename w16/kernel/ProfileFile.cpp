@@ -249,7 +249,8 @@ bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::
   const std::optional<size_t> found = FindSection(section);
   if (!found) {
     const Line* last = LastLine();
-    const bool blankBefore = last == nullptr || Classify(Content(*last)).kind == LineMeaning::kBlank;
+    const bool blankBefore =
+        last == nullptr || Classify(Content(*last)).kind == LineMeaning::kBlank;
     EndLastLine();
     Block block;
     if (!blankBefore) blocks_.back().body.push_back(Append(end));
@@ -264,8 +265,8 @@ bool ProfileFile::SetValue(std::string_view section, std::string_view key, std::
     // A line that already reads as the value stays as the user wrote it, quotes and all.
     if (Unquote(Classify(Content(block.body[*line])).value) == value) return false;
     const std::string_view text = TextOf(block.body[*line]);
-    const std::string kept = std::string(Classify(Content(block.body[*line])).name) + "=" +
-                             Stored(value);
+    const std::string kept =
+        std::string(Classify(Content(block.body[*line])).name) + "=" + Stored(value);
     if (Content(block.body[*line]) == kept) return false;
     block.body[*line] = Append(kept + std::string(text.substr(text.size() - EndLength(text))));
     return true;

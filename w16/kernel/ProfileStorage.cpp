@@ -64,7 +64,8 @@ void RemoveAbandonedTemporaries(const std::string& directory, const std::string&
   while (const dirent* entry = readdir(dir)) {
     const std::string_view entryName = entry->d_name;
     if (entryName.substr(0, prefix.size()) != prefix) continue;
-    const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        openat(dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat held, named;
     // Still the same file under that name once locked: removing it takes nobody's work.

@@ -94,8 +94,8 @@ ProgramSearch::Result ProgramSearch::FindBareName(std::string_view name) {
   for (const bool ignoringCase : {false, true}) {
     for (const std::string& directory : directories) {
       for (const std::string& spelling : Spellings(name)) {
-        const std::string path =
-            ignoringCase ? MatchPathIgnoringCase(directory, {spelling}) : JoinUnixPath(directory, spelling);
+        const std::string path = ignoringCase ? MatchPathIgnoringCase(directory, {spelling})
+                                              : JoinUnixPath(directory, spelling);
         const FileKind kind = KindOf(path);
         if (kind == FileKind::kProgram) return {path, 0};
         NoteRefused(kind, &sawFile);

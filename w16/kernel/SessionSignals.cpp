@@ -32,7 +32,7 @@ SessionSignals::SessionSignals(std::function<void()> onEnd) : onEnd_(std::move(o
   if (pipe2(pipe_, O_CLOEXEC) != 0) return;
   fcntl(pipe_[1], F_SETFL, O_NONBLOCK);
   signalPipe.store(pipe_[1]);
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;

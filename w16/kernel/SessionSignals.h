@@ -27,8 +27,8 @@ class SessionSignals {
 
   std::function<void()> onEnd_;
   int pipe_[2] = {-1, -1};
-  struct sigaction previousTerm_{};
-  struct sigaction previousHangUp_{};
+  struct sigaction previousTerm_ {};
+  struct sigaction previousHangUp_ {};
   std::thread thread_;
 };
 

@@ -6,7 +6,9 @@
 
 namespace w16 {
 
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // The text without the blanks (spaces and tabs) at either end.
 inline std::string_view TrimBlanks(std::string_view text) {

@@ -1,6 +1,7 @@
 // WinExec: the command line's program found and started with its arguments.
 #include <w16/kernel/task.h>
 
+#include <w16/hooks.h>
 #include "kernel/CommandLine.h"
 #include "kernel/DesktopEntryCommand.h"
 #include "kernel/DetachedProcess.h"
@@ -10,7 +11,6 @@
 #include "kernel/ProcessHandle.h"
 #include "kernel/ProgramFile.h"
 #include "kernel/ProgramSearch.h"
-#include <w16/hooks.h>
 
 #include <sys/stat.h>
 

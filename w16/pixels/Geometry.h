@@ -8,15 +8,27 @@
 
 namespace w16 {
 
-inline int Width(const RECT& r) { return r.right - r.left; }
-inline int Height(const RECT& r) { return r.bottom - r.top; }
-inline bool Empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+inline int Width(const RECT& r) {
+  return r.right - r.left;
+}
+inline int Height(const RECT& r) {
+  return r.bottom - r.top;
+}
+inline bool Empty(const RECT& r) {
+  return r.right <= r.left || r.bottom <= r.top;
+}
 inline bool Contains(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
-inline RECT Offset(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-inline RECT Moved(const RECT& r, POINT by) { return Offset(r, by.x, by.y); }
-inline RECT Inflate(RECT r, int dx, int dy) { return RECT{r.left - dx, r.top - dy, r.right + dx, r.bottom + dy}; }
+inline RECT Offset(RECT r, int dx, int dy) {
+  return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+inline RECT Moved(const RECT& r, POINT by) {
+  return Offset(r, by.x, by.y);
+}
+inline RECT Inflate(RECT r, int dx, int dy) {
+  return RECT{r.left - dx, r.top - dy, r.right + dx, r.bottom + dy};
+}
 // The common part of two rectangles; the empty rectangle (0, 0, 0, 0) when they do not meet.
 inline RECT Intersect(const RECT& a, const RECT& b) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

@@ -2,7 +2,9 @@
 
 namespace w16 {
 
-Surface::Surface(int width, int height, uint32_t fill) { Resize(width, height, fill); }
+Surface::Surface(int width, int height, uint32_t fill) {
+  Resize(width, height, fill);
+}
 
 void Surface::Resize(int width, int height, uint32_t fill) {
   width_ = width > 0 ? width : 0;

@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <sys/stat.h>
 
 #include "kernel/AsciiCase.h"
 #include "progman/MenuGroupName.h"
@@ -46,7 +46,8 @@ bool IsInstalled(const std::string& program) {
   while (!dirs.empty()) {
     const std::size_t end = dirs.find(':');
     const std::string_view dir = dirs.substr(0, end);
-    if (!dir.empty() && dir.front() == '/' && IsExecutableFile(std::string(dir) + '/' + program)) return true;
+    if (!dir.empty() && dir.front() == '/' && IsExecutableFile(std::string(dir) + '/' + program))
+      return true;
     if (end == std::string_view::npos) break;
     dirs.remove_prefix(end + 1);
   }
@@ -81,7 +82,8 @@ bool LessIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-ApplicationMenu::ApplicationMenu(const Applications& applications, const std::vector<std::string>& desktops) {
+ApplicationMenu::ApplicationMenu(const Applications& applications,
+                                 const std::vector<std::string>& desktops) {
   std::map<std::string_view, std::vector<ProgmanItem>> byGroup;
   applications.ForEachEntry([&](const std::string& path, const DesktopEntry& entry) {
     if (!IsShown(entry, desktops)) return;
@@ -89,8 +91,9 @@ ApplicationMenu::ApplicationMenu(const Applications& applications, const std::ve
       byGroup[MenuGroupName(entry.categories)].push_back(std::move(*item));
   });
   for (auto& [name, items] : byGroup) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const ProgmanItem& a, const ProgmanItem& b) { return LessIgnoringCase(a.title, b.title); });
+    std::stable_sort(items.begin(), items.end(), [](const ProgmanItem& a, const ProgmanItem& b) {
+      return LessIgnoringCase(a.title, b.title);
+    });
     groups_.push_back({std::string(name), std::move(items)});
   }
 }

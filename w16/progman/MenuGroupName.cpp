@@ -10,10 +10,18 @@ struct MainCategory {
 };
 
 constexpr MainCategory kMainCategories[] = {
-    {"AudioVideo", "Sound & Video"}, {"Audio", "Sound & Video"}, {"Video", "Sound & Video"},
-    {"Development", "Programming"},  {"Education", "Education"}, {"Science", "Education"},
-    {"Game", "Games"},               {"Graphics", "Graphics"},   {"Network", "Internet"},
-    {"Office", "Office"},            {"Settings", "Settings"},   {"System", "System Tools"},
+    {"AudioVideo", "Sound & Video"},
+    {"Audio", "Sound & Video"},
+    {"Video", "Sound & Video"},
+    {"Development", "Programming"},
+    {"Education", "Education"},
+    {"Science", "Education"},
+    {"Game", "Games"},
+    {"Graphics", "Graphics"},
+    {"Network", "Internet"},
+    {"Office", "Office"},
+    {"Settings", "Settings"},
+    {"System", "System Tools"},
     {"Utility", "Accessories"},
 };
 

@@ -13,24 +13,29 @@ namespace w16 {
 
 namespace {
 
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+bool IsControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
 
 bool IsDosAbsolute(std::string_view word) {
   const char drive = AsciiLower(word.empty() ? '\0' : word[0]);
-  return word.size() >= 3 && drive >= 'a' && drive <= 'z' && word[1] == ':' && (word[2] == '/' || word[2] == '\\');
+  return word.size() >= 3 && drive >= 'a' && drive <= 'z' && word[1] == ':' &&
+         (word[2] == '/' || word[2] == '\\');
 }
 
 // A word that WinExec passes on exactly as it stands: no blank or double quote (they group
 // and split), no backslash and no drive (DOS paths are translated), no control character.
 bool IsPlainWord(std::string_view word) {
   return !word.empty() && !IsDosAbsolute(word) &&
-         std::none_of(word.begin(), word.end(), [](char c) { return c == ' ' || c == '"' || c == '\\' || IsControl(c); });
+         std::none_of(word.begin(), word.end(),
+                      [](char c) { return c == ' ' || c == '"' || c == '\\' || IsControl(c); });
 }
 
 // A field that the item's text can carry: it ends at a double quote, a comma or a line end.
 bool IsPlainPath(std::string_view path) {
   return path.size() <= ProgmanItem::kLongestPath &&
-         std::none_of(path.begin(), path.end(), [](char c) { return c == '"' || c == ',' || IsControl(c); });
+         std::none_of(path.begin(), path.end(),
+                      [](char c) { return c == '"' || c == ',' || IsControl(c); });
 }
 
 // The Exec words as a command line, when WinExec reads them back as the same program and
@@ -38,7 +43,8 @@ bool IsPlainPath(std::string_view path) {
 std::optional<std::string> ExecCommandLine(const DesktopEntry& entry) {
   const std::vector<std::string> words = ExecArguments(entry.exec);
   if (entry.terminal || words.empty() || IsDesktopEntryName(words.front()) ||
-      !std::all_of(words.begin(), words.end(), [](const std::string& word) { return IsPlainWord(word); }))
+      !std::all_of(words.begin(), words.end(),
+                   [](const std::string& word) { return IsPlainWord(word); }))
     return std::nullopt;
   // A program named by its Unix path is named in DOS form, as the program sees every path.
   std::string line = words.front().front() == '/' ? DosPathFromUnix(words.front()) : words.front();
@@ -53,7 +59,8 @@ std::optional<std::string> CommandLineOf(const std::string& entryPath, const Des
   if (exec && exec->size() <= ProgmanItem::kLongestPath) return exec;
   std::string entryFile = DosPathFromUnix(entryPath);
   if (entryFile.size() > ProgmanItem::kLongestPath ||
-      std::any_of(entryFile.begin(), entryFile.end(), [](char c) { return c == '"' || IsControl(c); }))
+      std::any_of(entryFile.begin(), entryFile.end(),
+                  [](char c) { return c == '"' || IsControl(c); }))
     return std::nullopt;
   return entryFile;
 }
@@ -76,7 +83,8 @@ std::optional<std::string> TitleOf(const DesktopEntry& entry) {
 
 }  // namespace
 
-std::optional<ProgmanItem> ProgmanItem::Of(const std::string& entryPath, const DesktopEntry& entry) {
+std::optional<ProgmanItem> ProgmanItem::Of(const std::string& entryPath,
+                                           const DesktopEntry& entry) {
   ProgmanItem item;
   std::optional<std::string> title = TitleOf(entry);
   std::optional<std::string> commandLine = CommandLineOf(entryPath, entry);

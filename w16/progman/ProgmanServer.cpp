@@ -43,7 +43,9 @@ Server& TheServer() {
 }
 
 // An atom of an initiate names the service (or topic) when it is its atom, or 0 for any.
-bool NamesService(ATOM atom) { return atom == 0 || atom == GlobalFindAtom(kService); }
+bool NamesService(ATOM atom) {
+  return atom == 0 || atom == GlobalFindAtom(kService);
+}
 
 std::string AtomText(ATOM atom) {
   char name[256] = "";
@@ -55,8 +57,9 @@ std::string AtomText(ATOM atom) {
 // cannot carry its name.
 std::string GroupFile() {
   const std::string file = DosPathFromUnix(XdgDataHome() + "/applications");
-  const bool plain = std::none_of(file.begin(), file.end(),
-                                  [](char c) { return c == ',' || c == '"' || static_cast<unsigned char>(c) < 0x20; });
+  const bool plain = std::none_of(file.begin(), file.end(), [](char c) {
+    return c == ',' || c == '"' || static_cast<unsigned char>(c) < 0x20;
+  });
   return plain ? file : std::string();
 }
 
@@ -68,7 +71,8 @@ std::optional<std::string> Answer(const ApplicationMenu& menu, const std::string
 
 // A data block that answers a request, for the client to free.
 HGLOBAL DataBlock(const std::string& text) {
-  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, DWORD(offsetof(DDEDATA, Value) + text.size() + 1));
+  const HGLOBAL block =
+      GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, DWORD(offsetof(DDEDATA, Value) + text.size() + 1));
   auto* data = static_cast<DDEDATA*>(GlobalLock(block));
   if (data == nullptr) return 0;
   data->fResponse = 1;
@@ -140,12 +144,17 @@ void EndAbandonedConversations() {
 }
 
 void OnInitiate(HWND client, ATOM application, ATOM topic) {
-  if (!IsWindow(client) || IsOwnWindow(client) || !NamesService(application) || !NamesService(topic)) return;
+  if (!IsWindow(client) || IsOwnWindow(client) || !NamesService(application) ||
+      !NamesService(topic))
+    return;
   EndAbandonedConversations();
-  const HWND conversation = CreateWindow(kConversationClass, "", WS_POPUP, 0, 0, 0, 0, 0, 0, 0, nullptr);
+  const HWND conversation =
+      CreateWindow(kConversationClass, "", WS_POPUP, 0, 0, 0, 0, 0, 0, 0, nullptr);
   if (conversation == 0) return;
-  TheServer().conversations[conversation] = {client, std::make_shared<const ApplicationMenu>(ApplicationMenu::Current())};
-  SendMessage(client, WM_DDE_ACK, conversation, MAKELPARAM(GlobalAddAtom(kService), GlobalAddAtom(kService)));
+  TheServer().conversations[conversation] = {
+      client, std::make_shared<const ApplicationMenu>(ApplicationMenu::Current())};
+  SendMessage(client, WM_DDE_ACK, conversation,
+              MAKELPARAM(GlobalAddAtom(kService), GlobalAddAtom(kService)));
 }
 
 LRESULT CALLBACK ListenerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -173,6 +182,8 @@ void StartListening() {
 
 }  // namespace
 
-void ServeProgramManager() { SetDdeServerStarter(StartListening); }
+void ServeProgramManager() {
+  SetDdeServerStarter(StartListening);
+}
 
 }  // namespace w16

@@ -13,14 +13,16 @@ constexpr int kShowCommand = 1;
 constexpr int kColumns = 5;
 constexpr int kSpacingX = 80, kSpacingY = 64, kMarginX = 16, kMarginY = 8;
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+std::string Quoted(const std::string& text) {
+  return '"' + text + '"';
+}
 
 std::string ItemLine(const ProgmanItem& item, int index) {
   const int x = kMarginX + (index % kColumns) * kSpacingX;
   const int y = kMarginY + (index / kColumns) * kSpacingY;
   // The icon is the entry's only one; no hot key; run normally.
-  return Quoted(item.title) + ',' + Quoted(item.commandLine) + ',' + item.directory + ',' + item.iconFile + ',' +
-         std::to_string(x) + ',' + std::to_string(y) + ",0,0,0" + kLineEnd;
+  return Quoted(item.title) + ',' + Quoted(item.commandLine) + ',' + item.directory + ',' +
+         item.iconFile + ',' + std::to_string(x) + ',' + std::to_string(y) + ",0,0,0" + kLineEnd;
 }
 
 }  // namespace
@@ -32,8 +34,9 @@ std::string GroupListText(const ApplicationMenu& menu) {
 }
 
 std::string GroupText(const ProgmanGroup& group, const std::string& groupFile) {
-  std::string text = Quoted(group.name) + ',' + groupFile + ',' + std::to_string(group.items.size()) + ',' +
-                     std::to_string(kShowCommand) + kLineEnd;
+  std::string text = Quoted(group.name) + ',' + groupFile + ',' +
+                     std::to_string(group.items.size()) + ',' + std::to_string(kShowCommand) +
+                     kLineEnd;
   for (std::size_t i = 0; i < group.items.size(); ++i) text += ItemLine(group.items[i], int(i));
   return text;
 }

@@ -39,7 +39,9 @@ void PostDrop(HWND target, POINT point, const std::vector<std::string>& files) {
   if (handle && !PostMessage(target, WM_DROPFILES, handle, 0)) Drops().Remove(handle);
 }
 
-void ReleaseDrop(HDROP drop) { Drops().Remove(drop); }
+void ReleaseDrop(HDROP drop) {
+  Drops().Remove(drop);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void WINAPI DragAcceptFiles(HWND window, BOOL accept) {
   if (!IsWindow(window)) return;
   SetFileDropSink(PostDrop, ReleaseDrop);
   const LONG style = GetWindowLong(window, GWL_EXSTYLE);
-  SetWindowLong(window, GWL_EXSTYLE, accept ? style | WS_EX_ACCEPTFILES : style & ~WS_EX_ACCEPTFILES);
+  SetWindowLong(window, GWL_EXSTYLE,
+                accept ? style | WS_EX_ACCEPTFILES : style & ~WS_EX_ACCEPTFILES);
 }
 
 UINT WINAPI DragQueryFile(HDROP drop, UINT index, LPSTR buffer, UINT size) {
@@ -76,4 +79,6 @@ BOOL WINAPI DragQueryPoint(HDROP drop, LPPOINT point) {
   return files->inClient;
 }
 
-void WINAPI DragFinish(HDROP drop) { Drops().Remove(drop); }
+void WINAPI DragFinish(HDROP drop) {
+  Drops().Remove(drop);
+}

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "gdi/Xpm.h"
-#include "shell/Applications.h"
 #include "kernel/DesktopEntry.h"
-#include "kernel/ProgramFile.h"
 #include "kernel/FileBytes.h"
+#include "kernel/ProgramFile.h"
+#include "shell/Applications.h"
 #include "shell/IcoDecoder.h"
 #include "shell/IconTheme.h"
 #include "shell/NeIconReader.h"
@@ -47,7 +47,8 @@ bool HasExtension(const std::string& path, std::string_view extension) {
          strcasecmp(path.c_str() + path.size() - extension.size(), extension.data()) == 0;
 }
 
-// A picture file (icon file, PNG, XPM or SVG) drawn or scaled to the icon size; nothing for any other file.
+// A picture file (icon file, PNG, XPM or SVG) drawn or scaled to the icon size; nothing for any
+// other file.
 std::optional<ArgbImage> DecodePictureFile(const std::string& path) {
   const auto bytes = ReadFileBytes(path, kMaxIconFileBytes);
   if (!bytes) return std::nullopt;

@@ -10,15 +10,15 @@
 #include <string>
 #include <system_error>
 
-#include "kernel/DosPath.h"
-#include "shell/Applications.h"
+#include "kernel/CommandLine.h"
 #include "kernel/DesktopEntry.h"
+#include "kernel/DosPath.h"
 #include "kernel/FileBytes.h"
+#include "kernel/ProgramFile.h"
+#include "kernel/ProgramSearch.h"
+#include "shell/Applications.h"
 #include "shell/MimeApps.h"
 #include "shell/MimeDatabase.h"
-#include "kernel/ProgramFile.h"
-#include "kernel/CommandLine.h"
-#include "kernel/ProgramSearch.h"
 
 namespace fs = std::filesystem;
 
@@ -83,8 +83,7 @@ HINSTANCE WINAPI FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result) {
   const fs::file_status status = fs::status(document, error);
   if (!fs::exists(status))
     return fs::is_directory(document.parent_path(), error) ? SE_ERR_FNF : SE_ERR_PNF;
-  if (!fs::is_regular_file(status) || w16::IsProgramFile(document.string()))
-    return SE_ERR_NOASSOC;
+  if (!fs::is_regular_file(status) || w16::IsProgramFile(document.string())) return SE_ERR_NOASSOC;
 
   std::optional<std::string> program = ProgramFromWinIni(document);
   if (program && w16::DosPathFromUnix(*program).size() > kMaxResultLength) program.reset();

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <tuple>
 
-#include "shell/ArgbImage.h"
 #include "kernel/FileBytes.h"
+#include "shell/ArgbImage.h"
 #include "shell/XdgDirs.h"
 
 namespace w16 {

@@ -21,7 +21,8 @@ class IconTheme {
   static IconTheme FromEnvironment();
 
   // The files that may show the named icon, best first: 32 pixels, then scalable, then the
-  // nearest larger size, then the nearest smaller, then the pixmaps. Empty for a name that is a path.
+  // nearest larger size, then the nearest smaller, then the pixmaps. Empty for a name that is a
+  // path.
   std::vector<std::string> Candidates(std::string_view name) const;
 
  private:

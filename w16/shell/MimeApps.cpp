@@ -21,16 +21,17 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 // The ids listed for the type in one group of a key file ("type=a.desktop;b.desktop;").
 void AppendListed(std::string_view text, std::string_view group, std::string_view type,
                   std::vector<std::string>& ids) {
-  ForEachKeyFileEntry(text, [&](std::string_view inGroup, std::string_view key, std::string_view list) {
-    if (inGroup != group || !EqualNoCase(key, type)) return true;
-    while (!list.empty()) {
-      const std::size_t semicolon = list.find(';');
-      const std::string_view id = TrimBlanks(list.substr(0, semicolon));
-      if (!id.empty()) ids.emplace_back(id);
-      list.remove_prefix(semicolon == std::string_view::npos ? list.size() : semicolon + 1);
-    }
-    return true;
-  });
+  ForEachKeyFileEntry(
+      text, [&](std::string_view inGroup, std::string_view key, std::string_view list) {
+        if (inGroup != group || !EqualNoCase(key, type)) return true;
+        while (!list.empty()) {
+          const std::size_t semicolon = list.find(';');
+          const std::string_view id = TrimBlanks(list.substr(0, semicolon));
+          if (!id.empty()) ids.emplace_back(id);
+          list.remove_prefix(semicolon == std::string_view::npos ? list.size() : semicolon + 1);
+        }
+        return true;
+      });
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kernel/TextLines.h"
 #include "kernel/FileBytes.h"
+#include "kernel/TextLines.h"
 #include "shell/XdgDirs.h"
 
 namespace w16 {

@@ -43,9 +43,11 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
     InstanceRegistration instance(moduleName, Display()->SessionKey());
     const bool later = instance.role() == InstanceRegistration::Role::kSecond;
     if (!instance.Problem().empty())
-      std::fprintf(stderr, "%s: instances of the program cannot find each other: %s\n", moduleName, instance.Problem().c_str());
+      std::fprintf(stderr, "%s: instances of the program cannot find each other: %s\n", moduleName,
+                   instance.Problem().c_str());
     std::unique_ptr<InstanceServer> server;
-    if (instance.ListenSocket() >= 0) server = std::make_unique<InstanceServer>(instance.ListenSocket());
+    if (instance.ListenSocket() >= 0)
+      server = std::make_unique<InstanceServer>(instance.ListenSocket());
     if (later) ReachFirstInstanceAt(instance.SocketPath());
     SessionSignals signals([] { CallInLoop(EndSessionFromOutside); });
     ServeProgramManager();
@@ -63,7 +65,8 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
     FlushProfileCache();
     RunLogoutCommand();
     if (later && FirstInstanceIsSilent()) {
-      std::fprintf(stderr, "%s: the instance that is already running does not answer\n", moduleName);
+      std::fprintf(stderr, "%s: the instance that is already running does not answer\n",
+                   moduleName);
       result = 1;
     }
   }

@@ -24,7 +24,8 @@ bool CanActivate(Window* window, Window* leaving) {
 HWND NextToActivate(Window* leaving) {
   if (Window* owner = WindowOf(leaving->owner); CanActivate(owner, leaving)) return owner->hwnd;
   for (HWND hwnd : TopLevelWindows())
-    if (Window* window = WindowOf(hwnd); CanActivate(window, leaving) && !window->Iconic()) return hwnd;
+    if (Window* window = WindowOf(hwnd); CanActivate(window, leaving) && !window->Iconic())
+      return hwnd;
   return 0;
 }
 
@@ -40,7 +41,8 @@ void ChangeFocus(HWND hwnd) {
   if (old == hwnd) return;
   if (Window* losing = WindowOf(old)) Send(losing, WM_KILLFOCUS, hwnd, 0);
   state.focus = WindowOf(hwnd) ? hwnd : 0;
-  if (Window* gaining = WindowOf(state.focus)) Send(gaining, WM_SETFOCUS, WindowOf(old) ? old : 0, 0);
+  if (Window* gaining = WindowOf(state.focus))
+    Send(gaining, WM_SETFOCUS, WindowOf(old) ? old : 0, 0);
 }
 
 }  // namespace
@@ -50,7 +52,8 @@ void ActivateWindow(HWND hwnd, WORD how) {
   HWND old = state.active;
   if (old == hwnd) return;
   Window* gaining = WindowOf(hwnd);
-  if (gaining && !IsAtTopOfGroup(gaining)) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (gaining && !IsAtTopOfGroup(gaining))
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (Window* losing = WindowOf(old)) {
     Send(losing, WM_NCACTIVATE, FALSE, 0);
     Send(losing, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(hwnd, losing->Iconic()));
@@ -82,7 +85,8 @@ void LeaveWindowState(Window* window) {
     Window* parent = WindowOf(window->parent);
     ChangeFocus(parent && !parent->destroying ? parent->hwnd : 0);
   }
-  if (state.active && InTree(state.active, window)) ActivateWindow(NextToActivate(window), WA_ACTIVE);
+  if (state.active && InTree(state.active, window))
+    ActivateWindow(NextToActivate(window), WA_ACTIVE);
 }
 
 }  // namespace w16
@@ -98,7 +102,9 @@ HWND SetActiveWindow(HWND hwnd) {
   return old;
 }
 
-HWND GetActiveWindow() { return User().active; }
+HWND GetActiveWindow() {
+  return User().active;
+}
 
 HWND SetFocus(HWND hwnd) {
   HWND old = User().focus;
@@ -113,7 +119,9 @@ HWND SetFocus(HWND hwnd) {
   return old;
 }
 
-HWND GetFocus() { return User().focus; }
+HWND GetFocus() {
+  return User().focus;
+}
 
 HWND SetCapture(HWND hwnd) {
   HWND old = User().capture;
@@ -129,7 +137,9 @@ void ReleaseCapture() {
   Screen().SetCapture(false);
 }
 
-HWND GetCapture() { return User().capture; }
+HWND GetCapture() {
+  return User().capture;
+}
 
 BOOL IsWindowEnabled(HWND hwnd) {
   Window* window = WindowOf(hwnd);

@@ -163,12 +163,16 @@ void Paint3dCheckBox(HDC dc, const RECT& box, WORD state) {
   Fill(dc, inside, GetSysColor(pressed ? COLOR_BTNFACE : COLOR_WINDOW));
   Fill(dc, RECT{box.left, box.top, box.right - 1, box.top + 1}, GetSysColor(COLOR_BTNSHADOW));
   Fill(dc, RECT{box.left, box.top, box.left + 1, box.bottom - 1}, GetSysColor(COLOR_BTNSHADOW));
-  Fill(dc, RECT{box.left + 1, box.top + 1, box.right - 2, box.top + 2}, GetSysColor(COLOR_WINDOWFRAME));
-  Fill(dc, RECT{box.left + 1, box.top + 1, box.left + 2, box.bottom - 2}, GetSysColor(COLOR_WINDOWFRAME));
+  Fill(dc, RECT{box.left + 1, box.top + 1, box.right - 2, box.top + 2},
+       GetSysColor(COLOR_WINDOWFRAME));
+  Fill(dc, RECT{box.left + 1, box.top + 1, box.left + 2, box.bottom - 2},
+       GetSysColor(COLOR_WINDOWFRAME));
   Fill(dc, RECT{box.left, box.bottom - 1, box.right, box.bottom}, GetSysColor(COLOR_BTNHIGHLIGHT));
   Fill(dc, RECT{box.right - 1, box.top, box.right, box.bottom}, GetSysColor(COLOR_BTNHIGHLIGHT));
-  Fill(dc, RECT{box.left + 1, box.bottom - 2, box.right - 1, box.bottom - 1}, GetSysColor(COLOR_BTNFACE));
-  Fill(dc, RECT{box.right - 2, box.top + 1, box.right - 1, box.bottom - 1}, GetSysColor(COLOR_BTNFACE));
+  Fill(dc, RECT{box.left + 1, box.bottom - 2, box.right - 1, box.bottom - 1},
+       GetSysColor(COLOR_BTNFACE));
+  Fill(dc, RECT{box.right - 2, box.top + 1, box.right - 1, box.bottom - 1},
+       GetSysColor(COLOR_BTNFACE));
   const int check = state & button_state::kCheckMask;
   if (check) PaintCheckMark(dc, box, check);
 }

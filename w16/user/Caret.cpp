@@ -124,4 +124,6 @@ void SetCaretBlinkTime(UINT milliseconds) {
   if (Caret().hwnd && Caret().hideLevel == 0) StartBlinking();
 }
 
-UINT GetCaretBlinkTime() { return Caret().blinkTime; }
+UINT GetCaretBlinkTime() {
+  return Caret().blinkTime;
+}

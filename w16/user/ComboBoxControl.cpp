@@ -9,10 +9,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "pixels/Geometry.h"
 #include "user/ComboBoxPainter.h"
 #include "user/ControlLook.h"
 #include "user/ListBox.h"
-#include "pixels/Geometry.h"
 #include "user/WindowClass.h"
 
 namespace w16 {
@@ -216,11 +216,11 @@ LRESULT OnCreate(HWND hwnd) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   HWND top = hwnd;
   while (GetParent(top)) top = GetParent(top);
-  combo.parts.list =
-      CreateWindowEx(WS_EX_TOPMOST, "LISTBOX", "",
-                     WS_POPUP | WS_BORDER | (style & WS_VSCROLL) | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
-                     Width(window), std::max(combo.listHeight, 1), top, 0,
-                     HINSTANCE(GetWindowWord(hwnd, GWW_HINSTANCE)), nullptr);
+  combo.parts.list = CreateWindowEx(
+      WS_EX_TOPMOST, "LISTBOX", "",
+      WS_POPUP | WS_BORDER | (style & WS_VSCROLL) | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+      Width(window), std::max(combo.listHeight, 1), top, 0,
+      HINSTANCE(GetWindowWord(hwnd, GWW_HINSTANCE)), nullptr);
   if (!combo.parts.list) return -1;
   ListBoxOf(combo.parts.list)->AttachToCombo(hwnd);
   if (Editable(hwnd)) MakeEdit(hwnd, combo);

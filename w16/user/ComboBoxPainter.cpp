@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "pixels/Geometry.h"
 #include "user/ComboBoxControl.h"
 #include "user/ControlLook.h"
-#include "pixels/Geometry.h"
 
 namespace w16 {
 

@@ -11,7 +11,9 @@ DdeServerStarter& Starter() {
 
 }  // namespace
 
-void SetDdeServerStarter(DdeServerStarter starter) { Starter() = starter; }
+void SetDdeServerStarter(DdeServerStarter starter) {
+  Starter() = starter;
+}
 
 void StartDdeServers() {
   if (Starter()) Starter()();

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
+#include "pixels/Geometry.h"
 #include "user/Activation.h"
 #include "user/NonClient.h"
-#include "pixels/Geometry.h"
 #include "user/SysCommand.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
@@ -53,7 +53,8 @@ LRESULT OnPaint(Window* window) {
   const HWND hwnd = window->hwnd;
   HDC dc = BeginPaint(hwnd, &paint);
   if (!dc) return 0;
-  if ((window = WindowOf(hwnd)) && window->Iconic() && window->windowClass && window->windowClass->wc.hIcon)
+  if ((window = WindowOf(hwnd)) && window->Iconic() && window->windowClass &&
+      window->windowClass->wc.hIcon)
     DrawIcon(dc, 0, 0, window->windowClass->wc.hIcon);
   EndPaint(hwnd, &paint);
   return 0;
@@ -66,7 +67,8 @@ LRESULT OnSetCursor(Window* window, WPARAM wParam, LPARAM lParam) {
   const int hit = int(short(LOWORD(lParam)));
   const UINT mouse = HIWORD(lParam);
   if (hit == HTERROR) {
-    if (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN) MessageBeep(0);
+    if (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN)
+      MessageBeep(0);
     return FALSE;
   }
   if (hit == HTCLIENT) {
@@ -78,14 +80,23 @@ LRESULT OnSetCursor(Window* window, WPARAM wParam, LPARAM lParam) {
   LPCSTR shape = IDC_ARROW;
   switch (hit) {
     case HTLEFT:
-    case HTRIGHT: shape = IDC_SIZEWE; break;
+    case HTRIGHT:
+      shape = IDC_SIZEWE;
+      break;
     case HTTOP:
-    case HTBOTTOM: shape = IDC_SIZENS; break;
+    case HTBOTTOM:
+      shape = IDC_SIZENS;
+      break;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: shape = IDC_SIZENWSE; break;
+    case HTBOTTOMRIGHT:
+      shape = IDC_SIZENWSE;
+      break;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: shape = IDC_SIZENESW; break;
-    default: break;
+    case HTBOTTOMLEFT:
+      shape = IDC_SIZENESW;
+      break;
+    default:
+      break;
   }
   SetCursor(LoadCursor(0, shape));
   return FALSE;
@@ -93,8 +104,12 @@ LRESULT OnSetCursor(Window* window, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnNcLButtonDown(Window* window, WPARAM hit, LPARAM lParam) {
   switch (hit) {
-    case HTCAPTION: Send(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam); break;
-    case HTVSCROLL: TrackVerticalScrollBar(window->hwnd, MAKEPOINT(lParam)); break;
+    case HTCAPTION:
+      Send(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+      break;
+    case HTVSCROLL:
+      TrackVerticalScrollBar(window->hwnd, MAKEPOINT(lParam));
+      break;
     case HTSYSMENU:
       if (window->style & WS_SYSMENU) Send(window, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
       break;
@@ -105,7 +120,8 @@ LRESULT OnNcLButtonDown(Window* window, WPARAM hit, LPARAM lParam) {
       if (TrackCaptionBox(window, HTZOOM))
         Send(window, WM_SYSCOMMAND, window->Zoomed() ? SC_RESTORE : SC_MAXIMIZE, lParam);
       break;
-    default: break;
+    default:
+      break;
   }
   return 0;
 }
@@ -145,10 +161,12 @@ LRESULT OnGetText(Window* window, WPARAM size, LPSTR buffer) {
 
 LRESULT OnWindowPosChanged(Window* window, const WINDOWPOS* pos) {
   const HWND hwnd = window->hwnd;
-  if (!(pos->flags & SWP_NOMOVE)) Send(window, WM_MOVE, 0, MAKELPARAM(window->client.left, window->client.top));
+  if (!(pos->flags & SWP_NOMOVE))
+    Send(window, WM_MOVE, 0, MAKELPARAM(window->client.left, window->client.top));
   if (!(window = WindowOf(hwnd))) return 0;
   if (!(pos->flags & SWP_NOSIZE) || (pos->flags & SWP_FRAMECHANGED))
-    Send(window, WM_SIZE, SizeKind(window), MAKELPARAM(Width(window->client), Height(window->client)));
+    Send(window, WM_SIZE, SizeKind(window),
+         MAKELPARAM(Width(window->client), Height(window->client)));
   return 0;
 }
 
@@ -182,25 +200,36 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         *rect = DefaultClientRect(window, *rect);
       }
       return 0;
-    case WM_NCHITTEST: return DefaultHitTest(window, MAKEPOINT(lParam));
-    case WM_NCPAINT: PaintFrame(window, window->frameActive); return 0;
+    case WM_NCHITTEST:
+      return DefaultHitTest(window, MAKEPOINT(lParam));
+    case WM_NCPAINT:
+      PaintFrame(window, window->frameActive);
+      return 0;
     case WM_NCACTIVATE:
       window->frameActive = wParam != 0;
       if (IsShown(window)) PaintFrame(window, window->frameActive);
       return TRUE;
-    case WM_PAINT: return OnPaint(window);
-    case WM_ERASEBKGND: return OnEraseBackground(window, HDC(wParam));
+    case WM_PAINT:
+      return OnPaint(window);
+    case WM_ERASEBKGND:
+      return OnEraseBackground(window, HDC(wParam));
     case WM_SETTEXT:
       window->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
       if (window->surface) Screen().SetNativeTitle(hwnd, window->text);  // what a taskbar shows
       if (HasCaption(window) && IsShown(window)) PaintFrame(window, window->frameActive);
       return TRUE;
-    case WM_GETTEXT: return OnGetText(window, wParam, reinterpret_cast<LPSTR>(lParam));
-    case WM_GETTEXTLENGTH: return LRESULT(window->text.size());
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_GETTEXT:
+      return OnGetText(window, wParam, reinterpret_cast<LPSTR>(lParam));
+    case WM_GETTEXTLENGTH:
+      return LRESULT(window->text.size());
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
     case WM_QUERYENDSESSION:
-    case WM_QUERYOPEN: return TRUE;
-    case WM_SETCURSOR: return OnSetCursor(window, wParam, lParam);
+    case WM_QUERYOPEN:
+      return TRUE;
+    case WM_SETCURSOR:
+      return OnSetCursor(window, wParam, lParam);
     case WM_MOUSEACTIVATE:
       if (Window* parent = WindowOf(window->parent)) {
         if (LRESULT answer = Send(parent, WM_MOUSEACTIVATE, wParam, lParam)) return answer;
@@ -209,13 +238,21 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !window->Iconic()) SetFocus(hwnd);
       return 0;
-    case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(window, reinterpret_cast<const WINDOWPOS*>(lParam));
-    case WM_CTLCOLOR: return OnCtlColor(HDC(wParam), HIWORD(lParam));
-    case WM_NCLBUTTONDOWN: return OnNcLButtonDown(window, wParam, lParam);
-    case WM_NCLBUTTONDBLCLK: return OnNcLButtonDblClk(window, wParam, lParam);
-    case WM_SYSCOMMAND: DefaultSysCommand(window, wParam, lParam); return 0;
-    case WM_SYSKEYDOWN: return OnSysKeyDown(window, wParam, lParam);
-    case WM_SYSCHAR: return OnSysChar(window, wParam);
+    case WM_WINDOWPOSCHANGED:
+      return OnWindowPosChanged(window, reinterpret_cast<const WINDOWPOS*>(lParam));
+    case WM_CTLCOLOR:
+      return OnCtlColor(HDC(wParam), HIWORD(lParam));
+    case WM_NCLBUTTONDOWN:
+      return OnNcLButtonDown(window, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK:
+      return OnNcLButtonDblClk(window, wParam, lParam);
+    case WM_SYSCOMMAND:
+      DefaultSysCommand(window, wParam, lParam);
+      return 0;
+    case WM_SYSKEYDOWN:
+      return OnSysKeyDown(window, wParam, lParam);
+    case WM_SYSCHAR:
+      return OnSysChar(window, wParam);
     case WM_COMMAND:
       if (window->sysMenuCommandPending && wParam >= 0xF000 && lParam == 0) {
         window->sysMenuCommandPending = false;
@@ -225,7 +262,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CANCELMODE:
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
-    case WM_QUERYDRAGICON: return window->windowClass ? window->windowClass->wc.hIcon : 0;
-    default: return 0;
+    case WM_QUERYDRAGICON:
+      return window->windowClass ? window->windowClass->wc.hIcon : 0;
+    default:
+      return 0;
   }
 }

@@ -65,10 +65,10 @@ bool CreateItem(HWND hwnd, HINSTANCE instance, const DialogItemTemplate& item,
                 const DialogState& state) {
   const RECT r = ToPixels(state.baseUnits, item.x, item.y, item.cx, item.cy);
   const std::string text = item.text.ordinal ? std::string() : item.text.text;
-  const HWND control = CreateWindowEx(WS_EX_NOPARENTNOTIFY, item.className.c_str(), text.c_str(),
-                                      (item.style | WS_CHILD) & ~WS_POPUP, r.left, r.top,
-                                      r.right - r.left, r.bottom - r.top, hwnd, HMENU(item.id),
-                                      instance, nullptr);
+  const HWND control =
+      CreateWindowEx(WS_EX_NOPARENTNOTIFY, item.className.c_str(), text.c_str(),
+                     (item.style | WS_CHILD) & ~WS_POPUP, r.left, r.top, r.right - r.left,
+                     r.bottom - r.top, hwnd, HMENU(item.id), instance, nullptr);
   if (!control) return false;
   SendMessage(control, WM_SETFONT, state.font, FALSE);
   return true;
@@ -106,11 +106,10 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, 
   const std::string className = ClassOf(dialog);
   const HFONT font = state->ownsFont ? state->font : HFONT(0);
   SetPendingDialogState(state);
-  const HWND hwnd =
-      CreateWindowEx((dialog.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0, className.c_str(),
-                     dialog.caption.c_str(), dialog.style & ~WS_VISIBLE, frame.left, frame.top,
-                     frame.right - frame.left, frame.bottom - frame.top, owner, 0, instance,
-                     nullptr);
+  const HWND hwnd = CreateWindowEx(
+      (dialog.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0, className.c_str(),
+      dialog.caption.c_str(), dialog.style & ~WS_VISIBLE, frame.left, frame.top,
+      frame.right - frame.left, frame.bottom - frame.top, owner, 0, instance, nullptr);
   SetPendingDialogState(nullptr);
   if (!hwnd || !DialogStateOf(hwnd)) {
     if (hwnd) DestroyWindow(hwnd);

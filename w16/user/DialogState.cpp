@@ -58,7 +58,8 @@ LRESULT DialogCodeOf(HWND control, MSG* msg) {
 
 void FocusDialogControl(HWND dialog, HWND control) {
   if (!control) return;
-  if (DialogCodeOf(control) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
+  if (DialogCodeOf(control) & DLGC_HASSETSEL)
+    SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
   SetFocus(control);
   if (auto state = DialogStateOf(dialog); state && IsChild(dialog, control)) {
     state->savedFocus = control;

@@ -49,8 +49,8 @@ class TemplateReader {
 
   std::string ClassName() {
     if (pos_ < bytes_.size() && (bytes_[pos_] & 0x80)) {
-      static const char* const kPredefined[] = {"BUTTON",    "EDIT",     "STATIC",
-                                                "LISTBOX",   "SCROLLBAR", "COMBOBOX"};
+      static const char* const kPredefined[] = {"BUTTON",  "EDIT",      "STATIC",
+                                                "LISTBOX", "SCROLLBAR", "COMBOBOX"};
       const BYTE code = Byte();
       if (code >= 0x80 && code <= 0x85) return kPredefined[code - 0x80];
       ok_ = false;

@@ -76,7 +76,8 @@ class Measure {
 RECT TextArea(HWND hwnd) {
   RECT client;
   GetClientRect(hwnd, &client);
-  return RECT{client.left + kEditMargin, client.top, std::max(client.left + kEditMargin, client.right - kEditMargin), client.bottom};
+  return RECT{client.left + kEditMargin, client.top,
+              std::max(client.left + kEditMargin, client.right - kEditMargin), client.bottom};
 }
 
 int TextTop(HWND hwnd, const Measure& measure) {

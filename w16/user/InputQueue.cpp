@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <deque>
 
+#include "pixels/Geometry.h"
 #include "user/Activation.h"
 #include "user/FileDropSink.h"
 #include "user/LoopCalls.h"
 #include "user/MessageQueue.h"
-#include "pixels/Geometry.h"
 #include "user/SessionEnd.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
@@ -43,7 +43,9 @@ InputState& Input() {
   return state;
 }
 
-bool IsDown(const BYTE* keys, int vk) { return (keys[vk & 0xFF] & 0x80) != 0; }
+bool IsDown(const BYTE* keys, int vk) {
+  return (keys[vk & 0xFF] & 0x80) != 0;
+}
 
 WPARAM MouseKeyFlags() {
   const BYTE* keys = Input().keys;
@@ -77,7 +79,8 @@ std::vector<Window*> WindowsUnderPoint(POINT point) {
       if (!Contains(ScreenClient(parent), point)) break;
       for (HWND hwnd : parent->children) {
         Window* child = WindowOf(hwnd);
-        if (child->Visible() && !(child->style & WS_DISABLED) && Contains(ScreenRect(child), point)) {
+        if (child->Visible() && !(child->style & WS_DISABLED) &&
+            Contains(ScreenRect(child), point)) {
           path.push_back(child);
           deeper = true;
           break;
@@ -105,15 +108,17 @@ MouseTarget FindMouseTarget(POINT point) {
 }
 
 UINT ButtonMessage(int button, bool down, bool doubleClick, bool client) {
-  const UINT base = button == VK_RBUTTON ? WM_RBUTTONDOWN : button == VK_MBUTTON ? WM_MBUTTONDOWN
-                                                                                  : WM_LBUTTONDOWN;
+  const UINT base = button == VK_RBUTTON   ? WM_RBUTTONDOWN
+                    : button == VK_MBUTTON ? WM_MBUTTONDOWN
+                                           : WM_LBUTTONDOWN;
   UINT message = down ? (doubleClick ? base + 2 : base) : base + 1;
   return client ? message : message - WM_LBUTTONDOWN + WM_NCLBUTTONDOWN;
 }
 
 bool IsDoubleClick(const DisplayEvent& event, Window* window, bool client) {
   const LastClick& last = Input().lastClick;
-  if (last.hwnd != window->hwnd || last.button != event.button || last.client != client) return false;
+  if (last.hwnd != window->hwnd || last.button != event.button || last.client != client)
+    return false;
   if (event.time - last.time > Input().doubleClickTime) return false;
   return std::abs(event.point.x - last.point.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
          std::abs(event.point.y - last.point.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
@@ -144,8 +149,9 @@ Conversion ConvertMouse(const DisplayEvent& event, MSG* msg, HWND filter, UINT f
   if (event.kind == DisplayEvent::Kind::kMouseMove) {
     message = client ? WM_MOUSEMOVE : WM_NCMOUSEMOVE;
   } else {
-    doubleClick = down && IsDoubleClick(event, window, client) &&
-                  (!client || (window->windowClass && (window->windowClass->wc.style & CS_DBLCLKS)));
+    doubleClick =
+        down && IsDoubleClick(event, window, client) &&
+        (!client || (window->windowClass && (window->windowClass->wc.style & CS_DBLCLKS)));
     message = ButtonMessage(event.button, down, doubleClick, client);
   }
   if (!MatchesFilter(window->hwnd, message, filter, first, last)) return Conversion::kNoMatch;
@@ -157,7 +163,9 @@ Conversion ConvertMouse(const DisplayEvent& event, MSG* msg, HWND filter, UINT f
   if (event.kind != DisplayEvent::Kind::kMouseMove) SetKey(Input().keys, event.button, down);
   if (down) {
     LastClick& lastClick = Input().lastClick;
-    lastClick = doubleClick ? LastClick{} : LastClick{window->hwnd, event.button, client, event.time, event.point};
+    lastClick = doubleClick
+                    ? LastClick{}
+                    : LastClick{window->hwnd, event.button, client, event.time, event.point};
     if (!ActivateOnClick(window, target.hit, message)) return Conversion::kDropped;
     if (!WindowOf(window->hwnd)) return Conversion::kDropped;
   }
@@ -191,10 +199,11 @@ Conversion ConvertKey(const DisplayEvent& event, MSG* msg, HWND filter, UINT fir
     return Conversion::kDropped;
   }
   const bool alt = event.virtualKey == VK_MENU ? down || IsDown(input.keys, VK_MENU)
-                                                : IsDown(input.keys, VK_MENU);
+                                               : IsDown(input.keys, VK_MENU);
   const bool control = IsDown(input.keys, VK_CONTROL);
   const bool system = (alt && !control) || event.virtualKey == VK_F10 || !User().focus;
-  const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+  const UINT message =
+      down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
   if (!MatchesFilter(window->hwnd, message, filter, first, last)) return Conversion::kNoMatch;
 
   LPARAM lParam = 1;
@@ -259,12 +268,18 @@ char CharacterOfKey(int vk) {
   }
   if (vk >= '0' && vk <= '9' && !shift) return char(vk);
   switch (vk) {
-    case VK_SPACE: return ' ';
-    case VK_RETURN: return '\r';
-    case VK_BACK: return '\b';
-    case VK_TAB: return '\t';
-    case VK_ESCAPE: return 0x1B;
-    default: return 0;
+    case VK_SPACE:
+      return ' ';
+    case VK_RETURN:
+      return '\r';
+    case VK_BACK:
+      return '\b';
+    case VK_TAB:
+      return '\t';
+    case VK_ESCAPE:
+      return 0x1B;
+    default:
+      return 0;
   }
 }
 
@@ -300,7 +315,8 @@ void QueueInputEvent(const DisplayEvent& event) {
       input.asyncKeys[vk & 0xFF] &= 0x01;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   input.events.push_back(event);
 }
@@ -315,16 +331,29 @@ bool PullDisplayEvents(int timeoutMs) {
   while (Screen().WaitEvent(&event, any ? 0 : timeoutMs)) {
     any = true;
     switch (event.kind) {
-      case DisplayEvent::Kind::kQuit: EndSessionFromOutside(); break;
-      case DisplayEvent::Kind::kClose: CloseFromDisplay(event.window); break;
-      case DisplayEvent::Kind::kWake: RunLoopCalls(); break;
-      case DisplayEvent::Kind::kDropFiles: DeliverDrop(event); break;
-      case DisplayEvent::Kind::kWheel: ScrollByWheel(event); break;
+      case DisplayEvent::Kind::kQuit:
+        EndSessionFromOutside();
+        break;
+      case DisplayEvent::Kind::kClose:
+        CloseFromDisplay(event.window);
+        break;
+      case DisplayEvent::Kind::kWake:
+        RunLoopCalls();
+        break;
+      case DisplayEvent::Kind::kDropFiles:
+        DeliverDrop(event);
+        break;
+      case DisplayEvent::Kind::kWheel:
+        ScrollByWheel(event);
+        break;
       case DisplayEvent::Kind::kExpose:
         if (Window* window = WindowOf(event.window); window && window->surface)
-          Screen().Present(window->hwnd, RECT{0, 0, window->surface->Width(), window->surface->Height()});
+          Screen().Present(window->hwnd,
+                           RECT{0, 0, window->surface->Width(), window->surface->Height()});
         break;
-      default: QueueInputEvent(event); break;
+      default:
+        QueueInputEvent(event);
+        break;
     }
   }
   return any;
@@ -337,8 +366,12 @@ bool TakeInputMessage(MSG* msg, HWND window, UINT first, UINT last, bool remove)
     Conversion result;
     switch (event.kind) {
       case DisplayEvent::Kind::kKeyDown:
-      case DisplayEvent::Kind::kKeyUp: result = ConvertKey(event, msg, window, first, last, remove); break;
-      default: result = ConvertMouse(event, msg, window, first, last, remove); break;
+      case DisplayEvent::Kind::kKeyUp:
+        result = ConvertKey(event, msg, window, first, last, remove);
+        break;
+      default:
+        result = ConvertMouse(event, msg, window, first, last, remove);
+        break;
     }
     if (result == Conversion::kNoMatch) {
       ++i;
@@ -366,9 +399,13 @@ int GetAsyncKeyState(int virtualKey) {
   return result;
 }
 
-void GetCursorPos(LPPOINT point) { *point = Screen().CursorPos(); }
+void GetCursorPos(LPPOINT point) {
+  *point = Screen().CursorPos();
+}
 
-void SetCursorPos(int x, int y) { Screen().SetCursorPos(POINT{x, y}); }
+void SetCursorPos(int x, int y) {
+  Screen().SetCursorPos(POINT{x, y});
+}
 
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR old = User().cursor;
@@ -377,16 +414,22 @@ HCURSOR SetCursor(HCURSOR cursor) {
   return old;
 }
 
-HCURSOR GetCursor() { return User().cursor; }
+HCURSOR GetCursor() {
+  return User().cursor;
+}
 
 int ShowCursor(BOOL show) {
   static int count = 0;
   return show ? ++count : --count;
 }
 
-UINT GetDoubleClickTime() { return Input().doubleClickTime; }
+UINT GetDoubleClickTime() {
+  return Input().doubleClickTime;
+}
 
-void SetDoubleClickTime(UINT milliseconds) { Input().doubleClickTime = milliseconds ? milliseconds : 500; }
+void SetDoubleClickTime(UINT milliseconds) {
+  Input().doubleClickTime = milliseconds ? milliseconds : 500;
+}
 
 BOOL TranslateMessage(const MSG* msg) {
   if (msg->message < WM_KEYFIRST || msg->message > WM_SYSDEADCHAR) return FALSE;

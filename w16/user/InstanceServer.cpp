@@ -25,15 +25,19 @@ bool IsTopLevelWindow(HWND hwnd) {
 InstanceAnswer CarryOut(const InstanceRequest& request) {
   // Only this process's windows: asking on, should this process itself reach another
   // instance, would have the loop wait for an answer that only the loop can give.
-  if (request.kind == Kind::kFindWindow) return {true, FindLocalWindow(request.className.c_str(), nullptr)};
+  if (request.kind == Kind::kFindWindow)
+    return {true, FindLocalWindow(request.className.c_str(), nullptr)};
   if (!IsTopLevelWindow(request.window)) return {};
   switch (request.kind) {
-    case Kind::kIsIconic: return {true, WORD(IsIconic(request.window))};
+    case Kind::kIsIconic:
+      return {true, WORD(IsIconic(request.window))};
     case Kind::kShowWindow:
       if (request.showCommand > SW_RESTORE) return {};
       return {true, WORD(ShowWindow(request.window, request.showCommand))};
-    case Kind::kBringWindowToTop: return {true, WORD(BringWindowToTop(request.window))};
-    default: return {};
+    case Kind::kBringWindowToTop:
+      return {true, WORD(BringWindowToTop(request.window))};
+    default:
+      return {};
   }
 }
 
@@ -88,7 +92,8 @@ int InstanceServer::MsToNextDeadline() const {
   if (pending_.empty()) return -1;
   auto next = pending_.front().deadline;
   for (const Pending& pending : pending_) next = std::min(next, pending.deadline);
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - InstanceClock::now());
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(next - InstanceClock::now());
   return int(std::max<long long>(left.count() + 1, 0));
 }
 

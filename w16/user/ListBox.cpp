@@ -5,8 +5,8 @@
 #include <strings.h>
 #include <algorithm>
 
-#include "user/ListBoxPainter.h"
 #include "pixels/Geometry.h"
+#include "user/ListBoxPainter.h"
 #include "user/WindowScrollBars.h"
 
 namespace w16 {

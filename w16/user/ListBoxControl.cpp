@@ -9,12 +9,12 @@
 #include <memory>
 #include <unordered_map>
 
+#include "pixels/Geometry.h"
 #include "user/ComboBoxControl.h"
 #include "user/ControlLook.h"
 #include "user/DirectoryListing.h"
 #include "user/ListBox.h"
 #include "user/ListBoxPainter.h"
-#include "pixels/Geometry.h"
 #include "user/WindowScrollBars.h"
 
 namespace w16 {

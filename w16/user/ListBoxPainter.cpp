@@ -2,8 +2,8 @@
 
 #include <w16/gdi.h>
 
-#include "user/ListBox.h"
 #include "pixels/Geometry.h"
+#include "user/ListBox.h"
 
 namespace w16 {
 

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "user/Ctl3dRegistry.h"
 #include "user/ButtonControl.h"
+#include "user/Ctl3dRegistry.h"
 #include "user/ModalLoop.h"
 #include "user/WindowObjects.h"
 

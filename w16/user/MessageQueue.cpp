@@ -90,8 +90,7 @@ bool TakeTimer(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
 
 bool TakeMessage(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
   PullDisplayEvents(0);
-  bool found = TakePosted(msg, window, first, last, remove) ||
-               TakeQuit(msg, first, last, remove) ||
+  bool found = TakePosted(msg, window, first, last, remove) || TakeQuit(msg, first, last, remove) ||
                TakeInputMessage(msg, window, first, last, remove) ||
                TakePaint(msg, window, first, last) || TakeTimer(msg, window, first, last, remove);
   if (found && remove) SetLastMessagePosition(msg->pt, msg->time);
@@ -199,7 +198,8 @@ void PostQuitMessage(int exitCode) {
 
 BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterFirst, UINT filterLast) {
   User();
-  while (!TakeMessage(msg, hwnd, filterFirst, filterLast, true)) WaitIdle(hwnd, filterFirst, filterLast);
+  while (!TakeMessage(msg, hwnd, filterFirst, filterLast, true))
+    WaitIdle(hwnd, filterFirst, filterLast);
   return msg->message != WM_QUIT;
 }
 
@@ -233,12 +233,18 @@ DWORD GetMessagePos() {
   return DWORD(MAKELONG(point.x, point.y));
 }
 
-LONG GetMessageTime() { return LONG(TheQueue().lastTime); }
+LONG GetMessageTime() {
+  return LONG(TheQueue().lastTime);
+}
 
 // Every message of this program comes from its own task, so no send is inter-task.
-BOOL InSendMessage() { return FALSE; }
+BOOL InSendMessage() {
+  return FALSE;
+}
 
-DWORD GetTickCount() { return Screen().Now(); }
+DWORD GetTickCount() {
+  return Screen().Now();
+}
 
 UINT SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc) {
   if (hwnd && !WindowOf(hwnd)) return 0;

@@ -98,10 +98,14 @@ void PaintCaption(HDC dc, Window* window, bool active) {
   const CaptionLayout layout = LayoutCaption(window);
   const COLORREF line = GetSysColor(COLOR_WINDOWFRAME);
   Fill(dc, layout.bar, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
-  Fill(dc, RECT{layout.caption.left, layout.bar.bottom, layout.caption.right, layout.caption.bottom}, line);
+  Fill(dc,
+       RECT{layout.caption.left, layout.bar.bottom, layout.caption.right, layout.caption.bottom},
+       line);
   if (!Empty(layout.sysMenu)) {
     PaintSysMenuBox(dc, layout.sysMenu, false);
-    Fill(dc, RECT{layout.sysMenu.right, layout.bar.top, layout.sysMenu.right + 1, layout.bar.bottom}, line);
+    Fill(dc,
+         RECT{layout.sysMenu.right, layout.bar.top, layout.sysMenu.right + 1, layout.bar.bottom},
+         line);
   }
   for (const RECT* box : {&layout.minBox, &layout.maxBox}) {
     if (Empty(*box)) continue;
@@ -130,22 +134,30 @@ HDC FrameDC(Window* window) {
 
 POINT FrameSize(const Window* window) {
   switch (FrameOf(window)) {
-    case Frame::kThick: return POINT{GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME)};
-    case Frame::kDialog: return POINT{GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME)};
-    case Frame::kBorder: return POINT{GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER)};
-    default: return POINT{0, 0};
+    case Frame::kThick:
+      return POINT{GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYFRAME)};
+    case Frame::kDialog:
+      return POINT{GetSystemMetrics(SM_CXDLGFRAME), GetSystemMetrics(SM_CYDLGFRAME)};
+    case Frame::kBorder:
+      return POINT{GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER)};
+    default:
+      return POINT{0, 0};
   }
 }
 
-bool HasCaption(const Window* window) { return (window->style & WS_CAPTION) == WS_CAPTION; }
+bool HasCaption(const Window* window) {
+  return (window->style & WS_CAPTION) == WS_CAPTION;
+}
 
 CaptionLayout LayoutCaption(const Window* window) {
   CaptionLayout layout;
   if (!HasCaption(window) || window->Iconic()) return layout;
   const POINT frame = FrameSize(window);
   const int width = Width(window->rect);
-  layout.caption = RECT{frame.x, frame.y, width - frame.x, frame.y + GetSystemMetrics(SM_CYCAPTION) - 1};
-  layout.bar = RECT{layout.caption.left, layout.caption.top, layout.caption.right, layout.caption.bottom - 1};
+  layout.caption =
+      RECT{frame.x, frame.y, width - frame.x, frame.y + GetSystemMetrics(SM_CYCAPTION) - 1};
+  layout.bar = RECT{layout.caption.left, layout.caption.top, layout.caption.right,
+                    layout.caption.bottom - 1};
   const int box = GetSystemMetrics(SM_CXSIZE);
   RECT rest = layout.bar;
   if (window->style & WS_SYSMENU) {
@@ -187,10 +199,12 @@ int DefaultHitTest(const Window* window, POINT screenPoint) {
   if (window->Iconic()) return HTCAPTION;
   if (Contains(ScreenClient(window), screenPoint)) return HTCLIENT;
   const POINT p{screenPoint.x - screen.left, screenPoint.y - screen.top};
-  if (Contains(VerticalScrollBarRect(window, Offset(screen, -screen.left, -screen.top)), p)) return HTVSCROLL;
+  if (Contains(VerticalScrollBarRect(window, Offset(screen, -screen.left, -screen.top)), p))
+    return HTVSCROLL;
   const int width = Width(screen), height = Height(screen);
   const POINT frame = FrameSize(window);
-  const bool inFrame = p.x < frame.x || p.y < frame.y || p.x >= width - frame.x || p.y >= height - frame.y;
+  const bool inFrame =
+      p.x < frame.x || p.y < frame.y || p.x >= width - frame.x || p.y >= height - frame.y;
   if (inFrame) {
     if (FrameOf(window) != Frame::kThick || window->Zoomed()) return HTBORDER;
     const int cornerX = GetSystemMetrics(SM_CXSIZE), cornerY = GetSystemMetrics(SM_CYSIZE);
@@ -217,13 +231,18 @@ void PaintFrame(Window* window, bool active) {
   const POINT size = FrameSize(window);
   switch (FrameOf(window)) {
     case Frame::kThick:
-      PaintThickFrame(dc, whole, size, GetSysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER));
+      PaintThickFrame(dc, whole, size,
+                      GetSysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER));
       break;
     case Frame::kDialog:
-      PaintThickFrame(dc, whole, size, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+      PaintThickFrame(dc, whole, size,
+                      GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
       break;
-    case Frame::kBorder: Outline(dc, whole, GetSysColor(COLOR_WINDOWFRAME)); break;
-    case Frame::kNone: break;
+    case Frame::kBorder:
+      Outline(dc, whole, GetSysColor(COLOR_WINDOWFRAME));
+      break;
+    case Frame::kNone:
+      break;
   }
   if (HasCaption(window)) PaintCaption(dc, window, active);
   PaintVerticalScrollBar(window, dc);
@@ -235,7 +254,8 @@ void PaintCaptionBox(Window* window, int hit, bool pressed) {
   HDC dc = FrameDC(window);
   if (!dc) return;
   if (hit == HTSYSMENU && !Empty(layout.sysMenu)) PaintSysMenuBox(dc, layout.sysMenu, pressed);
-  if (hit == HTREDUCE && !Empty(layout.minBox)) PaintArrowBox(dc, layout.minBox, pressed, true, false);
+  if (hit == HTREDUCE && !Empty(layout.minBox))
+    PaintArrowBox(dc, layout.minBox, pressed, true, false);
   if (hit == HTZOOM && !Empty(layout.maxBox))
     PaintArrowBox(dc, layout.maxBox, pressed, false, window->Zoomed());
   ReleaseDC(window->hwnd, dc);

@@ -43,7 +43,9 @@ Window* FindNeedingPaint(Window* window, HWND filter) {
   return nullptr;
 }
 
-RECT ClientBounds(const Window* window) { return RECT{0, 0, Width(window->client), Height(window->client)}; }
+RECT ClientBounds(const Window* window) {
+  return RECT{0, 0, Width(window->client), Height(window->client)};
+}
 
 HDC MakeDC(Window* window, const RECT& originRect, const Region& clip) {
   Window* top = TopLevelOf(window);
@@ -54,7 +56,8 @@ HDC MakeDC(Window* window, const RECT& originRect, const Region& clip) {
 
 HDC MakeScreenDC() {
   Surface& scratch = ScreenScratch();
-  HDC dc = CreateSurfaceDC(&scratch, POINT{0, 0}, Region(RECT{0, 0, scratch.Width(), scratch.Height()}));
+  HDC dc =
+      CreateSurfaceDC(&scratch, POINT{0, 0}, Region(RECT{0, 0, scratch.Width(), scratch.Height()}));
   if (dc) HeldDCs()[dc] = HeldDC{0, 0, RECT{}};
   return dc;
 }
@@ -136,7 +139,8 @@ Region VisibleRegion(Window* window, bool clientOnly) {
     region.Intersect(ClientInTopLevel(parent));
     for (HWND hwnd : parent->children) {
       if (hwnd == child->hwnd) break;
-      if (Window* sibling = WindowOf(hwnd); Hides(sibling)) region.Subtract(RectInTopLevel(sibling));
+      if (Window* sibling = WindowOf(hwnd); Hides(sibling))
+        region.Subtract(RectInTopLevel(sibling));
     }
     child = parent;
   }
@@ -147,7 +151,9 @@ Region VisibleRegion(Window* window, bool clientOnly) {
   return region;
 }
 
-void MarkDirty(Window* topLevel, const RECT& rect) { topLevel->dirty = Union(topLevel->dirty, rect); }
+void MarkDirty(Window* topLevel, const RECT& rect) {
+  topLevel->dirty = Union(topLevel->dirty, rect);
+}
 
 void PresentDirtySurfaces() {
   for (HWND hwnd : TopLevelWindows()) {
@@ -209,7 +215,9 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
   return TRUE;
 }
 
-void UpdateWindow(HWND hwnd) { UpdateTree(hwnd); }
+void UpdateWindow(HWND hwnd) {
+  UpdateTree(hwnd);
+}
 
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
   Window* window = WindowOf(hwnd);
@@ -253,4 +261,6 @@ HDC GetWindowDC(HWND hwnd) {
   return MakeDC(window, RectInTopLevel(window), VisibleRegion(window, false));
 }
 
-int ReleaseDC(HWND, HDC dc) { return FreeDC(dc) ? 1 : 0; }
+int ReleaseDC(HWND, HDC dc) {
+  return FreeDC(dc) ? 1 : 0;
+}

@@ -18,7 +18,8 @@ struct RemoteWindow {
 
 struct Remote {
   std::string socketPath;
-  HandleTable<RemoteWindow> proxies{handle_range::kRemoteWindowFirst, handle_range::kRemoteWindowLast};
+  HandleTable<RemoteWindow> proxies{handle_range::kRemoteWindowFirst,
+                                    handle_range::kRemoteWindowLast};
   // All questions of one start together get kInstanceWait, from the first one on; once
   // one went unanswered, the rest are not asked.
   std::optional<InstanceClock::time_point> deadline;
@@ -34,7 +35,8 @@ std::optional<InstanceAnswer> AskRemote(const InstanceRequest& request) {
   Remote& remote = TheRemote();
   if (remote.silent) return std::nullopt;
   if (!remote.deadline) remote.deadline = InstanceClock::now() + kInstanceWait;
-  std::optional<InstanceAnswer> answer = AskFirstInstance(remote.socketPath, request, *remote.deadline);
+  std::optional<InstanceAnswer> answer =
+      AskFirstInstance(remote.socketPath, request, *remote.deadline);
   remote.silent = !answer;
   return answer;
 }
@@ -60,7 +62,9 @@ void ReachFirstInstanceAt(std::string socketPath) {
   remote.silent = false;
 }
 
-bool FirstInstanceIsSilent() { return TheRemote().silent; }
+bool FirstInstanceIsSilent() {
+  return TheRemote().silent;
+}
 
 HWND FindRemoteWindow(LPCSTR className) {
   Remote& remote = TheRemote();
@@ -74,7 +78,8 @@ HWND FindRemoteWindow(LPCSTR className) {
   remote.proxies.ForEach([&](uint16_t proxy, const RemoteWindow& window) {
     if (window.theirs == answer->value) found = proxy;
   });
-  return found ? found : remote.proxies.Add(std::make_unique<RemoteWindow>(RemoteWindow{answer->value}));
+  return found ? found
+               : remote.proxies.Add(std::make_unique<RemoteWindow>(RemoteWindow{answer->value}));
 }
 
 bool IsRemoteWindow(HWND hwnd) {
@@ -82,10 +87,16 @@ bool IsRemoteWindow(HWND hwnd) {
          TheRemote().proxies.Find(hwnd);
 }
 
-BOOL RemoteIsIconic(HWND hwnd) { return Ask(hwnd, Kind::kIsIconic); }
+BOOL RemoteIsIconic(HWND hwnd) {
+  return Ask(hwnd, Kind::kIsIconic);
+}
 
-BOOL RemoteShowWindow(HWND hwnd, int command) { return Ask(hwnd, Kind::kShowWindow, WORD(command)); }
+BOOL RemoteShowWindow(HWND hwnd, int command) {
+  return Ask(hwnd, Kind::kShowWindow, WORD(command));
+}
 
-BOOL RemoteBringWindowToTop(HWND hwnd) { return Ask(hwnd, Kind::kBringWindowToTop); }
+BOOL RemoteBringWindowToTop(HWND hwnd) {
+  return Ask(hwnd, Kind::kBringWindowToTop);
+}
 
 }  // namespace w16

@@ -76,14 +76,17 @@ void EndSessionFromOutside() {
 void RunLogoutCommand() {
   if (!TheSession().logout) return;
   char command[1024];
-  const int length = GetPrivateProfileString("Session", "Logout", "", command, sizeof command, "W16.INI");
+  const int length =
+      GetPrivateProfileString("Session", "Logout", "", command, sizeof command, "W16.INI");
   if (length == 0) return;
   if (length >= int(sizeof command) - 1) {
     std::fprintf(stderr, "the logout command in W16.INI is too long to run\n");
     return;
   }
   const UINT started = WinExec(command, SW_SHOW);
-  if (started <= 31) std::fprintf(stderr, "the logout command \"%s\" could not be started (error %u)\n", command, started);
+  if (started <= 31)
+    std::fprintf(stderr, "the logout command \"%s\" could not be started (error %u)\n", command,
+                 started);
 }
 
 }  // namespace w16

@@ -49,7 +49,8 @@ HBRUSH ParentBrush(HWND hwnd, HDC dc) {
   if (parent) {
     brush = HBRUSH(SendMessage(parent, WM_CTLCOLOR, dc, MAKELPARAM(hwnd, CTLCOLOR_STATIC)));
   }
-  if (!brush) brush = HBRUSH(DefWindowProc(hwnd, WM_CTLCOLOR, dc, MAKELPARAM(hwnd, CTLCOLOR_STATIC)));
+  if (!brush)
+    brush = HBRUSH(DefWindowProc(hwnd, WM_CTLCOLOR, dc, MAKELPARAM(hwnd, CTLCOLOR_STATIC)));
   return brush;
 }
 

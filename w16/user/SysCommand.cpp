@@ -1,8 +1,8 @@
 #include "user/SysCommand.h"
 
+#include "pixels/Geometry.h"
 #include "user/MessageQueue.h"
 #include "user/NonClient.h"
-#include "pixels/Geometry.h"
 #include "user/UserState.h"
 #include "user/WindowPos.h"
 #include "user/WindowProcCall.h"
@@ -31,12 +31,17 @@ void MoveLoop(Window* window, bool byMouse, POINT start) {
         SetWindowPos(hwnd, 0, origin.x + msg.pt.x - start.x, origin.y + msg.pt.y - start.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
-      case WM_LBUTTONUP: moving = !byMouse; break;
-      case WM_LBUTTONDOWN: moving = byMouse; break;
+      case WM_LBUTTONUP:
+        moving = !byMouse;
+        break;
+      case WM_LBUTTONDOWN:
+        moving = byMouse;
+        break;
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
         if (msg.wParam == VK_ESCAPE) {
-          SetWindowPos(hwnd, 0, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+          SetWindowPos(hwnd, 0, origin.x, origin.y, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
           moving = false;
         }
         if (msg.wParam == VK_RETURN) moving = false;
@@ -94,7 +99,8 @@ bool TrackCaptionBox(Window* window, int hit) {
   const HWND hwnd = window->hwnd;
   const CaptionLayout layout = LayoutCaption(window);
   const RECT screen = ScreenRect(window);
-  const RECT screenBox = Offset(hit == HTREDUCE ? layout.minBox : layout.maxBox, screen.left, screen.top);
+  const RECT screenBox =
+      Offset(hit == HTREDUCE ? layout.minBox : layout.maxBox, screen.left, screen.top);
   bool pressed = true;
   PaintCaptionBox(window, hit, true);
   SetCapture(hwnd);
@@ -117,15 +123,26 @@ void DefaultSysCommand(Window* window, UINT command, LPARAM lParam) {
     case SC_MOVE:
       if (!window->Zoomed()) MoveLoop(window, (command & 0x000F) == HTCAPTION, MAKEPOINT(lParam));
       break;
-    case SC_CLOSE: Send(window, WM_CLOSE); break;
-    case SC_MINIMIZE: ShowWindow(window->hwnd, SW_MINIMIZE); break;
-    case SC_MAXIMIZE: ShowWindow(window->hwnd, SW_SHOWMAXIMIZED); break;
-    case SC_RESTORE: ShowWindow(window->hwnd, SW_RESTORE); break;
-    case SC_MOUSEMENU: TrackSysMenu(window); break;
+    case SC_CLOSE:
+      Send(window, WM_CLOSE);
+      break;
+    case SC_MINIMIZE:
+      ShowWindow(window->hwnd, SW_MINIMIZE);
+      break;
+    case SC_MAXIMIZE:
+      ShowWindow(window->hwnd, SW_SHOWMAXIMIZED);
+      break;
+    case SC_RESTORE:
+      ShowWindow(window->hwnd, SW_RESTORE);
+      break;
+    case SC_MOUSEMENU:
+      TrackSysMenu(window);
+      break;
     case SC_KEYMENU:
       if (LOWORD(lParam) == ' ' && (window->style & WS_SYSMENU)) TrackSysMenu(window);
       break;
-    default: break;  // sizing, the task list and window switching: none here
+    default:
+      break;  // sizing, the task list and window switching: none here
   }
 }
 

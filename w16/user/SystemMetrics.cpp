@@ -38,40 +38,60 @@ std::array<COLORREF, COLOR_ENDCOLORS + 1>& SysColors() {
 int GetSystemMetrics(int index) {
   const RECT screen = w16::Screen().ScreenRect();
   switch (index) {
-    case SM_CXSCREEN: return w16::Width(screen);
-    case SM_CYSCREEN: return w16::Height(screen);
-    case SM_CXFULLSCREEN: return w16::Width(screen);
-    case SM_CYFULLSCREEN: return w16::Height(screen) - 20;
+    case SM_CXSCREEN:
+      return w16::Width(screen);
+    case SM_CYSCREEN:
+      return w16::Height(screen);
+    case SM_CXFULLSCREEN:
+      return w16::Width(screen);
+    case SM_CYFULLSCREEN:
+      return w16::Height(screen) - 20;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVTHUMB:
     case SM_CXHTHUMB:
     case SM_CYVSCROLL:
-    case SM_CXHSCROLL: return 17;
-    case SM_CYCAPTION: return 20;
+    case SM_CXHSCROLL:
+      return 17;
+    case SM_CYCAPTION:
+      return 20;
     case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
+    case SM_CYBORDER:
+      return 1;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return 4;
+    case SM_CYDLGFRAME:
+      return 4;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
-    case SM_CYCURSOR: return 32;
-    case SM_CYMENU: return 18;
-    case SM_MOUSEPRESENT: return 1;
-    case SM_CXMIN: return 100;
-    case SM_CYMIN: return 26;
+    case SM_CYCURSOR:
+      return 32;
+    case SM_CYMENU:
+      return 18;
+    case SM_MOUSEPRESENT:
+      return 1;
+    case SM_CXMIN:
+      return 100;
+    case SM_CYMIN:
+      return 26;
     case SM_CXSIZE:
-    case SM_CYSIZE: return 18;
+    case SM_CYSIZE:
+      return 18;
     case SM_CXFRAME:
-    case SM_CYFRAME: return 4;
-    case SM_CXMINTRACK: return 100;
-    case SM_CYMINTRACK: return 26;
+    case SM_CYFRAME:
+      return 4;
+    case SM_CXMINTRACK:
+      return 100;
+    case SM_CYMINTRACK:
+      return 26;
     case SM_CXDOUBLECLK:
-    case SM_CYDOUBLECLK: return 4;
+    case SM_CYDOUBLECLK:
+      return 4;
     case SM_CXICONSPACING:
-    case SM_CYICONSPACING: return 64;
-    default: return 0;
+    case SM_CYICONSPACING:
+      return 64;
+    default:
+      return 0;
   }
 }
 
@@ -82,7 +102,8 @@ COLORREF GetSysColor(int index) {
 
 void SetSysColors(int count, const int* indexes, const COLORREF* colors) {
   for (int i = 0; i < count; ++i)
-    if (indexes[i] >= 0 && indexes[i] <= COLOR_ENDCOLORS) SysColors()[std::size_t(indexes[i])] = colors[i];
+    if (indexes[i] >= 0 && indexes[i] <= COLOR_ENDCOLORS)
+      SysColors()[std::size_t(indexes[i])] = colors[i];
   SendMessage(HWND_BROADCAST, WM_SYSCOLORCHANGE, 0, 0);
   InvalidateRect(0, nullptr, TRUE);
 }

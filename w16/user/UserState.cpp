@@ -5,14 +5,14 @@
 
 #include <w16/resource.h>
 
+#include "pixels/Geometry.h"
 #include "user/ButtonControl.h"
+#include "user/ComboBoxControl.h"
 #include "user/DialogState.h"
 #include "user/EditControl.h"
-#include "user/StaticControl.h"
-#include "pixels/Geometry.h"
-#include "user/ComboBoxControl.h"
 #include "user/ListBoxControl.h"
 #include "user/ScrollBarControl.h"
+#include "user/StaticControl.h"
 
 namespace w16 {
 
@@ -68,14 +68,18 @@ Window* WindowOf(HWND hwnd) {
   return User().windows.Find(hwnd);
 }
 
-Window* DesktopWindow() { return User().windows.Find(User().desktop); }
+Window* DesktopWindow() {
+  return User().windows.Find(User().desktop);
+}
 
 Window* TopLevelOf(Window* window) {
   while (window && window->parent) window = WindowOf(window->parent);
   return window;
 }
 
-std::vector<HWND>& TopLevelWindows() { return DesktopWindow()->children; }
+std::vector<HWND>& TopLevelWindows() {
+  return DesktopWindow()->children;
+}
 
 std::vector<HWND>& SiblingsOf(Window* window) {
   return window->parent ? WindowOf(window->parent)->children : TopLevelWindows();

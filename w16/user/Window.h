@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gdi/Region.h"
 #include <w16/surface.h>
+#include "gdi/Region.h"
 
 namespace w16 {
 
@@ -30,8 +30,8 @@ struct ScrollRange {
 struct Window {
   HWND hwnd = 0;
   WindowClass* windowClass = nullptr;
-  HWND parent = 0;  // 0 for a top-level window
-  HWND owner = 0;   // top-level windows only
+  HWND parent = 0;             // 0 for a top-level window
+  HWND owner = 0;              // top-level windows only
   std::vector<HWND> children;  // z-order, the topmost first
   DWORD style = 0;
   DWORD exStyle = 0;
@@ -42,8 +42,8 @@ struct Window {
   std::vector<BYTE> extra;
   std::vector<WindowProperty> properties;
 
-  RECT rect{};    // window rectangle, in the parent's client coordinates (screen for top level)
-  RECT client{};  // client rectangle, in the same coordinates
+  RECT rect{};      // window rectangle, in the parent's client coordinates (screen for top level)
+  RECT client{};    // client rectangle, in the same coordinates
   RECT restored{};  // the rectangle to come back to from iconic or zoomed
   ScrollRange vScroll;
   ScrollRange hScroll;

@@ -18,7 +18,9 @@ std::vector<std::unique_ptr<WindowClass>>& Classes() {
 
 ATOM nextAtom = 0xC000;  // class atoms live in the range of string atoms
 
-bool IsIntegerName(LPCSTR name) { return reinterpret_cast<uintptr_t>(name) <= 0xFFFF; }
+bool IsIntegerName(LPCSTR name) {
+  return reinterpret_cast<uintptr_t>(name) <= 0xFFFF;
+}
 
 }  // namespace
 
@@ -83,12 +85,18 @@ namespace {
 
 WORD* ClassWordField(WNDCLASS& wc, int offset) {
   switch (offset) {
-    case GCW_HBRBACKGROUND: return &wc.hbrBackground;
-    case GCW_HCURSOR: return &wc.hCursor;
-    case GCW_HICON: return &wc.hIcon;
-    case GCW_HMODULE: return &wc.hInstance;
-    case GCW_STYLE: return &wc.style;
-    default: return nullptr;
+    case GCW_HBRBACKGROUND:
+      return &wc.hbrBackground;
+    case GCW_HCURSOR:
+      return &wc.hCursor;
+    case GCW_HICON:
+      return &wc.hIcon;
+    case GCW_HMODULE:
+      return &wc.hInstance;
+    case GCW_STYLE:
+      return &wc.style;
+    default:
+      return nullptr;
   }
 }
 
@@ -126,10 +134,13 @@ WORD SetClassWord(HWND hwnd, int offset, WORD value) {
 LONG GetClassLong(HWND hwnd, int offset) {
   Window* window = WindowOf(hwnd);
   if (!window || !window->windowClass) return 0;
-  if (offset == GCL_WNDPROC) return LONG(reinterpret_cast<intptr_t>(window->windowClass->wc.lpfnWndProc));
-  if (offset == GCL_MENUNAME) return LONG(reinterpret_cast<intptr_t>(window->windowClass->wc.lpszMenuName));
+  if (offset == GCL_WNDPROC)
+    return LONG(reinterpret_cast<intptr_t>(window->windowClass->wc.lpfnWndProc));
+  if (offset == GCL_MENUNAME)
+    return LONG(reinterpret_cast<intptr_t>(window->windowClass->wc.lpszMenuName));
   if (offset < 0) return 0;
-  return LONG(uint32_t(GetClassWord(hwnd, offset)) | (uint32_t(GetClassWord(hwnd, offset + 2)) << 16));
+  return LONG(uint32_t(GetClassWord(hwnd, offset)) |
+              (uint32_t(GetClassWord(hwnd, offset + 2)) << 16));
 }
 
 LONG SetClassLong(HWND hwnd, int offset, LONG value) {

@@ -14,10 +14,13 @@ namespace w16 {
 
 namespace {
 
-bool IsAtomName(LPCSTR name) { return reinterpret_cast<uintptr_t>(name) <= 0xFFFF; }
+bool IsAtomName(LPCSTR name) {
+  return reinterpret_cast<uintptr_t>(name) <= 0xFFFF;
+}
 
 bool SameProperty(const WindowProperty& property, LPCSTR name) {
-  if (IsAtomName(name)) return property.name.empty() && property.atom == ATOM(reinterpret_cast<uintptr_t>(name));
+  if (IsAtomName(name))
+    return property.name.empty() && property.atom == ATOM(reinterpret_cast<uintptr_t>(name));
   return !property.name.empty() && strcasecmp(property.name.c_str(), name) == 0;
 }
 
@@ -40,7 +43,8 @@ void WriteExtra(Window* window, int offset, int size, uint32_t value) {
 HWND FindLocalWindow(LPCSTR className, LPCSTR windowName) {
   for (HWND hwnd : TopLevelWindows()) {
     Window* window = WindowOf(hwnd);
-    if (className && (!window->windowClass || window->windowClass != FindWindowClass(className))) continue;
+    if (className && (!window->windowClass || window->windowClass != FindWindowClass(className)))
+      continue;
     if (windowName && strcasecmp(window->text.c_str(), windowName) != 0) continue;
     return hwnd;
   }
@@ -51,9 +55,13 @@ HWND FindLocalWindow(LPCSTR className, LPCSTR windowName) {
 
 using namespace w16;
 
-BOOL IsWindow(HWND hwnd) { return hwnd && WindowOf(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) {
+  return hwnd && WindowOf(hwnd) != nullptr;
+}
 
-HWND GetDesktopWindow() { return User().desktop; }
+HWND GetDesktopWindow() {
+  return User().desktop;
+}
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return proc ? proc(hwnd, message, wParam, lParam) : 0;
@@ -63,10 +71,14 @@ LONG GetWindowLong(HWND hwnd, int offset) {
   Window* window = WindowOf(hwnd);
   if (!window) return 0;
   switch (offset) {
-    case GWL_WNDPROC: return LONG(reinterpret_cast<intptr_t>(window->proc));
-    case GWL_STYLE: return LONG(window->style);
-    case GWL_EXSTYLE: return LONG(window->exStyle);
-    default: return ExtraFits(window, offset, 4) ? LONG(int32_t(ReadExtra(window, offset, 4))) : 0;
+    case GWL_WNDPROC:
+      return LONG(reinterpret_cast<intptr_t>(window->proc));
+    case GWL_STYLE:
+      return LONG(window->style);
+    case GWL_EXSTYLE:
+      return LONG(window->exStyle);
+    default:
+      return ExtraFits(window, offset, 4) ? LONG(int32_t(ReadExtra(window, offset, 4))) : 0;
   }
 }
 
@@ -75,9 +87,15 @@ LONG SetWindowLong(HWND hwnd, int offset, LONG value) {
   if (!window) return 0;
   const LONG old = GetWindowLong(hwnd, offset);
   switch (offset) {
-    case GWL_WNDPROC: window->proc = reinterpret_cast<WNDPROC>(value); break;
-    case GWL_STYLE: window->style = DWORD(value); break;
-    case GWL_EXSTYLE: window->exStyle = DWORD(value); break;
+    case GWL_WNDPROC:
+      window->proc = reinterpret_cast<WNDPROC>(value);
+      break;
+    case GWL_STYLE:
+      window->style = DWORD(value);
+      break;
+    case GWL_EXSTYLE:
+      window->exStyle = DWORD(value);
+      break;
     default:
       if (!ExtraFits(window, offset, 4)) return 0;
       WriteExtra(window, offset, 4, uint32_t(value));
@@ -90,10 +108,14 @@ WORD GetWindowWord(HWND hwnd, int offset) {
   Window* window = WindowOf(hwnd);
   if (!window) return 0;
   switch (offset) {
-    case GWW_ID: return window->id;
-    case GWW_HINSTANCE: return window->instance;
-    case GWW_HWNDPARENT: return window->parent ? window->parent : window->owner;
-    default: return ExtraFits(window, offset, 2) ? WORD(ReadExtra(window, offset, 2)) : 0;
+    case GWW_ID:
+      return window->id;
+    case GWW_HINSTANCE:
+      return window->instance;
+    case GWW_HWNDPARENT:
+      return window->parent ? window->parent : window->owner;
+    default:
+      return ExtraFits(window, offset, 2) ? WORD(ReadExtra(window, offset, 2)) : 0;
   }
 }
 
@@ -102,8 +124,12 @@ WORD SetWindowWord(HWND hwnd, int offset, WORD value) {
   if (!window) return 0;
   const WORD old = GetWindowWord(hwnd, offset);
   switch (offset) {
-    case GWW_ID: window->id = value; break;
-    case GWW_HINSTANCE: window->instance = value; break;
+    case GWW_ID:
+      window->id = value;
+      break;
+    case GWW_HINSTANCE:
+      window->instance = value;
+      break;
     default:
       if (!ExtraFits(window, offset, 2)) return 0;
       WriteExtra(window, offset, 2, value);
@@ -125,7 +151,9 @@ HWND GetDlgItem(HWND dialog, int id) {
   return 0;
 }
 
-void SetWindowText(HWND hwnd, LPCSTR text) { SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
+void SetWindowText(HWND hwnd, LPCSTR text) {
+  SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
 
 int GetWindowText(HWND hwnd, LPSTR buffer, int bufferSize) {
   if (!buffer || bufferSize <= 0) return 0;
@@ -133,7 +161,9 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int bufferSize) {
   return int(SendMessage(hwnd, WM_GETTEXT, WPARAM(bufferSize), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int GetWindowTextLength(HWND hwnd) { return int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)); }
+int GetWindowTextLength(HWND hwnd) {
+  return int(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
+}
 
 HWND GetParent(HWND hwnd) {
   Window* window = WindowOf(hwnd);
@@ -144,7 +174,8 @@ HWND GetParent(HWND hwnd) {
 HWND SetParent(HWND child, HWND newParent) {
   Window* window = WindowOf(child);
   Window* parent = WindowOf(newParent);
-  if (!window || !parent || !window->IsChild() || parent == window || IsChild(child, newParent)) return 0;
+  if (!window || !parent || !window->IsChild() || parent == window || IsChild(child, newParent))
+    return 0;
   const HWND old = window->parent;
   const bool shown = IsShown(window);
   if (shown) InvalidateUncovered(window, window->rect);
@@ -164,17 +195,26 @@ HWND GetWindow(HWND hwnd, UINT relation) {
   const std::vector<HWND>& siblings = SiblingsOf(window);
   auto it = std::find(siblings.begin(), siblings.end(), hwnd);
   switch (relation) {
-    case GW_HWNDFIRST: return siblings.front();
-    case GW_HWNDLAST: return siblings.back();
-    case GW_HWNDNEXT: return it + 1 == siblings.end() ? 0 : *(it + 1);
-    case GW_HWNDPREV: return it == siblings.begin() ? 0 : *(it - 1);
-    default: return 0;
+    case GW_HWNDFIRST:
+      return siblings.front();
+    case GW_HWNDLAST:
+      return siblings.back();
+    case GW_HWNDNEXT:
+      return it + 1 == siblings.end() ? 0 : *(it + 1);
+    case GW_HWNDPREV:
+      return it == siblings.begin() ? 0 : *(it - 1);
+    default:
+      return 0;
   }
 }
 
-HWND GetTopWindow(HWND hwnd) { return GetWindow(hwnd ? hwnd : User().desktop, GW_CHILD); }
+HWND GetTopWindow(HWND hwnd) {
+  return GetWindow(hwnd ? hwnd : User().desktop, GW_CHILD);
+}
 
-HWND GetNextWindow(HWND hwnd, UINT relation) { return GetWindow(hwnd, relation); }
+HWND GetNextWindow(HWND hwnd, UINT relation) {
+  return GetWindow(hwnd, relation);
+}
 
 BOOL IsChild(HWND parent, HWND hwnd) {
   Window* window = WindowOf(hwnd);
@@ -238,8 +278,9 @@ HANDLE RemoveProp(HWND hwnd, LPCSTR name) {
   Window* window = WindowOf(hwnd);
   if (!window || !name) return 0;
   auto& properties = window->properties;
-  auto it = std::find_if(properties.begin(), properties.end(),
-                         [name](const WindowProperty& property) { return SameProperty(property, name); });
+  auto it =
+      std::find_if(properties.begin(), properties.end(),
+                   [name](const WindowProperty& property) { return SameProperty(property, name); });
   if (it == properties.end()) return 0;
   HANDLE data = it->data;
   properties.erase(it);

@@ -1,6 +1,6 @@
 // Window and client rectangles, coordinate conversions and finding windows by point.
-#include "user/NonClient.h"
 #include "pixels/Geometry.h"
+#include "user/NonClient.h"
 #include "user/UserState.h"
 
 using namespace w16;
@@ -30,7 +30,9 @@ Window* ShownChildAt(Window* parent, POINT screenPoint, bool skipHidden) {
 
 }  // namespace
 
-void GetWindowRect(HWND hwnd, LPRECT rect) { *rect = ScreenRectOf(hwnd); }
+void GetWindowRect(HWND hwnd, LPRECT rect) {
+  *rect = ScreenRectOf(hwnd);
+}
 
 void GetClientRect(HWND hwnd, LPRECT rect) {
   Window* window = WindowOf(hwnd);
@@ -91,4 +93,6 @@ void AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL, DWORD exStyle) {
   if (HasCaption(&probe)) rect->top -= GetSystemMetrics(SM_CYCAPTION) - 1;
 }
 
-void AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { AdjustWindowRectEx(rect, style, menu, 0); }
+void AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
+  AdjustWindowRectEx(rect, style, menu, 0);
+}

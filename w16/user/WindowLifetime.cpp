@@ -1,10 +1,10 @@
 // CreateWindow and DestroyWindow, with Windows' order of creation and destruction messages.
 #include <vector>
 
+#include "pixels/Geometry.h"
 #include "user/Activation.h"
 #include "user/MessageQueue.h"
 #include "user/Painting.h"
-#include "pixels/Geometry.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
 #include "user/WindowPos.h"
@@ -22,8 +22,9 @@ NativeRole NativeRoleOf(DWORD style) {
   return NativeRole::kMain;
 }
 
-
-bool IsOverlapped(DWORD style) { return !(style & (WS_POPUP | WS_CHILD)); }
+bool IsOverlapped(DWORD style) {
+  return !(style & (WS_POPUP | WS_CHILD));
+}
 
 // Where a top-level window given CW_USEDEFAULT goes: cascaded from the top left corner,
 // three quarters of the screen in size.
@@ -104,8 +105,8 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
                         instance, param);
 }
 
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
-                    int y, int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
                     LPVOID param) {
   User();
   WindowClass* windowClass = FindWindowClass(className);
@@ -143,9 +144,18 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     SiblingsOf(window).push_back(hwnd);
   }
 
-  CREATESTRUCT create{param,      instance,          menuOrId,           parent,
-                      Height(window->rect), Width(window->rect), window->rect.top, window->rect.left,
-                      LONG(style), windowName, className, exStyle};
+  CREATESTRUCT create{param,
+                      instance,
+                      menuOrId,
+                      parent,
+                      Height(window->rect),
+                      Width(window->rect),
+                      window->rect.top,
+                      window->rect.left,
+                      LONG(style),
+                      windowName,
+                      className,
+                      exStyle};
   if (window->IsTopLevel()) {
     MINMAXINFO info = DefaultMinMaxInfo();
     Send(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));

@@ -1,9 +1,9 @@
 // SetWindowPos and what is built on it: moving, sizing, stacking, showing and hiding.
 #include "user/WindowPos.h"
 
+#include "pixels/Geometry.h"
 #include "user/Activation.h"
 #include "user/Painting.h"
-#include "pixels/Geometry.h"
 #include "user/RemoteWindow.h"
 #include "user/UserState.h"
 #include "user/WindowProcCall.h"
@@ -17,7 +17,8 @@ namespace {
 // created at a default size and sized before it shows never holds a surface of that size.
 void FitSurface(Window* window) {
   const int width = std::max(1, Width(window->rect)), height = std::max(1, Height(window->rect));
-  if (window->surface->Width() != width || window->surface->Height() != height) window->surface->Resize(width, height);
+  if (window->surface->Width() != width || window->surface->Height() != height)
+    window->surface->Resize(width, height);
 }
 
 void ApplyGeometry(Window* window, const RECT& rect, const RECT& client) {
@@ -50,7 +51,8 @@ RECT IconSlot(const Window* window) {
   int slot = 0;
   for (HWND hwnd : TopLevelWindows())
     if (Window* other = WindowOf(hwnd); other != window && other->Iconic()) ++slot;
-  const int spacingX = GetSystemMetrics(SM_CXICONSPACING), spacingY = GetSystemMetrics(SM_CYICONSPACING);
+  const int spacingX = GetSystemMetrics(SM_CXICONSPACING),
+            spacingY = GetSystemMetrics(SM_CYICONSPACING);
   const int cx = GetSystemMetrics(SM_CXICON), cy = GetSystemMetrics(SM_CYICON);
   const int x = screen.left + slot * spacingX + (spacingX - cx) / 2;
   const int y = screen.bottom - spacingY + (spacingY - cy) / 2;
@@ -133,7 +135,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     if (!(window = WindowOf(hwnd))) return FALSE;
     ApplyGeometry(window, rect, params.rgrc[0]);
   } else if (moved) {
-    ApplyGeometry(window, rect, Offset(window->client, rect.left - oldRect.left, rect.top - oldRect.top));
+    ApplyGeometry(window, rect,
+                  Offset(window->client, rect.left - oldRect.left, rect.top - oldRect.top));
   }
 
   if (!(pos.flags & SWP_NOZORDER)) PlaceInZOrder(window, pos.hwndInsertAfter);
@@ -189,12 +192,19 @@ BOOL ShowWindow(HWND hwnd, int command) {
       MinimizeWindow(window);
       activate = activate && command == SW_SHOWMINIMIZED;
       break;
-    case SW_SHOWMAXIMIZED: MaximizeWindow(window); break;
+    case SW_SHOWMAXIMIZED:
+      MaximizeWindow(window);
+      break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE: RestoreWindow(window); break;
+    case SW_RESTORE:
+      RestoreWindow(window);
+      break;
     case SW_SHOWNA:
-    case SW_SHOWNOACTIVATE: activate = false; break;
-    default: break;
+    case SW_SHOWNOACTIVATE:
+      activate = false;
+      break;
+    default:
+      break;
   }
   if (!(window = WindowOf(hwnd))) return wasVisible;
   if (!wasVisible) {

@@ -15,7 +15,9 @@ int depth = 0;
 
 }  // namespace
 
-void SetMessageHook(std::function<void(const HookedMessage&)> hook) { Hook() = std::move(hook); }
+void SetMessageHook(std::function<void(const HookedMessage&)> hook) {
+  Hook() = std::move(hook);
+}
 
 LRESULT CallWindow(Window* window, UINT message, WPARAM wParam, LPARAM lParam, bool posted) {
   if (Hook()) Hook()(HookedMessage{window->hwnd, message, wParam, lParam, posted, depth});

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "user/NonClient.h"
 #include "pixels/Geometry.h"
+#include "user/NonClient.h"
 #include "user/ScrollBarControl.h"
 #include "user/ScrollBarTracker.h"
 #include "user/UserState.h"

@@ -59,7 +59,9 @@ bool IsAtTopOfGroup(Window* window) {
   return false;
 }
 
-void RemoveFromZOrder(Window* window) { std::erase(SiblingsOf(window), window->hwnd); }
+void RemoveFromZOrder(Window* window) {
+  std::erase(SiblingsOf(window), window->hwnd);
+}
 
 void PlaceInZOrder(Window* window, HWND insertAfter) {
   std::vector<HWND>& list = SiblingsOf(window);
@@ -71,10 +73,12 @@ void PlaceInZOrder(Window* window, HWND insertAfter) {
   auto position = list.begin();
   if (insertAfter == HWND_BOTTOM) {
     position = list.end();
-  } else if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
+  } else if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST ||
+             insertAfter == HWND_NOTOPMOST) {
     // Top of its own group: below the topmost windows unless it is one.
     if (window->IsTopLevel() && !IsTopmost(window))
-      position = std::find_if(list.begin(), list.end(), [](HWND hwnd) { return !IsTopmost(WindowOf(hwnd)); });
+      position = std::find_if(list.begin(), list.end(),
+                              [](HWND hwnd) { return !IsTopmost(WindowOf(hwnd)); });
   } else {
     auto after = std::find(list.begin(), list.end(), insertAfter);
     position = after == list.end() ? list.begin() : after + 1;
@@ -83,7 +87,8 @@ void PlaceInZOrder(Window* window, HWND insertAfter) {
   if (window->IsTopLevel()) {
     NormalizeTopLevels();
     SyncStacking();
-    const bool toTop = insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST;
+    const bool toTop =
+        insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST;
     if (toTop && window->surface) Screen().RaiseNative(window->hwnd);
   }
 }

@@ -125,9 +125,9 @@ TEST_F(GetOpenFileNameTest, ListsTheFilterSortedWithoutDotFilesAndTheTypeComboCh
                  },
                  [&](HWND dialog) {
                    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, w16::kFileTypeCombo));
-                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
-                             (std::vector<std::string>{"A.EXE", "b.exe", "c.com", "notes.txt",
-                                                       "prog"}));
+                   EXPECT_EQ(
+                       ListItems(dialog, w16::kFileList),
+                       (std::vector<std::string>{"A.EXE", "b.exe", "c.com", "notes.txt", "prog"}));
                    EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "*.*");
                    Key(VK_ESCAPE);
                  }});
@@ -238,8 +238,8 @@ TEST_F(GetOpenFileNameTest, TheDefaultExtension) {
     const char* typed;
     const char* chosen;  // the name returned
   } cases[] = {
-      {"exe", "b", "b.exe"},    // appended
-      {"*", "prog", "prog"},    // a file without an extension is taken as it is
+      {"exe", "b", "b.exe"},  // appended
+      {"*", "prog", "prog"},  // a file without an extension is taken as it is
       {"exe", "prog", "prog"},
   };
   for (const Case& c : cases) {

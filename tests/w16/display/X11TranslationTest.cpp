@@ -100,11 +100,11 @@ TEST(X11Keys, TextAnInputMethodTypedIsOneCharacterOfTheCodePage) {
       {"\xC5\x93", '\x9C'},      // œ
       {"\xC2\xA0", '\xA0'},      // no-break space
       {"\xC2\x80", 0},           // a control character of Latin-1
-      {"\xE4\xB8\xAD", 0},        // a character the code page lacks
+      {"\xE4\xB8\xAD", 0},       // a character the code page lacks
       {"\r", 0},
       {"\x7F", 0},
-      {"ab", 0},                  // longer text
-      {"\xC3", 0},                // cut off
+      {"ab", 0},    // longer text
+      {"\xC3", 0},  // cut off
       {"", 0},
   };
   for (const auto& [text, character] : cases) {
@@ -115,8 +115,10 @@ TEST(X11Keys, TextAnInputMethodTypedIsOneCharacterOfTheCodePage) {
 
 TEST(X11Selections, TextsConvertBetweenUtf8AndLatin1) {
   EXPECT_EQ(Latin1OfUtf8("caf\xC3\xA9 \xC3\xBF"), "caf\xE9 \xFF");
-  EXPECT_EQ(Latin1OfUtf8("\xE2\x82\xAC" "5"), "?5");      // the euro sign is not in Latin-1
-  EXPECT_EQ(Latin1OfUtf8("x\xC3"), "x?");               // a cut-off sequence
+  EXPECT_EQ(Latin1OfUtf8("\xE2\x82\xAC"
+                         "5"),
+            "?5");                         // the euro sign is not in Latin-1
+  EXPECT_EQ(Latin1OfUtf8("x\xC3"), "x?");  // a cut-off sequence
   EXPECT_EQ(Utf8OfLatin1("caf\xE9"), "caf\xC3\xA9");
   EXPECT_EQ(Utf8OfLatin1(Latin1OfUtf8("plain")), "plain");
 }

@@ -6,8 +6,8 @@
 
 #include <ostream>
 
-#include "gdi/Region.h"
 #include <w16/surface.h>
+#include "gdi/Region.h"
 #include "gdi/SurfaceDC.h"
 
 inline bool operator==(const RECT& a, const RECT& b) {

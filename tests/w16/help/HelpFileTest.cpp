@@ -50,7 +50,7 @@ TEST(HelpFileTest, ReadsTopicsParagraphsAndContexts) {
                                                {true, "another item .dotted line"}};
   EXPECT_EQ(file.Topics()[0].paragraphs, expected);
   EXPECT_EQ(file.Topics()[1].title, "The second one");
-  EXPECT_EQ(file.ContentsIndex(), 0u);  // the first topic without .contents
+  EXPECT_EQ(file.ContentsIndex(), 0u);     // the first topic without .contents
   EXPECT_EQ(file.TopicForContext(7), 1u);  // ids compare ignoring case, before or after
   EXPECT_FALSE(file.TopicForContext(1).has_value());
   EXPECT_EQ(file.TopicById("first"), 0u);
@@ -119,15 +119,21 @@ TEST(HelpFileTest, ProgramHelpFileCoversEveryCommandAndDialog) {
   EXPECT_EQ(file.Topics()[file.ContentsIndex()].title, "Pelmora Help Contents");
 
   // Every command of the menus and every dialog has a topic of its own.
-  const std::vector<std::string> subjects = {
-      "button bar", "Starting a program", "running programs", "Moving and deleting buttons",
-      "dropping files", "system menu", "Help command", "Options dialog", "Buttons dialog",
-      "Always on top", "About Pelmora", "Move command", "Close command", "Switch To",
-      "context menu", "description line", "Properties dialog", "Run dialog", "Exit Windows",
-      "Copy item from Program Manager", "Change Icon"};
+  const std::vector<std::string> subjects = {"button bar",        "Starting a program",
+                                             "running programs",  "Moving and deleting buttons",
+                                             "dropping files",    "system menu",
+                                             "Help command",      "Options dialog",
+                                             "Buttons dialog",    "Always on top",
+                                             "About Pelmora",     "Move command",
+                                             "Close command",     "Switch To",
+                                             "context menu",      "description line",
+                                             "Properties dialog", "Run dialog",
+                                             "Exit Windows",      "Copy item from Program Manager",
+                                             "Change Icon"};
   for (const std::string& subject : subjects) {
     bool found = false;
-    for (const auto& topic : file.Topics()) found = found || topic.title.find(subject) != std::string::npos;
+    for (const auto& topic : file.Topics())
+      found = found || topic.title.find(subject) != std::string::npos;
     EXPECT_TRUE(found) << subject;
   }
   // Plain ASCII, so that it shows the same under any code page.

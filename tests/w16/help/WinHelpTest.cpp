@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include <w16/headless.h>
 #include <w16/surface.h>
 #include "help/HelpViewer.h"
 #include "kernel/DosPath.h"
 #include "kernel/ProgramName.h"
+#include "support/ControlsTestSupport.h"
 #include "support/TempDir.h"
 #include "support/UserTestKit.h"
-#include "support/ControlsTestSupport.h"
 
 namespace {
 
@@ -68,12 +68,14 @@ POINT ScreenPoint(HWND hwnd, POINT client) {
   return client;
 }
 
-POINT Middle(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+POINT Middle(const RECT& rect) {
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
 
 // Every test ends with its help windows closed, as a program does when it quits help, so
 // no viewer outlives the window system at exit.
 class WinHelpTest : public testing::Test {
-protected:
+ protected:
   void TearDown() override {
     for (HWND hwnd = GetWindow(GetDesktopWindow(), GW_CHILD); hwnd;) {
       const HWND next = GetWindow(hwnd, GW_HWNDNEXT);
@@ -309,12 +311,14 @@ TEST_F(WinHelpTest, ALongTopicScrollsByKeysAndScrollBar) {
   Click(ScreenPoint(hwnd, POINT{(rect.left + rect.right) / 2, rect.bottom - 3}));
   Pump();
   EXPECT_EQ(bar.Pos(), line);
-  Click(ScreenPoint(hwnd, POINT{(rect.left + rect.right) / 2, rect.bottom - GetSystemMetrics(SM_CYVSCROLL) - 3}));
+  Click(ScreenPoint(
+      hwnd, POINT{(rect.left + rect.right) / 2, rect.bottom - GetSystemMetrics(SM_CYVSCROLL) - 3}));
   Pump();
   EXPECT_EQ(bar.Pos(), line + bar.Page() - line);
   Key(VK_HOME);
   Pump();
-  const POINT thumb = ScreenPoint(hwnd, POINT{(rect.left + rect.right) / 2, rect.top + GetSystemMetrics(SM_CYVSCROLL) + 3});
+  const POINT thumb = ScreenPoint(
+      hwnd, POINT{(rect.left + rect.right) / 2, rect.top + GetSystemMetrics(SM_CYVSCROLL) + 3});
   controls_test::MouseDown(thumb);
   controls_test::MouseMove(POINT{thumb.x, thumb.y + 2000});
   controls_test::MouseUp(POINT{thumb.x, thumb.y + 2000});
@@ -345,10 +349,12 @@ TEST_F(WinHelpTest, DrawsWhiteTextPanesAndAGreyMessageLine) {
   const uint32_t window = testkit::Argb(GetSysColor(COLOR_WINDOW));
   EXPECT_EQ(pixel(POINT{client.right - 30, client.bottom / 2}), window);  // text pane
   EXPECT_EQ(pixel(POINT{3, client.bottom / 2}), window);                  // topic list
-  EXPECT_EQ(pixel(POINT{client.right - 3, client.bottom - 2}), testkit::Argb(GetSysColor(COLOR_BTNFACE)));
+  EXPECT_EQ(pixel(POINT{client.right - 3, client.bottom - 2}),
+            testkit::Argb(GetSysColor(COLOR_BTNFACE)));
   // The selected entry of the list shows in the highlight colour.
   const RECT entry = viewer->TopicEntryRect(viewer->CurrentTopic());
-  EXPECT_EQ(pixel(POINT{entry.right - 2, entry.top + 1}), testkit::Argb(GetSysColor(COLOR_HIGHLIGHT)));
+  EXPECT_EQ(pixel(POINT{entry.right - 2, entry.top + 1}),
+            testkit::Argb(GetSysColor(COLOR_HIGHLIGHT)));
 }
 
 }  // namespace

@@ -23,19 +23,18 @@ TEST_P(CommandLineParts, ProgramIsQuotedOrFirstBlankSeparatedWord) {
   EXPECT_EQ(line.ArgumentText(), GetParam().argumentText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineParts,
-                         testing::Values(LineCase{"", "", ""}, LineCase{"    ", "", ""},
-                                         LineCase{"NOTEPAD.EXE", "NOTEPAD.EXE", ""},
-                                         LineCase{"NOTEPAD.EXE README.TXT", "NOTEPAD.EXE",
-                                                  "README.TXT"},
-                                         LineCase{"  xterm   -e  top  ", "xterm", "-e  top"},
-                                         LineCase{"C:\\WINDOWS\\WRITE.EXE My Letter.WRI",
-                                                  "C:\\WINDOWS\\WRITE.EXE", "My Letter.WRI"},
-                                         // Only the space separates: a tab belongs to the word.
-                                         LineCase{"prog\targ next", "prog\targ", "next"},
-                                         // A leading quoted program may hold blanks.
-                                         LineCase{"\"my prog\" x", "my prog", "x"},
-                                         LineCase{" \"a b\"", "a b", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineParts,
+    testing::Values(LineCase{"", "", ""}, LineCase{"    ", "", ""},
+                    LineCase{"NOTEPAD.EXE", "NOTEPAD.EXE", ""},
+                    LineCase{"NOTEPAD.EXE README.TXT", "NOTEPAD.EXE", "README.TXT"},
+                    LineCase{"  xterm   -e  top  ", "xterm", "-e  top"},
+                    LineCase{"C:\\WINDOWS\\WRITE.EXE My Letter.WRI", "C:\\WINDOWS\\WRITE.EXE",
+                             "My Letter.WRI"},
+                    // Only the space separates: a tab belongs to the word.
+                    LineCase{"prog\targ next", "prog\targ", "next"},
+                    // A leading quoted program may hold blanks.
+                    LineCase{"\"my prog\" x", "my prog", "x"}, LineCase{" \"a b\"", "a b", ""}));
 
 struct SplitCase {
   const char* text;

@@ -121,7 +121,8 @@ TEST_F(DosPathTest, NamesInAnotherCaseFollowChangesToTheDirectory) {
 
   WriteText(directory + "/BETA", "b");
   age(10);
-  EXPECT_EQ(UnixPathFromDos("D:\\CASED\\beta"), directory + "/beta") << "two names match: none is guessed";
+  EXPECT_EQ(UnixPathFromDos("D:\\CASED\\beta"), directory + "/beta")
+      << "two names match: none is guessed";
 }
 
 TEST_F(DosPathTest, PresentsUnixPathsInDosForm) {

@@ -1,9 +1,9 @@
 #include <w16/kernel/task.h>
 
+#include <w16/hooks.h>
 #include "kernel/DosPath.h"
 #include "kernel/ModuleLookup.h"
 #include "kernel/ProcessHandle.h"
-#include <w16/hooks.h>
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 

@@ -22,7 +22,9 @@ namespace {
 
 const std::string kProbe = std::string(TEST_HELPER_DIR) + "/instance_probe";
 
-std::string PrivateDirectory() { return std::string(std::getenv("XDG_RUNTIME_DIR")) + "/w16"; }
+std::string PrivateDirectory() {
+  return std::string(std::getenv("XDG_RUNTIME_DIR")) + "/w16";
+}
 
 bool Exists(const std::string& path) {
   struct stat info;
@@ -84,7 +86,9 @@ TEST(InstanceRegistrationTest, ASocketLeftByACrashDoesNotBlockTheNextStart) {
 
 TEST(InstanceRegistrationTest, OfSimultaneousStartsExactlyOneIsFirst) {
   std::vector<std::unique_ptr<PipedHelper>> starts;
-  for (int i = 0; i < 6; ++i) starts.push_back(std::make_unique<PipedHelper>(kProbe, std::vector<std::string>{"hold", "RACE"}));
+  for (int i = 0; i < 6; ++i)
+    starts.push_back(
+        std::make_unique<PipedHelper>(kProbe, std::vector<std::string>{"hold", "RACE"}));
   int firsts = 0, seconds = 0;
   for (auto& start : starts) {
     const std::string role = start->ReadLine();

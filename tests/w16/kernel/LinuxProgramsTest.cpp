@@ -34,7 +34,12 @@ class LinuxProgramsTest : public testing::Test {
     Write("My Apps/deep dir/run", "#!/bin/sh\nexec " + kHelper + " deep \"$@\"\n", 0755);
     Write("My", "a document named like the first word\n", 0644);
     Write("notes.txt", "executable bit, but a document\n", 0755);
-    Write("bin-elf", std::string("\x7f" "ELF", 4) + "rest", 0644);
+    Write("bin-elf",
+          std::string("\x7f"
+                      "ELF",
+                      4) +
+              "rest",
+          0644);
     Write("prog.BAT", "echo\n", 0644);
     Write("entry.desktop",
           "[Desktop Entry]\nType=Application\nName=Entry\nExec=" + kHelper +
@@ -73,9 +78,9 @@ TEST_F(LinuxProgramsTest, ProgramFilesAreElfScriptsDesktopEntriesAndDosPrograms)
     std::string path;
     bool program;
   } cases[] = {
-      {At("My Apps/tool.sh"), true},  {At("bin-elf"), true},   {At("prog.BAT"), true},
-      {At("entry.desktop"), true},    {At("notes.txt"), false}, {At("My"), false},
-      {At("My Apps"), false},         {At("missing"), false},   {kHelper, true},
+      {At("My Apps/tool.sh"), true}, {At("bin-elf"), true},    {At("prog.BAT"), true},
+      {At("entry.desktop"), true},   {At("notes.txt"), false}, {At("My"), false},
+      {At("My Apps"), false},        {At("missing"), false},   {kHelper, true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsProgramFile(c.path.c_str()) != 0, c.program) << c.path;
 }
@@ -94,7 +99,8 @@ TEST_F(LinuxProgramsTest, CommandLineProgramIsQuotedOrTheShortestRunOfWordsNamin
       // No run of words names a program: the first word, as written.
       {At("nothing here") + " at all", At("nothing")},
       // The DOS form of the same path.
-      {w16::DosPathFromUnix(At("My Apps/tool.sh")) + " x", w16::DosPathFromUnix(At("My Apps/tool.sh"))},
+      {w16::DosPathFromUnix(At("My Apps/tool.sh")) + " x",
+       w16::DosPathFromUnix(At("My Apps/tool.sh"))},
   };
   for (const auto& c : cases) {
     char program[512];

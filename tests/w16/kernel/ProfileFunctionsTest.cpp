@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FileText.h"
 #include <sys/stat.h>
 #include <unistd.h>
+#include "support/FileText.h"
 
 #include <cstring>
 #include <filesystem>

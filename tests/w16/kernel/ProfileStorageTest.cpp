@@ -7,11 +7,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
-#include "support/FileText.h"
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "support/FileText.h"
 
 #include <chrono>
 #include <filesystem>

@@ -32,7 +32,9 @@ class OwnCacheDirectory {
  public:
   OwnCacheDirectory() { setenv("XDG_CACHE_HOME", (cache_.Path() / "cache").c_str(), 1); }
   ~OwnCacheDirectory() { unsetenv("XDG_CACHE_HOME"); }
-  std::string Fallback() const { return (cache_.Path() / "cache" / ("w16-" + HostName())).string(); }
+  std::string Fallback() const {
+    return (cache_.Path() / "cache" / ("w16-" + HostName())).string();
+  }
   const fs::path& Home() const { return cache_.Path(); }
 
  private:
@@ -119,30 +121,36 @@ TEST(RuntimeDirectoryTest, AnotherUserCannotTakeTheFolder) {
   fs::remove_all(squatted);
 
   // The other user makes the old /tmp name and the user's cache folder, open to all.
-  ASSERT_EQ(RunAs(kOther, [&] {
-              return mkdir(squatted.c_str(), 0777) == 0 && chmod(squatted.c_str(), 0777) == 0 &&
-                             mkdir((cache.Home() / "cache").c_str(), 0777) == 0 &&
-                             chmod((cache.Home() / "cache").c_str(), 0777) == 0 &&
-                             mkdir(cache.Fallback().c_str(), 0777) == 0
-                         ? 0
-                         : 1;
-            }),
+  ASSERT_EQ(RunAs(kOther,
+                  [&] {
+                    return mkdir(squatted.c_str(), 0777) == 0 &&
+                                   chmod(squatted.c_str(), 0777) == 0 &&
+                                   mkdir((cache.Home() / "cache").c_str(), 0777) == 0 &&
+                                   chmod((cache.Home() / "cache").c_str(), 0777) == 0 &&
+                                   mkdir(cache.Fallback().c_str(), 0777) == 0
+                               ? 0
+                               : 1;
+                  }),
             0);
-  EXPECT_EQ(RunAs(kUser, [&] {
-              std::string error;
-              return w16::PrivateRuntimeDirectory(&error).empty() &&
-                             error.find("another user") != std::string::npos
-                         ? 0
-                         : 1;
-            }),
-            0) << "the folder someone else made is refused";
+  EXPECT_EQ(RunAs(kUser,
+                  [&] {
+                    std::string error;
+                    return w16::PrivateRuntimeDirectory(&error).empty() &&
+                                   error.find("another user") != std::string::npos
+                               ? 0
+                               : 1;
+                  }),
+            0)
+      << "the folder someone else made is refused";
 
   fs::remove_all(cache.Fallback());
-  EXPECT_EQ(RunAs(kUser, [&] {
-              std::string error;
-              return w16::PrivateRuntimeDirectory(&error) == cache.Fallback() ? 0 : 1;
-            }),
-            0) << "the user's own folder in the cache directory";
+  EXPECT_EQ(RunAs(kUser,
+                  [&] {
+                    std::string error;
+                    return w16::PrivateRuntimeDirectory(&error) == cache.Fallback() ? 0 : 1;
+                  }),
+            0)
+      << "the user's own folder in the cache directory";
   struct stat info {};
   ASSERT_EQ(lstat(cache.Fallback().c_str(), &info), 0);
   EXPECT_EQ(info.st_uid, kUser);

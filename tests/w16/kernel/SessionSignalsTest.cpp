@@ -26,7 +26,7 @@ void PreviousHandler(int) {
 }
 
 TEST(SessionSignalsTest, ASignalBeforeStartWaitsForTheThreadAndEachLaterOneIsSeen) {
-  struct sigaction previous{};
+  struct sigaction previous {};
   previous.sa_handler = PreviousHandler;
   sigemptyset(&previous.sa_mask);
   sigaction(SIGTERM, &previous, nullptr);
@@ -47,12 +47,14 @@ TEST(SessionSignalsTest, ASignalBeforeStartWaitsForTheThreadAndEachLaterOneIsSee
 }
 
 TEST(SessionSignalsTest, NeverStartedItStillPutsBackTheHandlers) {
-  struct sigaction previous{};
+  struct sigaction previous {};
   previous.sa_handler = PreviousHandler;
   sigemptyset(&previous.sa_mask);
   sigaction(SIGHUP, &previous, nullptr);
   const int before = previousHandlerCalls.load();
-  { w16::SessionSignals signals([] {}); }
+  {
+    w16::SessionSignals signals([] {});
+  }
   raise(SIGHUP);
   EXPECT_EQ(previousHandlerCalls.load(), before + 1);
   signal(SIGHUP, SIG_DFL);

@@ -37,22 +37,27 @@ constexpr const char* kEntryFile = "<entry>";  // the command line is the entry'
 TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
   const struct Case {
     std::string keys;
-    const char* group;        // nullptr: left out
+    const char* group;  // nullptr: left out
     const char* title;
     const char* commandLine;  // kEntryFile: the entry's own DOS path
     const char* directory;
   } cases[] = {
       // Groups by the first main category.
-      {"Name=Pad\nExec=pad %F\nCategories=GTK;Utility;TextEditor;\n", "Accessories", "Pad", "pad", ""},
+      {"Name=Pad\nExec=pad %F\nCategories=GTK;Utility;TextEditor;\n", "Accessories", "Pad", "pad",
+       ""},
       {"Name=Paint\nExec=paint\nCategories=Graphics;Utility;\n", "Graphics", "Paint", "paint", ""},
       {"Name=Web\nExec=web %u\nCategories=Network;WebBrowser;\n", "Internet", "Web", "web", ""},
       {"Name=Sheet\nExec=sheet\nCategories=Office;\n", "Office", "Sheet", "sheet", ""},
       {"Name=IDE\nExec=ide\nCategories=Development;IDE;\n", "Programming", "IDE", "ide", ""},
-      {"Name=Player\nExec=player\nCategories=Audio;AudioVideo;Player;\n", "Sound & Video", "Player", "player", ""},
-      {"Name=Top\nExec=top-gui\nCategories=System;Monitor;\n", "System Tools", "Top", "top-gui", ""},
-      {"Name=Atlas\nExec=atlas\nCategories=Science;Geography;\n", "Education", "Atlas", "atlas", ""},
+      {"Name=Player\nExec=player\nCategories=Audio;AudioVideo;Player;\n", "Sound & Video", "Player",
+       "player", ""},
+      {"Name=Top\nExec=top-gui\nCategories=System;Monitor;\n", "System Tools", "Top", "top-gui",
+       ""},
+      {"Name=Atlas\nExec=atlas\nCategories=Science;Geography;\n", "Education", "Atlas", "atlas",
+       ""},
       {"Name=Mines\nExec=mines\nCategories=Game;LogicGame;\n", "Games", "Mines", "mines", ""},
-      {"Name=Mouse\nExec=mouse-prefs\nCategories=Settings;HardwareSettings;\n", "Settings", "Mouse", "mouse-prefs", ""},
+      {"Name=Mouse\nExec=mouse-prefs\nCategories=Settings;HardwareSettings;\n", "Settings", "Mouse",
+       "mouse-prefs", ""},
       {"Name=Odd\nExec=odd\nCategories=X-Vendor;\n", "Other", "Odd", "odd", ""},
       {"Name=Bare\nExec=bare\n", "Other", "Bare", "bare", ""},
       // Left out.
@@ -70,9 +75,16 @@ TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
       {"Name=I\nExec=i\nTryExec=installed-tool\n", "Other", "I", "i", ""},
       {"Name=F\nExec=f\nNotShowIn=KDE;\n", "Other", "F", "f", ""},
       // The title: in the user's language, in the program's text, without double quotes.
-      {"Name=Viewer\nName[de]=Betrachter\nName[fr]=Visionneuse\nExec=v\n", "Other", "Betrachter", "v", ""},
-      {"Name=Cafe\nName[de]=Caf\xC3\xA9 \xE2\x80\x9C" "Bohne\xE2\x80\x9D\nExec=c\n", "Other", "Caf\xE9 \x93" "Bohne\x94", "c", ""},
-      {"Name=Clock\nName[de]=\xE6\x99\x82\xE8\xA8\x88\nExec=clock\n", "Other", "Clock", "clock", ""},
+      {"Name=Viewer\nName[de]=Betrachter\nName[fr]=Visionneuse\nExec=v\n", "Other", "Betrachter",
+       "v", ""},
+      {"Name=Cafe\nName[de]=Caf\xC3\xA9 \xE2\x80\x9C"
+       "Bohne\xE2\x80\x9D\nExec=c\n",
+       "Other",
+       "Caf\xE9 \x93"
+       "Bohne\x94",
+       "c", ""},
+      {"Name=Clock\nName[de]=\xE6\x99\x82\xE8\xA8\x88\nExec=clock\n", "Other", "Clock", "clock",
+       ""},
       {"Name=\xE6\x99\x82\xE8\xA8\x88\nExec=clock\n", "Other", "??", "clock", ""},
       {"Name=The \"Best\" Tool\nExec=best\n", "Other", "The 'Best' Tool", "best", ""},
       // The command line: field codes removed, quoting resolved, the entry itself when WinExec
@@ -92,7 +104,8 @@ TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
     SCOPED_TRACE(c.keys);
     MenuFixture fresh;
     fresh.Entry("system", "app.desktop", c.keys);
-    const ApplicationMenu read(Applications({fresh.UserDir(), fresh.SystemDir()}), {"Budgie", "GNOME"});
+    const ApplicationMenu read(Applications({fresh.UserDir(), fresh.SystemDir()}),
+                               {"Budgie", "GNOME"});
     if (c.group == nullptr) {
       EXPECT_TRUE(read.Groups().empty());
       continue;
@@ -102,7 +115,8 @@ TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
     EXPECT_EQ(only->group, c.group);
     EXPECT_EQ(only->item.title, c.title);
     const std::string entryFile = fresh.DosOf("system", "app.desktop");
-    EXPECT_EQ(only->item.commandLine, std::string(c.commandLine) == kEntryFile ? entryFile : c.commandLine);
+    EXPECT_EQ(only->item.commandLine,
+              std::string(c.commandLine) == kEntryFile ? entryFile : c.commandLine);
     EXPECT_EQ(only->item.directory, c.directory);
     EXPECT_EQ(only->item.iconFile, entryFile);
   }
@@ -125,7 +139,8 @@ TEST_F(ApplicationMenuTest, AUserEntryHidesTheSystemEntryOfItsId) {
 
 TEST_F(ApplicationMenuTest, AnItemTooLongForTheProgramIsLeftOutNotCut) {
   menu.Entry("system", std::string(120, 'd') + "/app.desktop", "Name=Deep\nExec=\"/opt/A B/x\"\n");
-  menu.Entry("system", "short.desktop", "Name=Short\nExec=x\nPath=/" + std::string(130, 'p') + "\n");
+  menu.Entry("system", "short.desktop",
+             "Name=Short\nExec=x\nPath=/" + std::string(130, 'p') + "\n");
   menu.Entry("system", "fits.desktop", "Name=" + std::string(60, 'n') + "\nExec=x\n");
   const ApplicationMenu read = Menu();
   ASSERT_EQ(read.Groups().size(), 1u);
@@ -143,8 +158,11 @@ TEST_F(ApplicationMenuTest, GroupsAndItemsAreSortedAndAnswerInTheirTextFormat) {
   EXPECT_EQ(read.Find("Nothing"), nullptr);
   EXPECT_EQ(w16::GroupText(*read.Find("accessories"), "C:\\menu"),
             "\"Accessories\",C:\\menu,2,1\r\n"
-            "\"Alpha\",\"a --x\",C:\\srv," + menu.DosOf("system", "a.desktop") + ",16,8,0,0,0\r\n"
-            "\"beta\",\"b\",," + menu.DosOf("system", "b.desktop") + ",96,8,0,0,0\r\n");
+            "\"Alpha\",\"a --x\",C:\\srv," +
+                menu.DosOf("system", "a.desktop") +
+                ",16,8,0,0,0\r\n"
+                "\"beta\",\"b\",," +
+                menu.DosOf("system", "b.desktop") + ",96,8,0,0,0\r\n");
 }
 
 }  // namespace

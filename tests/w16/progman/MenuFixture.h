@@ -31,7 +31,8 @@ class MenuFixture {
   }
 
   // Writes an application's entry: "user" or "system", its file name, the keys after Type.
-  std::string Entry(const std::string& where, const std::string& file, const std::string& keys) const {
+  std::string Entry(const std::string& where, const std::string& file,
+                    const std::string& keys) const {
     const std::string path = dir_ / (where + "/applications/" + file);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path) << "[Desktop Entry]\nType=Application\n" << keys;

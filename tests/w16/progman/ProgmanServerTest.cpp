@@ -51,7 +51,8 @@ LRESULT CALLBACK ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       const HGLOBAL block = LOWORD(lParam);
       const auto* data = static_cast<const DDEDATA*>(GlobalLock(block));
       seen.data.push_back(reinterpret_cast<const char*>(data->Value));
-      seen.releasedResponses &= data->fResponse && data->fRelease && !data->fAckReq && data->cfFormat == CF_TEXT;
+      seen.releasedResponses &=
+          data->fResponse && data->fRelease && !data->fAckReq && data->cfFormat == CF_TEXT;
       GlobalUnlock(block);
       EXPECT_EQ(GlobalFree(block), 0);
       GlobalDeleteAtom(HIWORD(lParam));
@@ -78,7 +79,9 @@ class ProgmanServerTest : public testing::Test {
     w16::ServeProgramManager();
   }
 
-  static HWND Client() { return CreateWindow("ProgmanTestClient", "", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, nullptr); }
+  static HWND Client() {
+    return CreateWindow("ProgmanTestClient", "", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, nullptr);
+  }
 
   // Broadcasts an initiate from the client; 0 for "any".
   static void Initiate(HWND client, const char* service, const char* topic) {
@@ -99,7 +102,8 @@ class ProgmanServerTest : public testing::Test {
   }
 
   static void Request(HWND server, HWND client, const char* item, UINT format = CF_TEXT) {
-    ASSERT_TRUE(PostMessage(server, WM_DDE_REQUEST, client, MAKELPARAM(format, GlobalAddAtom(item))));
+    ASSERT_TRUE(
+        PostMessage(server, WM_DDE_REQUEST, client, MAKELPARAM(format, GlobalAddAtom(item))));
     testkit::Pump();
   }
 
@@ -128,7 +132,8 @@ TEST_F(ProgmanServerTest, AnswersItsServiceAndTopicOrAny) {
       {"PROGMAN", nullptr, true},   {"PROGMAN", "System", false}, {"Shell", "PROGMAN", false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.service ? c.service : "(any)") + "/" + (c.topic ? c.topic : "(any)"));
+    SCOPED_TRACE(std::string(c.service ? c.service : "(any)") + "/" +
+                 (c.topic ? c.topic : "(any)"));
     const HWND client = Client();
     Initiate(client, c.service, c.topic);
     EXPECT_EQ(Clients()[client].servers.size(), c.answered ? 1u : 0u);
@@ -147,7 +152,8 @@ TEST_F(ProgmanServerTest, AnswersTheGroupListAndAGroupFromTheMenu) {
   ASSERT_EQ(seen.data.size(), 2u);
   EXPECT_EQ(seen.data[0], "Accessories\r\nGames\r\n");
   const std::string groupFile = menu.UserDir();
-  EXPECT_EQ(seen.data[1], "\"Games\"," + w16::DosPathFromUnix(groupFile) + ",1,1\r\n\"Mines\",\"mines\",," +
+  EXPECT_EQ(seen.data[1], "\"Games\"," + w16::DosPathFromUnix(groupFile) +
+                              ",1,1\r\n\"Mines\",\"mines\",," +
                               menu.DosOf("system", "mines.desktop") + ",16,8,0,0,0\r\n");
   EXPECT_TRUE(seen.releasedResponses);
   EXPECT_EQ(GlobalFindAtom("games"), 0) << "the item atom came back with the data";

@@ -19,7 +19,7 @@ struct Drop {
 // A captioned window that accepts files, with a child that accepts files too and one that
 // does not, and beside it a window that does not accept files.
 class DragDropTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     testkit::RegisterTestClasses();
     top = testkit::MakeTopLevel(100, 100, 300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
@@ -151,7 +151,8 @@ TEST_F(DragDropTest, ADropIsFreedWhenItsWindowGoesBeforeTakingIt) {
   testkit::Pump();
   EXPECT_EQ(drops.size(), 1u) << "the destroyed window got nothing";
   EXPECT_EQ(DragQueryFile(undelivered, 0xFFFF, nullptr, 0), 0) << "the undelivered drop is freed";
-  EXPECT_EQ(DragQueryFile(taken, 0xFFFF, nullptr, 0), 1) << "a drop the window took is the application's";
+  EXPECT_EQ(DragQueryFile(taken, 0xFFFF, nullptr, 0), 1)
+      << "a drop the window took is the application's";
   DragFinish(taken);
   EXPECT_EQ(DragQueryFile(taken, 0xFFFF, nullptr, 0), 0);
   DragFinish(taken);  // a second finish of the same handle does nothing

@@ -19,7 +19,9 @@ namespace {
 
 const std::string kSessionProgram = std::string(TEST_HELPER_DIR) + "/session_program";
 
-std::string WindowsDirectory() { return std::string(std::getenv("XDG_CONFIG_HOME")) + "/pelmora"; }
+std::string WindowsDirectory() {
+  return std::string(std::getenv("XDG_CONFIG_HOME")) + "/pelmora";
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path);
@@ -73,7 +75,8 @@ TEST(W16MainTest, ExitWindowsEndsTheProgramAndThenRunsTheLogoutCommandIfThereIsO
     EXPECT_EQ(program.Wait(), 7) << "the loop ended with ExitWindows' return code";
     EXPECT_EQ(ReadFile(dir / "log"), "WM_QUERYENDSESSION\nWM_ENDSESSION 1\nWM_DESTROY\n");
     if (test.loggedOut) {
-      EXPECT_EQ(ReadChildReport(dir / "report").Arguments(), (std::vector<std::string>{"logout", "now"}));
+      EXPECT_EQ(ReadChildReport(dir / "report").Arguments(),
+                (std::vector<std::string>{"logout", "now"}));
     } else {
       EXPECT_FALSE(std::filesystem::exists(dir / "report")) << test.settings;
     }

@@ -10,7 +10,7 @@ using testkit::MakeTopLevel;
 namespace {
 
 class ActivationTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { testkit::RegisterTestClasses(); }
 };
 

@@ -216,8 +216,9 @@ LRESULT CALLBACK PlainEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 TEST_F(ComboBoxControlTest, AScrollBarAskedOfTheComboBoxIsItsListsOnly) {
   for (const DWORD scroll : {DWORD(0), DWORD(WS_VSCROLL)}) {
-    const HWND combo = CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | scroll,
-                                    20, 20, 150, 120, owner_.Hwnd(), HMENU(kId + 1), 0, nullptr);
+    const HWND combo =
+        CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | scroll, 20, 20, 150,
+                     120, owner_.Hwnd(), HMENU(kId + 1), 0, nullptr);
     ASSERT_NE(combo, 0);
     RECT window, client;
     GetWindowRect(combo, &window);
@@ -225,7 +226,8 @@ TEST_F(ComboBoxControlTest, AScrollBarAskedOfTheComboBoxIsItsListsOnly) {
     EXPECT_EQ(client.right, window.right - window.left) << "the face keeps its whole width";
     EXPECT_FALSE(GetWindowLong(combo, GWL_STYLE) & WS_VSCROLL);
     // The list shows its bar only when its items do not fit.
-    for (int i = 0; i < 30; ++i) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Item"));
+    for (int i = 0; i < 30; ++i)
+      SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Item"));
     const HWND list = w16::ComboPartsOf(combo)->list;
     EXPECT_EQ(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL, LONG(scroll));
     DestroyWindow(combo);

@@ -38,7 +38,8 @@ std::map<HWND, TestServer>& Servers() {
 }
 
 HGLOBAL TextBlock(const std::string& text, bool release) {
-  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, DWORD(offsetof(DDEDATA, Value) + text.size() + 1));
+  const HGLOBAL block =
+      GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, DWORD(offsetof(DDEDATA, Value) + text.size() + 1));
   auto* data = static_cast<DDEDATA*>(GlobalLock(block));
   data->fResponse = 1;
   data->fRelease = release ? 1 : 0;
@@ -68,7 +69,8 @@ LRESULT CALLBACK ServerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_DDE_INITIATE:
       if (LOWORD(lParam) == GlobalFindAtom(state.service.c_str()))  // names match as atoms do
         SendMessage(wParam, WM_DDE_ACK, hwnd,
-                    MAKELPARAM(GlobalAddAtom(state.service.c_str()), GlobalAddAtom(AtomName(HIWORD(lParam)).c_str())));
+                    MAKELPARAM(GlobalAddAtom(state.service.c_str()),
+                               GlobalAddAtom(AtomName(HIWORD(lParam)).c_str())));
       return 0;
     case WM_DDE_REQUEST:
       AnswerRequest(hwnd, state, wParam, lParam);
@@ -87,7 +89,7 @@ struct ClientLog {
   bool initiating = false;
   std::vector<HWND> answeredBy;  // servers whose initiate acknowledgement arrived in the broadcast
   std::vector<std::string> data;
-  std::vector<WORD> refusals;    // status words of negative acknowledgements
+  std::vector<WORD> refusals;  // status words of negative acknowledgements
   std::vector<HWND> terminatedBy;
 };
 
@@ -194,20 +196,24 @@ TEST_F(DdeConversationTest, TwoServersAnswerOneInitiateAndTheSecondIsTurnedAway)
   Initiate("Clock", "Time");
   // Both answers arrived inside the broadcast: servers answer by sending.
   ASSERT_EQ(Log().answeredBy.size(), 2u);
-  EXPECT_EQ(std::set<HWND>(Log().answeredBy.begin(), Log().answeredBy.end()), (std::set<HWND>{first, second}));
+  EXPECT_EQ(std::set<HWND>(Log().answeredBy.begin(), Log().answeredBy.end()),
+            (std::set<HWND>{first, second}));
   testkit::Pump();
   const HWND loser = Log().answeredBy[1];
   EXPECT_EQ(Servers()[loser].terminates, 1);
   EXPECT_EQ(Servers()[Log().answeredBy[0]].terminates, 0);
-  EXPECT_EQ(Log().terminatedBy, std::vector<HWND>{loser}) << "the turned-away server answers the terminate";
+  EXPECT_EQ(Log().terminatedBy, std::vector<HWND>{loser})
+      << "the turned-away server answers the terminate";
   EXPECT_EQ(GlobalFindAtom("CLOCK"), 0) << "every atom of the initiate and its answers is deleted";
   EXPECT_EQ(GlobalFindAtom("Time"), 0);
 }
 
 TEST_F(DdeConversationTest, AnInitiateReachesHiddenTopLevelWindowsButNoChildren) {
   const HWND hidden = Server({"SVC", {}});
-  const HWND parent = CreateWindow("DdeTestServer", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, 0, 0, 0, nullptr);
-  const HWND child = CreateWindow("DdeTestServer", "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, parent, HMENU(1), 0, nullptr);
+  const HWND parent =
+      CreateWindow("DdeTestServer", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, 0, 0, 0, nullptr);
+  const HWND child = CreateWindow("DdeTestServer", "", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, parent,
+                                  HMENU(1), 0, nullptr);
   Servers()[child] = TestServer{"SVC", {}};
   Initiate("SVC", "T");
   EXPECT_EQ(Log().answeredBy, std::vector<HWND>{hidden});
@@ -260,7 +266,8 @@ TEST_F(DdeConversationTest, RequestsAreAnsweredWithDataOrRefused) {
       std::memcpy(&status, &Log().refusals[0], sizeof status);
       EXPECT_EQ(status.fAck, 0);
     }
-    EXPECT_EQ(GlobalFindAtom(each.item), 0) << "the item atom went back to the client, who deleted it";
+    EXPECT_EQ(GlobalFindAtom(each.item), 0)
+        << "the item atom went back to the client, who deleted it";
     DestroyWindow(server);
   }
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ControlsTestSupport.h"
 #include "DialogTestSupport.h"
+#include "support/ControlsTestSupport.h"
 #include "support/DialogTemplateBuilder.h"
 #include "support/UserTestKit.h"
 
@@ -113,7 +113,8 @@ TEST_F(DialogLookTest, PlainDialogsHaveGreyFacesAndWhiteFields) {
   EXPECT_EQ(At(field.right - 4, field.bottom - 3), Argb(GetSysColor(COLOR_WINDOW)));
   EXPECT_EQ(At(field.left, field.top), Argb(GetSysColor(COLOR_WINDOWFRAME)));  // its border
   EXPECT_EQ(At(field.left - 1, field.top - 1), Argb(GetSysColor(COLOR_BTNFACE)));
-  EXPECT_EQ(At(Place(kLabel).right - 2, Place(kLabel).bottom - 1), Argb(GetSysColor(COLOR_BTNFACE)));
+  EXPECT_EQ(At(Place(kLabel).right - 2, Place(kLabel).bottom - 1),
+            Argb(GetSysColor(COLOR_BTNFACE)));
   // The check box is a black square, the group box a black frame.
   const int boxTop = (check.top + check.bottom - 13) / 2;
   EXPECT_EQ(At(check.left, boxTop), Argb(GetSysColor(COLOR_WINDOWFRAME)));
@@ -149,7 +150,7 @@ TEST_F(DialogLookTest, EachControlAsksForItsColoursAndUsesTheAnswer) {
         << kind;
   }
   const uint32_t green = Argb(RGB(0, 128, 0));
-  EXPECT_EQ(At(Place(kField).left - 3, Place(kField).bottom + 3), green);                    // the face
+  EXPECT_EQ(At(Place(kField).left - 3, Place(kField).bottom + 3), green);   // the face
   EXPECT_EQ(At(Place(kField).right - 4, Place(kField).bottom - 3), green);  // the field
   EXPECT_EQ(At(Place(kLabel).right - 2, Place(kLabel).bottom - 1), green);  // the label
   // The label's text is drawn in the answered text colour.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ControlsTestSupport.h"
 #include "DialogTestSupport.h"
+#include "support/ControlsTestSupport.h"
 #include "support/DialogTemplateBuilder.h"
 #include "support/MessageSpy.h"
 
@@ -113,17 +113,18 @@ TEST_F(DialogManagerTest, KeyboardMovesTheFocusOverTabStopsGroupsAndMnemonics) {
     int focus;  // the control with the focus after the key
   };
   const Row rows[] = {
-      {"Tab", kCheck},      {"Tab", kRadio1},     {"Tab", kOk},       {"Tab", kCancel},
-      {"Tab", kEdit},       // the hidden and the disabled buttons are skipped; round again
-      {"S-Tab", kCancel},   {"S-Tab", kOk},       {"S-Tab", kRadio1}, {"Down", kRadio2},
-      {"Down", kRadio4},    // the disabled one is skipped
-      {"Down", kRadio1},    // round within the group
-      {"Up", kRadio4},      {"Right", kRadio1},   {"A-n", kEdit},     // a label's mnemonic
-      {"n", kEdit},         // typed into the field: no mnemonic there
-      {"A-c", kCheck},      {"A-o", kRadio1},     // a group box's mnemonic
-      {"2", kRadio2},       // a mnemonic without Alt where the focus takes no characters
-      {"A-h", kRadio2},     // hidden: nothing
-      {"A-a", kRadio2},     // disabled: nothing
+      {"Tab", kCheck},    {"Tab", kRadio1},   {"Tab", kOk},
+      {"Tab", kCancel},   {"Tab", kEdit},  // the hidden and the disabled buttons are skipped; round
+                                           // again
+      {"S-Tab", kCancel}, {"S-Tab", kOk},     {"S-Tab", kRadio1},
+      {"Down", kRadio2},  {"Down", kRadio4},                   // the disabled one is skipped
+      {"Down", kRadio1},                                       // round within the group
+      {"Up", kRadio4},    {"Right", kRadio1}, {"A-n", kEdit},  // a label's mnemonic
+      {"n", kEdit},                          // typed into the field: no mnemonic there
+      {"A-c", kCheck},    {"A-o", kRadio1},  // a group box's mnemonic
+      {"2", kRadio2},    // a mnemonic without Alt where the focus takes no characters
+      {"A-h", kRadio2},  // hidden: nothing
+      {"A-a", kRadio2},  // disabled: nothing
   };
   const HWND dialog = Open();
   ASSERT_EQ(FocusId(), kEdit);
@@ -158,11 +159,11 @@ TEST_F(DialogManagerTest, TheThickBorderFollowsTheFocusAmongPushButtons) {
     bool cancelThick;
   };
   const Row rows[] = {
-      {"Tab", true, false},    // check box
-      {"Tab", true, false},    // radio
-      {"Tab", true, false},    // OK
-      {"Tab", false, true},    // Cancel has the focus and the border
-      {"Tab", true, false},    // the edit field: back to the default one
+      {"Tab", true, false},  // check box
+      {"Tab", true, false},  // radio
+      {"Tab", true, false},  // OK
+      {"Tab", false, true},  // Cancel has the focus and the border
+      {"Tab", true, false},  // the edit field: back to the default one
   };
   for (const Row& row : rows) {
     Press(row.key);
@@ -337,9 +338,9 @@ TEST_F(DialogManagerTest, ItemHelpersReadAndWriteControlsById) {
     BOOL translated;
   };
   const IntCase cases[] = {
-      {"42", FALSE, 42, TRUE},      {"  7 ", FALSE, 7, TRUE},     {"-5", TRUE, UINT(-5), TRUE},
-      {"-5", FALSE, 0, FALSE},      {"65535", FALSE, 65535, TRUE}, {"65536", FALSE, 0, FALSE},
-      {"32768", TRUE, 0, FALSE},    {"12x", FALSE, 0, FALSE},     {"", FALSE, 0, FALSE},
+      {"42", FALSE, 42, TRUE},   {"  7 ", FALSE, 7, TRUE},      {"-5", TRUE, UINT(-5), TRUE},
+      {"-5", FALSE, 0, FALSE},   {"65535", FALSE, 65535, TRUE}, {"65536", FALSE, 0, FALSE},
+      {"32768", TRUE, 0, FALSE}, {"12x", FALSE, 0, FALSE},      {"", FALSE, 0, FALSE},
   };
   for (const IntCase& c : cases) {
     SetDlgItemText(dialog, kEdit, c.text);
@@ -366,7 +367,8 @@ TEST_F(DialogManagerTest, ItemHelpersReadAndWriteControlsById) {
   CheckRadioButton(dialog, kRadio1, kRadio2, kRadio1);
   EXPECT_EQ(IsDlgButtonChecked(dialog, kRadio1), 1u);
   EXPECT_EQ(IsDlgButtonChecked(dialog, kRadio2), 0u);
-  EXPECT_EQ(GetNextDlgTabItem(dialog, GetDlgItem(dialog, kApply), FALSE), GetDlgItem(dialog, kEdit));
+  EXPECT_EQ(GetNextDlgTabItem(dialog, GetDlgItem(dialog, kApply), FALSE),
+            GetDlgItem(dialog, kEdit));
   EXPECT_EQ(GetNextDlgGroupItem(dialog, GetDlgItem(dialog, kRadio2), TRUE),
             GetDlgItem(dialog, kRadio1));
 }

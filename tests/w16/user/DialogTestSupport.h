@@ -11,18 +11,18 @@ namespace dialog_test {
 
 // Ids of the "NAVIGATION" template's controls, in template order.
 enum Id : int {
-  kLabel = 10,    // static "&Name:"
-  kEdit = 11,     // edit, tab stop, group
-  kCheck = 12,    // auto check box "&Check", tab stop, group
-  kRadio1 = 13,   // auto radio buttons, the first a tab stop and a group
+  kLabel = 10,   // static "&Name:"
+  kEdit = 11,    // edit, tab stop, group
+  kCheck = 12,   // auto check box "&Check", tab stop, group
+  kRadio1 = 13,  // auto radio buttons, the first a tab stop and a group
   kRadio2 = 14,
-  kRadio3 = 15,   // disabled
+  kRadio3 = 15,  // disabled
   kRadio4 = 16,
-  kOk = IDOK,     // default push button, tab stop, group
+  kOk = IDOK,  // default push button, tab stop, group
   kCancel = IDCANCEL,
-  kHidden = 17,   // push button "&Hidden", tab stop, hidden after creation
-  kApply = 18,    // push button "&Apply", tab stop, disabled
-  kGroupBox = 19, // group box "&Options" before the radio buttons' group
+  kHidden = 17,    // push button "&Hidden", tab stop, hidden after creation
+  kApply = 18,     // push button "&Apply", tab stop, disabled
+  kGroupBox = 19,  // group box "&Options" before the radio buttons' group
 };
 
 // Registers the templates the dialog tests use (once).
@@ -38,8 +38,8 @@ void PumpDialog(HWND dialog);
 
 std::string TextOf(HWND hwnd);
 
-// Keys by name: "Tab", "S-Tab" (with Shift), "A-x" (x with Alt), "C-x" (with Control), "Up", "Down", "Left",
-// "Right", "Enter", "Esc", "Home", "End", "Del", "BS", or a single character typed.
+// Keys by name: "Tab", "S-Tab" (with Shift), "A-x" (x with Alt), "C-x" (with Control), "Up",
+// "Down", "Left", "Right", "Enter", "Esc", "Home", "End", "Del", "BS", or a single character typed.
 void Press(const std::string& key);
 
 }  // namespace dialog_test

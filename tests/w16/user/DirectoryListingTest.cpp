@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ControlsTestSupport.h"
 #include "kernel/DosPath.h"
+#include "support/ControlsTestSupport.h"
 #include "support/TempDir.h"
 #include "user/DirectoryListing.h"
 

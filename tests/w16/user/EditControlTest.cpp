@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ControlsTestSupport.h"
 #include "DialogTestSupport.h"
 #include "display/HeadlessDisplay.h"
+#include "support/ControlsTestSupport.h"
 #include "support/UserTestKit.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <thread>
 
 #include <w16/surface.h>
-#include "user/FileDropSink.h"
 #include "support/TempDir.h"
 #include "support/UserTestKit.h"
+#include "user/FileDropSink.h"
 
 namespace {
 
@@ -52,13 +52,14 @@ TEST(HeadlessDisplayChoice, NoUsableDisplayIsReportedAndFails) {
 }
 
 class HeadlessDisplayTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { testkit::RegisterTestClasses(); }
 };
 
 TEST_F(HeadlessDisplayTest, ScreenshotsOfTheScreenAndOfAWindowWriteAsPng) {
-  HWND hwnd = CreateWindow("PlainWindow", "Shot", WS_OVERLAPPED | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
-                           20, 30, 240, 120, 0, 0, 0, nullptr);
+  HWND hwnd = CreateWindow("PlainWindow", "Shot",
+                           WS_OVERLAPPED | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 20, 30,
+                           240, 120, 0, 0, 0, nullptr);
   ShowWindow(hwnd, SW_SHOW);
   testkit::Pump();
   w16::HeadlessScreen& display = testkit::Display();
@@ -132,8 +133,8 @@ TEST_F(HeadlessDisplayTest, DropsReachTheWindowThatAcceptsFilesUnderThePoint) {
     at = point;
     dropped = files;
   });
-  HWND parent = CreateWindowEx(WS_EX_ACCEPTFILES, "TestWindow", "", WS_POPUP | WS_VISIBLE, 100, 100, 100, 100, 0,
-                               0, 0, nullptr);
+  HWND parent = CreateWindowEx(WS_EX_ACCEPTFILES, "TestWindow", "", WS_POPUP | WS_VISIBLE, 100, 100,
+                               100, 100, 0, 0, 0, nullptr);
   HWND child = testkit::MakeChild(parent, 1, 10, 10, 20, 20);
   testkit::Display().DropFiles(POINT{115, 115}, {"/tmp/a b.txt", "/usr/bin/xterm"});
   testkit::Display().DropFiles(POINT{500, 500}, {"/tmp/nowhere"});

@@ -35,7 +35,7 @@ namespace {
 const std::string kProbe = std::string(TEST_HELPER_DIR) + "/instance_probe";
 
 class InstanceServerTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     testkit::RegisterTestClasses();
     registration = std::make_unique<w16::InstanceRegistration>("PROBEAPP", "headless");

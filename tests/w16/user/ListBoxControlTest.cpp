@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/ControlsTestSupport.h"
 #include <w16/headless.h>
+#include "support/ControlsTestSupport.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "support/MessageSpy.h"
-#include "user/LoopCalls.h"
 #include "support/UserTestKit.h"
+#include "user/LoopCalls.h"
 
 using testkit::Display;
 using testkit::Handlers;
@@ -15,7 +15,7 @@ using testkit::MakeTopLevel;
 namespace {
 
 class MessageQueueTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     testkit::RegisterTestClasses();
     hwnd = MakeTopLevel(0, 0, 100, 100, WS_POPUP | WS_VISIBLE);
@@ -231,8 +231,8 @@ TEST_F(MessageQueueTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
   Display().KeyUp(VK_SHIFT);
   testkit::Pump();
   EXPECT_EQ(spy.Of(child, {WM_KEYDOWN, WM_KEYUP, WM_CHAR}),
-            (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYDOWN, WM_KEYDOWN, WM_CHAR, WM_KEYUP,
-                               WM_KEYUP}));
+            (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYDOWN, WM_KEYDOWN, WM_CHAR,
+                               WM_KEYUP, WM_KEYUP}));
   std::string typed;
   for (const auto& each : spy.All())
     if (each.message == WM_CHAR) typed += char(each.wParam);
@@ -252,7 +252,8 @@ TEST_F(MessageQueueTest, AltKeysAndF10AreSystemKeys) {
   EXPECT_EQ(spy.Of(hwnd, {WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_CHAR, WM_SYSCHAR}),
             (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP, WM_SYSKEYUP,
                                WM_SYSKEYDOWN, WM_SYSKEYUP}));
-  EXPECT_TRUE(spy.First(hwnd, WM_SYSCHAR)->lParam & (LPARAM(1) << 29)) << "context code: Alt is down";
+  EXPECT_TRUE(spy.First(hwnd, WM_SYSCHAR)->lParam & (LPARAM(1) << 29))
+      << "context code: Alt is down";
 }
 
 TEST_F(MessageQueueTest, AKeyReleasedWhileNoWindowIsActiveIsNotLeftHeld) {

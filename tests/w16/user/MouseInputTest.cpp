@@ -12,12 +12,13 @@ using testkit::MakeTopLevel;
 namespace {
 
 class MouseInputTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     testkit::RegisterTestClasses();
     // A captioned window at (100,100), 200 x 150, with a child at client (10,10), 50 x 40.
-    frame = MakeTopLevel(100, 100, 200, 150,
-                         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE);
+    frame = MakeTopLevel(
+        100, 100, 200, 150,
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE);
     child = MakeChild(frame, 5, 10, 10, 50, 40);
     testkit::Pump();
     POINT origin{0, 0};
@@ -42,7 +43,8 @@ TEST_F(MouseInputTest, HitTestRoutesToClientOrNonClientMessages) {
   ASSERT_TRUE(ncDown);
   EXPECT_EQ(ncDown->wParam, HTCAPTION);
   EXPECT_EQ(ncDown->lParam, MAKELPARAM(150, 105)) << "screen coordinates";
-  EXPECT_EQ(spy.Of(frame, {WM_NCHITTEST, WM_SETCURSOR, WM_LBUTTONDOWN}).front(), UINT(WM_NCHITTEST));
+  EXPECT_EQ(spy.Of(frame, {WM_NCHITTEST, WM_SETCURSOR, WM_LBUTTONDOWN}).front(),
+            UINT(WM_NCHITTEST));
 
   spy.Clear();
   Display().Click(client.x + 15, client.y + 20);
@@ -56,12 +58,14 @@ TEST_F(MouseInputTest, HitCodesOfTheStandardFrame) {
     POINT at;  // window coordinates
     int hit;
   };
-  const Case cases[] = {{{0, 0}, HTBORDER},     {{5, 5}, HTSYSMENU},   {{100, 5}, HTCAPTION},
-                        {{190, 5}, HTZOOM},     {{170, 5}, HTREDUCE},  {{100, 100}, HTCLIENT},
+  const Case cases[] = {{{0, 0}, HTBORDER},     {{5, 5}, HTSYSMENU},  {{100, 5}, HTCAPTION},
+                        {{190, 5}, HTZOOM},     {{170, 5}, HTREDUCE}, {{100, 100}, HTCLIENT},
                         {{199, 100}, HTBORDER}, {{250, 5}, HTNOWHERE}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.hit);
-    EXPECT_EQ(short(SendMessage(frame, WM_NCHITTEST, 0, MAKELPARAM(100 + each.at.x, 100 + each.at.y))), each.hit);
+    EXPECT_EQ(
+        short(SendMessage(frame, WM_NCHITTEST, 0, MAKELPARAM(100 + each.at.x, 100 + each.at.y))),
+        each.hit);
   }
   HWND sizable = MakeTopLevel(400, 400, 100, 100, WS_POPUP | WS_THICKFRAME | WS_VISIBLE);
   EXPECT_EQ(SendMessage(sizable, WM_NCHITTEST, 0, MAKELPARAM(400, 450)), HTLEFT);
@@ -79,7 +83,8 @@ TEST_F(MouseInputTest, CaptureTakesAllMouseMessagesInItsClientCoordinates) {
   POINT childOrigin{0, 0};
   ClientToScreen(child, &childOrigin);
   ASSERT_TRUE(spy.First(child, WM_LBUTTONDOWN));
-  EXPECT_EQ(spy.First(child, WM_LBUTTONDOWN)->lParam, MAKELPARAM(150 - childOrigin.x, 105 - childOrigin.y));
+  EXPECT_EQ(spy.First(child, WM_LBUTTONDOWN)->lParam,
+            MAKELPARAM(150 - childOrigin.x, 105 - childOrigin.y));
   EXPECT_EQ(spy.Count(frame, WM_NCLBUTTONDOWN), 0);
   EXPECT_EQ(spy.Count(child, WM_SETCURSOR), 0);
   EXPECT_EQ(spy.Count(child, WM_NCHITTEST), 0);
@@ -163,22 +168,27 @@ TEST_F(MouseInputTest, ClickOnAnInactiveWindowActivatesItUnlessItSaysNo) {
   Display().Click(client.x + 15, client.y + 20);
   testkit::Pump();
   EXPECT_EQ(GetActiveWindow(), frame);
-  EXPECT_EQ(spy.Sequence({WM_MOUSEACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN}),
-            (std::vector<std::pair<HWND, UINT>>{{child, WM_MOUSEACTIVATE},
-                                                {frame, WM_MOUSEACTIVATE},  // the child asks its parent
-                                                {other, WM_ACTIVATE},
-                                                {frame, WM_ACTIVATE},
-                                                {child, WM_LBUTTONDOWN}}));
+  EXPECT_EQ(
+      spy.Sequence({WM_MOUSEACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN}),
+      (std::vector<std::pair<HWND, UINT>>{{child, WM_MOUSEACTIVATE},
+                                          {frame, WM_MOUSEACTIVATE},  // the child asks its parent
+                                          {other, WM_ACTIVATE},
+                                          {frame, WM_ACTIVATE},
+                                          {child, WM_LBUTTONDOWN}}));
   EXPECT_EQ(spy.First(frame, WM_ACTIVATE)->wParam, WA_CLICKACTIVE);
   EXPECT_EQ(spy.Count(child, WM_LBUTTONDOWN), 1);
 
-  Handlers()[WM_MOUSEACTIVATE] = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return MA_NOACTIVATE; };
+  Handlers()[WM_MOUSEACTIVATE] = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+    return MA_NOACTIVATE;
+  };
   SetActiveWindow(other);
   Display().Click(client.x + 100, client.y + 50);
   testkit::Pump();
   EXPECT_EQ(GetActiveWindow(), other);
 
-  Handlers()[WM_MOUSEACTIVATE] = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT { return MA_ACTIVATEANDEAT; };
+  Handlers()[WM_MOUSEACTIVATE] = [](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+    return MA_ACTIVATEANDEAT;
+  };
   spy.Clear();
   Display().Click(client.x + 100, client.y + 50);
   testkit::Pump();

@@ -18,11 +18,12 @@ namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
 
 class PaintingTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     testkit::RegisterTestClasses();
     // Windows listed here fill their client area with their colour in WM_PAINT.
-    Handlers()[WM_PAINT] = [this](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    Handlers()[WM_PAINT] = [this](HWND hwnd, UINT message, WPARAM wParam,
+                                  LPARAM lParam) -> LRESULT {
       auto it = fills.find(hwnd);
       if (it == fills.end()) return DefWindowProc(hwnd, message, wParam, lParam);
       PAINTSTRUCT paint;
@@ -43,7 +44,8 @@ TEST_F(PaintingTest, OnePixelBorderAroundTheClassBackground) {
   HWND hwnd = MakeTopLevel(10, 10, 40, 30, WS_POPUP | WS_BORDER | WS_VISIBLE, "PlainWindow");
   testkit::Pump();
   const w16::Surface shot = Shot(hwnd);
-  const uint32_t frame = Argb(GetSysColor(COLOR_WINDOWFRAME)), face = Argb(GetSysColor(COLOR_BTNFACE));
+  const uint32_t frame = Argb(GetSysColor(COLOR_WINDOWFRAME)),
+                 face = Argb(GetSysColor(COLOR_BTNFACE));
   EXPECT_TRUE(AllOf(shot, RECT{0, 0, 40, 1}, frame));
   EXPECT_TRUE(AllOf(shot, RECT{0, 29, 40, 30}, frame));
   EXPECT_TRUE(AllOf(shot, RECT{0, 0, 1, 30}, frame));
@@ -52,8 +54,9 @@ TEST_F(PaintingTest, OnePixelBorderAroundTheClassBackground) {
 }
 
 TEST_F(PaintingTest, StandardCaptionOfAnActiveAndAnInactiveWindow) {
-  HWND hwnd = CreateWindow("TestWindow", "Caption", WS_OVERLAPPED | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
-                           0, 0, 200, 100, 0, 0, 0, nullptr);
+  HWND hwnd = CreateWindow("TestWindow", "Caption",
+                           WS_OVERLAPPED | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0, 0, 200,
+                           100, 0, 0, 0, nullptr);
   ShowWindow(hwnd, SW_SHOW);
   testkit::Pump();
   const int caption = GetSystemMetrics(SM_CYCAPTION), box = GetSystemMetrics(SM_CXSIZE);
@@ -61,13 +64,18 @@ TEST_F(PaintingTest, StandardCaptionOfAnActiveAndAnInactiveWindow) {
   const uint32_t active = Argb(GetSysColor(COLOR_ACTIVECAPTION));
   w16::Surface shot = Shot(hwnd);
   EXPECT_TRUE(AllOf(shot, RECT{0, 0, 200, 1}, line)) << "border";
-  EXPECT_TRUE(AllOf(shot, RECT{1, caption - 1, 199, caption}, line)) << "separator under the caption";
+  EXPECT_TRUE(AllOf(shot, RECT{1, caption - 1, 199, caption}, line))
+      << "separator under the caption";
   EXPECT_TRUE(AllOf(shot, RECT{1, 1, 1 + box, 2}, grey)) << "top row of the system-menu box";
-  EXPECT_TRUE(AllOf(shot, RECT{1 + box, 1, 2 + box, caption - 1}, line)) << "right of the system-menu box";
-  EXPECT_TRUE(AllOf(shot, RECT{2 + box, 1, 30, caption - 1}, active)) << "caption bar left of the text";
+  EXPECT_TRUE(AllOf(shot, RECT{1 + box, 1, 2 + box, caption - 1}, line))
+      << "right of the system-menu box";
+  EXPECT_TRUE(AllOf(shot, RECT{2 + box, 1, 30, caption - 1}, active))
+      << "caption bar left of the text";
   const int maxLeft = 199 - box, minLeft = maxLeft - 1 - box;
-  EXPECT_TRUE(AllOf(shot, RECT{maxLeft - 1, 1, maxLeft, caption - 1}, line)) << "left of the maximize box";
-  EXPECT_TRUE(AllOf(shot, RECT{minLeft - 1, 1, minLeft, caption - 1}, line)) << "left of the minimize box";
+  EXPECT_TRUE(AllOf(shot, RECT{maxLeft - 1, 1, maxLeft, caption - 1}, line))
+      << "left of the maximize box";
+  EXPECT_TRUE(AllOf(shot, RECT{minLeft - 1, 1, minLeft, caption - 1}, line))
+      << "left of the minimize box";
   EXPECT_EQ(shot.Pixel(maxLeft, 1), Argb(RGB(255, 255, 255))) << "raised box highlight";
   int text = 0;
   for (int y = 1; y < caption - 1; ++y)
@@ -78,7 +86,8 @@ TEST_F(PaintingTest, StandardCaptionOfAnActiveAndAnInactiveWindow) {
   HWND other = MakeTopLevel(300, 300, 10, 10, WS_POPUP | WS_VISIBLE);
   ASSERT_EQ(GetActiveWindow(), other);
   shot = Shot(hwnd);
-  EXPECT_TRUE(AllOf(shot, RECT{2 + box, 1, 30, caption - 1}, Argb(GetSysColor(COLOR_INACTIVECAPTION))))
+  EXPECT_TRUE(
+      AllOf(shot, RECT{2 + box, 1, 30, caption - 1}, Argb(GetSysColor(COLOR_INACTIVECAPTION))))
       << "repainted at once by WM_NCACTIVATE";
 }
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "support/ControlsTestSupport.h"
 #include <w16/headless.h>
+#include "support/ControlsTestSupport.h"
 
 namespace {
 

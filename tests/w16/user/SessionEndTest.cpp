@@ -16,7 +16,7 @@ namespace {
 
 // Three top-level windows a (top), b and c (bottom); b may refuse to end the session.
 class SessionEndTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     testkit::RegisterTestClasses();
     c = MakeTopLevel(0, 0, 50, 50, WS_POPUP | WS_VISIBLE);
@@ -63,8 +63,9 @@ protected:
 TEST_F(SessionEndTest, ExitWindowsAsksEveryWindowThenClosesThemAllAndEndsTheLoop) {
   MessageSpy spy;
   EXPECT_TRUE(ExitWindows(0, 7));
-  EXPECT_EQ(Seen(spy), (std::vector<std::string>{"query a", "query b", "query c", "end a 1", "end b 1",
-                                                 "end c 1", "destroy a", "destroy b", "destroy c"}));
+  EXPECT_EQ(Seen(spy),
+            (std::vector<std::string>{"query a", "query b", "query c", "end a 1", "end b 1",
+                                      "end c 1", "destroy a", "destroy b", "destroy c"}));
   for (HWND hwnd : {a, b, c}) EXPECT_FALSE(IsWindow(hwnd));
   EXPECT_EQ(testkit::QuitCode(), 7);
 }
@@ -84,15 +85,15 @@ TEST_F(SessionEndTest, ExitWindowsRefusedByOneWindowChangesNothing) {
 TEST_F(SessionEndTest, TheDisplayClosingEndsTheSessionEvenWhenAWindowRefuses) {
   BRefuses();
   testkit::Display().Quit();
-  EXPECT_EQ(RunLoop(), (std::vector<std::string>{"query a", "query b", "query c", "end a 0", "end b 0",
-                                                 "end c 0"}));
+  EXPECT_EQ(RunLoop(), (std::vector<std::string>{"query a", "query b", "query c", "end a 0",
+                                                 "end b 0", "end c 0"}));
   for (HWND hwnd : {a, b, c}) EXPECT_TRUE(IsWindow(hwnd));
 }
 
 TEST_F(SessionEndTest, OnceTheLoopWasToldToEndAnotherEndIsIgnored) {
   testkit::Display().Quit();
-  EXPECT_EQ(RunLoop(), (std::vector<std::string>{"query a", "query b", "query c", "end a 1", "end b 1",
-                                                 "end c 1"}));
+  EXPECT_EQ(RunLoop(), (std::vector<std::string>{"query a", "query b", "query c", "end a 1",
+                                                 "end b 1", "end c 1"}));
   MessageSpy spy;
   testkit::Display().Quit();
   EXPECT_EQ(testkit::QuitCode(), -1);
@@ -110,8 +111,9 @@ TEST_F(SessionEndTest, AnEndFromOutsideDuringExitWindowsFollowsARefusal) {
   };
   MessageSpy spy;
   EXPECT_FALSE(ExitWindows(0, 7));
-  EXPECT_EQ(Seen(spy), (std::vector<std::string>{"query a", "query b", "end a 0", "end b 0", "query a",
-                                                 "query b", "query c", "end a 1", "end b 1", "end c 1"}));
+  EXPECT_EQ(Seen(spy),
+            (std::vector<std::string>{"query a", "query b", "end a 0", "end b 0", "query a",
+                                      "query b", "query c", "end a 1", "end b 1", "end c 1"}));
   EXPECT_EQ(testkit::QuitCode(), 0);
 }
 

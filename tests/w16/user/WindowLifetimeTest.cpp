@@ -11,7 +11,7 @@ using testkit::MakeTopLevel;
 namespace {
 
 class WindowLifetimeTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { testkit::RegisterTestClasses(); }
 };
 
@@ -19,8 +19,8 @@ TEST_F(WindowLifetimeTest, TopLevelCreationSendsMessagesInWindowsOrder) {
   MessageSpy spy;
   HWND hwnd = MakeTopLevel(10, 20, 200, 100, WS_OVERLAPPEDWINDOW);
   ASSERT_TRUE(hwnd);
-  EXPECT_EQ(spy.Of(hwnd), (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
-                                             WM_SIZE, WM_MOVE}));
+  EXPECT_EQ(spy.Of(hwnd), (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE,
+                                             WM_CREATE, WM_SIZE, WM_MOVE}));
   RECT rect;
   GetWindowRect(hwnd, &rect);
   EXPECT_EQ(rect.left, 10);
@@ -112,10 +112,11 @@ TEST_F(WindowLifetimeTest, WindowDataExtraBytesAndSubclassing) {
 
   static WNDPROC previous;
   static int seen;
-  previous = WNDPROC(SetWindowLong(hwnd, GWL_WNDPROC, LONG(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-                                     if (m == WM_USER) ++seen;
-                                     return CallWindowProc(previous, h, m, w, l);
-                                   })));
+  previous = WNDPROC(
+      SetWindowLong(hwnd, GWL_WNDPROC, LONG(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+                      if (m == WM_USER) ++seen;
+                      return CallWindowProc(previous, h, m, w, l);
+                    })));
   EXPECT_EQ(previous, DefWindowProc);
   SendMessage(hwnd, WM_USER, 0, 0);
   EXPECT_EQ(seen, 1);
@@ -172,15 +173,18 @@ TEST_F(WindowLifetimeTest, UnknownClassOrParentlessChildIsRefused) {
 }
 
 TEST_F(WindowLifetimeTest, DefaultPositionAndSizeForOverlappedWindows) {
-  HWND first = CreateWindow("TestWindow", "", WS_OVERLAPPED, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, 0, nullptr);
-  HWND second = CreateWindow("TestWindow", "", WS_OVERLAPPED, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, 0, nullptr);
+  HWND first = CreateWindow("TestWindow", "", WS_OVERLAPPED, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0,
+                            0, 0, nullptr);
+  HWND second = CreateWindow("TestWindow", "", WS_OVERLAPPED, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0,
+                             0, 0, nullptr);
   RECT a, b;
   GetWindowRect(first, &a);
   GetWindowRect(second, &b);
   EXPECT_EQ(a.right - a.left, 768);
   EXPECT_EQ(a.bottom - a.top, 576);
   EXPECT_GT(b.left, a.left) << "cascaded";
-  EXPECT_EQ(GetWindowLong(first, GWL_STYLE) & WS_CAPTION, WS_CAPTION) << "overlapped windows have a caption";
+  EXPECT_EQ(GetWindowLong(first, GWL_STYLE) & WS_CAPTION, WS_CAPTION)
+      << "overlapped windows have a caption";
 }
 
 }  // namespace

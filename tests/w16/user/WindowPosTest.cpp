@@ -10,13 +10,14 @@ using testkit::MakeTopLevel;
 namespace {
 
 class WindowPosTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { testkit::RegisterTestClasses(); }
 };
 
 std::vector<HWND> TopLevelOrder() {
   std::vector<HWND> order;
-  for (HWND hwnd = GetTopWindow(0); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) order.push_back(hwnd);
+  for (HWND hwnd = GetTopWindow(0); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT))
+    order.push_back(hwnd);
   return order;
 }
 
@@ -24,8 +25,10 @@ TEST_F(WindowPosTest, MovingAndSizingReportChangesThroughWindowPosChanged) {
   HWND hwnd = MakeTopLevel(0, 0, 100, 50, WS_POPUP | WS_BORDER | WS_VISIBLE);
   MessageSpy spy;
   MoveWindow(hwnd, 30, 40, 120, 60, TRUE);
-  EXPECT_EQ(spy.Of(hwnd, {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}),
-            (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}));
+  EXPECT_EQ(
+      spy.Of(hwnd, {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}),
+      (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE,
+                         WM_SIZE}));
   EXPECT_EQ(LOWORD(spy.First(hwnd, WM_SIZE)->lParam), 118) << "client width inside the border";
   EXPECT_EQ(spy.First(hwnd, WM_MOVE)->lParam, MAKELPARAM(31, 41)) << "client origin";
 
@@ -62,7 +65,8 @@ TEST_F(WindowPosTest, TopmostGroupStaysAboveNormalWindows) {
   SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_TRUE(GetWindowLong(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
   BringWindowToTop(b);
-  EXPECT_EQ(TopLevelOrder(), (std::vector<HWND>{a, b})) << "a normal window stays below the topmost one";
+  EXPECT_EQ(TopLevelOrder(), (std::vector<HWND>{a, b}))
+      << "a normal window stays below the topmost one";
   HWND c = MakeTopLevel(0, 0, 10, 10, WS_POPUP | WS_VISIBLE);
   EXPECT_EQ(TopLevelOrder(), (std::vector<HWND>{a, c, b}));
   SetWindowPos(a, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -70,7 +74,8 @@ TEST_F(WindowPosTest, TopmostGroupStaysAboveNormalWindows) {
   EXPECT_EQ(TopLevelOrder(), (std::vector<HWND>{a, c, b}));
   SetWindowPos(a, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   EXPECT_EQ(TopLevelOrder(), (std::vector<HWND>{c, b, a}));
-  EXPECT_EQ(testkit::Display().Stacking(), TopLevelOrder()) << "the display stacks them the same way";
+  EXPECT_EQ(testkit::Display().Stacking(), TopLevelOrder())
+      << "the display stacks them the same way";
 }
 
 TEST_F(WindowPosTest, OwnedWindowsStayAboveTheirOwner) {
@@ -81,7 +86,8 @@ TEST_F(WindowPosTest, OwnedWindowsStayAboveTheirOwner) {
   EXPECT_EQ(TopLevelOrder(), (std::vector<HWND>{popup, owner, other}));
   SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   BringWindowToTop(other);
-  EXPECT_EQ(TopLevelOrder(), (std::vector<HWND>{popup, owner, other})) << "owned by a topmost window";
+  EXPECT_EQ(TopLevelOrder(), (std::vector<HWND>{popup, owner, other}))
+      << "owned by a topmost window";
 }
 
 TEST_F(WindowPosTest, ChildrenStackInCreationOrderAndMoveOnRequest) {
@@ -192,7 +198,8 @@ TEST_F(WindowPosTest, ClientAreaFollowsTheFrameStyle) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.style);
-    HWND hwnd = CreateWindowEx(each.exStyle, "TestWindow", "", each.style, 0, 0, 100, 100, 0, 0, 0, nullptr);
+    HWND hwnd = CreateWindowEx(each.exStyle, "TestWindow", "", each.style, 0, 0, 100, 100, 0, 0, 0,
+                               nullptr);
     RECT rect{0, 0, 0, 0};
     GetClientRect(hwnd, &rect);
     POINT origin{0, 0};

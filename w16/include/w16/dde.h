@@ -13,10 +13,11 @@
 
 #define WM_DDE_INITIATE 0x03E0   // lParam: MAKELONG(application atom, topic atom)
 #define WM_DDE_TERMINATE 0x03E1  // lParam: 0; answered by a WM_DDE_TERMINATE
-#define WM_DDE_ACK 0x03E4        // lParam: the two atoms of the initiate it answers, else
-                                 // MAKELONG(status word as DDEACK, item atom)
-#define WM_DDE_DATA 0x03E5       // lParam: MAKELONG(block with a DDEDATA head, item atom)
-#define WM_DDE_REQUEST 0x03E6    // lParam: MAKELONG(clipboard format, item atom)
+#define WM_DDE_ACK \
+  0x03E4                       // lParam: the two atoms of the initiate it answers, else
+                               // MAKELONG(status word as DDEACK, item atom)
+#define WM_DDE_DATA 0x03E5     // lParam: MAKELONG(block with a DDEDATA head, item atom)
+#define WM_DDE_REQUEST 0x03E6  // lParam: MAKELONG(clipboard format, item atom)
 
 // The clipboard format of text: characters ending with a null.
 #define CF_TEXT 1
@@ -36,7 +37,7 @@ typedef struct tagDDEDATA {
   WORD fResponse : 1;  // 0x1000: the answer to a WM_DDE_REQUEST
   WORD fRelease : 1;   // 0x2000: the receiver frees the block
   WORD reserved : 1;
-  WORD fAckReq : 1;    // 0x8000: the receiver answers with a WM_DDE_ACK
+  WORD fAckReq : 1;  // 0x8000: the receiver answers with a WM_DDE_ACK
   short cfFormat;
   BYTE Value[1];
 } DDEDATA;

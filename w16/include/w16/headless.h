@@ -36,12 +36,12 @@ class HeadlessScreen {
   virtual void PressButton(int button = VK_LBUTTON) = 0;
   virtual void ReleaseButton(int button = VK_LBUTTON) = 0;
   virtual void Click(int x, int y, int button = VK_LBUTTON) = 0;  // move there, press, release
-  virtual void TurnWheel(int x, int y, int notches) = 0;  // away from the user positive
+  virtual void TurnWheel(int x, int y, int notches) = 0;          // away from the user positive
   virtual void KeyDown(int virtualKey, char character = 0) = 0;
   virtual void KeyUp(int virtualKey) = 0;
   virtual void TypeKey(int virtualKey, char character = 0) = 0;  // down and up
   virtual void DropFiles(POINT at, std::vector<std::string> files) = 0;
-  virtual void Quit() = 0;                     // as the desktop session's end
+  virtual void Quit() = 0;                    // as the desktop session's end
   virtual void CloseWindow(HWND window) = 0;  // as a window manager's close button
 
   virtual void UseVirtualClock() = 0;

@@ -4,9 +4,9 @@
 #include <w16/types.h>
 
 // WinHelp commands.
-#define HELP_CONTEXT 0x0001   // show the topic mapped to the context number in data
-#define HELP_QUIT 0x0002      // the owner no longer needs the help window
-#define HELP_INDEX 0x0003     // show the contents topic
+#define HELP_CONTEXT 0x0001  // show the topic mapped to the context number in data
+#define HELP_QUIT 0x0002     // the owner no longer needs the help window
+#define HELP_INDEX 0x0003    // show the contents topic
 #define HELP_CONTENTS 0x0003
 
 // Opens the help file in the help window (one window per file, shared by all its owners) or,

@@ -10,7 +10,7 @@ namespace w16 {
 
 // Pixels are 0xAARRGGBB, row-major, top row first. Opaque pixels have alpha 0xFF.
 class Surface {
-public:
+ public:
   Surface() = default;
   Surface(int width, int height, uint32_t fill = 0xFF000000u);
 
@@ -25,7 +25,7 @@ public:
   // left over from a much larger size is given back.
   void Resize(int width, int height, uint32_t fill = 0xFF000000u);
 
-private:
+ private:
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> pixels_;

@@ -21,7 +21,8 @@
 
 // Splits a path into the drive ("C:", only when the second character is a colon), the
 // directory (through the last '\' or '/', with that separator), the file name and the
-// extension (from the last dot of the name), each cut to its buffer size above. A part that is not there comes back empty; any output may be NULL.
+// extension (from the last dot of the name), each cut to its buffer size above. A part that is not
+// there comes back empty; any output may be NULL.
 void _splitpath(LPCSTR path, LPSTR drive, LPSTR dir, LPSTR fname, LPSTR ext);
 
 // Makes drive number `drive` (1 = A:, 3 = C:) current; 0 on success, -1 when there is no
