@@ -2,8 +2,8 @@
 // conversation opens and asks for it: the directories scanned, every entry read (each with
 // the translations of its name and comment that installed entries carry) and grouped, and
 // the list's text made. Goal: under 50 ms.
-#include "progman/ApplicationMenu.h"
-#include "progman/ProgmanText.h"
+#include "progmanserver/ApplicationMenu.h"
+#include "progmanserver/ProgmanText.h"
 
 #include <benchmark/benchmark.h>
 

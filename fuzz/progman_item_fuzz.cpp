@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "kernel/DesktopEntry.h"
-#include "progman/MenuGroupName.h"
-#include "progman/ProgmanItem.h"
+#include "progmanserver/MenuGroupName.h"
+#include "progmanserver/ProgmanItem.h"
 
 namespace {
 

@@ -23,8 +23,8 @@ DESTDIR="$stage/root" cmake --install "$build" --prefix "$prefix" >/dev/null
 root="$stage/root$prefix"
 
 [ -x "$root/bin/pelmora" ] || fail "bin/pelmora is missing or not executable"
-cmp -s "$root/share/pelmora/PELMORA.HLP" "$source_dir/res/PELMORA.HLP" ||
-  fail "share/pelmora/PELMORA.HLP is missing or differs from res/PELMORA.HLP"
+cmp -s "$root/share/pelmora/PELMORA.HLP" "$source_dir/program/res/PELMORA.HLP" ||
+  fail "share/pelmora/PELMORA.HLP is missing or differs from program/res/PELMORA.HLP"
 
 entry="$root/share/applications/pelmora.desktop"
 [ -f "$entry" ] || fail "share/applications/pelmora.desktop is missing"

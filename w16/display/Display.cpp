@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "display/HeadlessDisplay.h"
-#include "display/X11Display.h"
+#include "display/headless/HeadlessDisplay.h"
+#include "display/x11/X11Display.h"
 
 namespace w16 {
 

@@ -13,7 +13,7 @@
 #include "kernel/InstanceRegistration.h"
 #include "kernel/ProfileCache.h"
 #include "kernel/SessionSignals.h"
-#include "progman/ProgmanServer.h"
+#include "progmanserver/ProgmanServer.h"
 #include "user/InstanceServer.h"
 #include "user/LoopCalls.h"
 #include "user/RemoteWindow.h"

@@ -106,7 +106,7 @@ std::string ReadSource(const std::string& relative) {
 }
 
 TEST(HelpFileTest, ProgramHelpFileCoversEveryCommandAndDialog) {
-  const std::string text = ReadSource("res/PELMORA.HLP");
+  const std::string text = ReadSource("program/res/PELMORA.HLP");
   ASSERT_FALSE(text.empty());
   const HelpFile file = ParseGood(text);
   auto titleOf = [&](uint32_t context) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DialogTestSupport.h"
-#include "display/HeadlessDisplay.h"
+#include "display/headless/HeadlessDisplay.h"
 #include "support/ControlsTestSupport.h"
 #include "support/UserTestKit.h"
 

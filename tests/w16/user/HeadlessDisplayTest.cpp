@@ -1,4 +1,4 @@
-#include "display/HeadlessDisplay.h"
+#include "display/headless/HeadlessDisplay.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,0 +1,258 @@
+// The copy item dialog, opened by "Copy..." of the configure dialog, against Program
+// Manager's DDE server serving an application menu of the test's own: the groups, the items
+// of the group chosen, and adding one to the table and to the configure dialog's list.
+#include <gtest/gtest.h>
+
+#include <w16/unixpaths.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program/bar/BarFixture.h"
+#include "gdi/GdiObjectCount.h"
+#include "progman/TCopyItemDialog.h"
+#include "res/resource.h"
+#include "support/TempDir.h"
+
+namespace bar_test {
+namespace {
+
+// An environment variable set for the test and put back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The modal loops of a dialog opened from the bar's dialog report to its owner as well, so
+// that the script answers them too (a dialog's default processing ignores WM_ENTERIDLE).
+std::map<HWND, WNDPROC>& ForwardedProcs() {
+  static std::map<HWND, WNDPROC> procs;
+  return procs;
+}
+
+LRESULT CALLBACK ForwardIdle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ENTERIDLE)
+    return SendMessage(GetWindow(hwnd, GW_OWNER), message, wParam, lParam);
+  return CallWindowProc(ForwardedProcs()[hwnd], hwnd, message, wParam, lParam);
+}
+
+Step Forwarding(Step step) {
+  return [step](HWND window) {
+    if (WNDPROC(GetWindowLong(window, GWL_WNDPROC)) != ForwardIdle) {
+      ForwardedProcs()[window] = WNDPROC(GetWindowLong(window, GWL_WNDPROC));
+      SetWindowLong(window, GWL_WNDPROC, LONG(ForwardIdle));
+    }
+    step(window);
+  };
+}
+
+std::vector<std::string> ListTexts(HWND dialog, int id) {
+  std::vector<std::string> texts;
+  const LRESULT count = SendDlgItemMessage(dialog, id, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    char text[256] = {};
+    SendDlgItemMessage(dialog, id, LB_GETTEXT, WPARAM(i), LPARAM(text));
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+HICON ItemIcon(HWND dialog, int id, int index) {
+  return HICON(SendDlgItemMessage(dialog, id, LB_GETITEMDATA, WPARAM(index), 0));
+}
+
+std::vector<std::string> TableCaptions() {
+  std::vector<std::string> captions;
+  for (int i = 0; i < ButtonTable.count; ++i) captions.push_back(ButtonTable.records[i].caption);
+  return captions;
+}
+
+bool Enabled(HWND dialog, int id) {
+  return IsWindowEnabled(GetDlgItem(dialog, id));
+}
+
+void Alt(char mnemonic) {
+  Display().KeyDown(VK_MENU);
+  Key(mnemonic);
+  Display().KeyUp(VK_MENU);
+}
+
+// The window class of the server's side of a conversation.
+constexpr char kConversationClass[] = "W16ProgmanConversation";
+
+std::string Settings(int count) {
+  std::string text =
+      "[Options]\npos=0100,0100\nShowRun=0\nConfirm=0\n[Items]\nNumItems=" + std::to_string(count) +
+      "\n";
+  for (int i = 0; i < count; ++i) {
+    text += RecordKeys(i, "Button " + std::to_string(i), "prog.exe", "PROGMAN.EXE", "", 0, i % 7);
+  }
+  return text;
+}
+
+// The bar with an application menu of two groups: Accessories with Pad, Games with Mines.
+class CopyItemDialogTest : public BarTest {
+ protected:
+  void SetUp() override {
+    BarTest::SetUp();
+    std::filesystem::create_directories(dir_.Path() / "user/applications");
+    std::filesystem::create_directories(dir_.Path() / "system/applications");
+    Entry("pad.desktop", "Name=Pad\nExec=pad\nCategories=Utility;\n");
+    minesFile_ = Entry("mines.desktop", "Name=Mines\nExec=mines --easy\nCategories=Game;\n");
+    w16::ServeProgramManager();
+  }
+
+  std::string Entry(const std::string& file, const std::string& keys) {
+    const std::string path = dir_ / ("user/applications/" + file);
+    std::ofstream(path) << "[Desktop Entry]\nType=Application\n" << keys;
+    return w16::DosPathFromUnix(path);
+  }
+
+  // Opens the configure dialog from the system menu and runs the steps while its loops and
+  // those of the dialogs over it wait.
+  void Open(std::vector<Step> steps) {
+    Script(std::move(steps));
+    SendMessage(BarHwnd(), WM_SYSCOMMAND, IDM_BUTTONS, 0);
+    EXPECT_TRUE(ScriptDone());
+    Pump();
+  }
+
+  TempDir dir_;
+  ScopedEnv home_{"XDG_DATA_HOME", dir_ / "user"};
+  ScopedEnv dirs_{"XDG_DATA_DIRS", dir_ / "system"};
+  std::string minesFile_;
+};
+
+struct AddCase {
+  int count;
+  bool addAfter;
+};
+
+class CopyItemAddTest : public CopyItemDialogTest, public testing::WithParamInterface<AddCase> {};
+
+TEST_P(CopyItemAddTest, PicksAGroupAndAddsItsItemToTheTableAndTheConfigureList) {
+  const AddCase& c = GetParam();
+  StartBar(Settings(c.count));
+  const std::size_t icons = w16::LiveIconCount();
+  HWND configure = 0;
+  Open({Forwarding([&](HWND dialog) {
+          configure = dialog;
+          Alt('O');
+        }),
+        Forwarding([&](HWND dialog) {
+          char title[64] = {};
+          GetWindowText(dialog, title, sizeof title);
+          EXPECT_STREQ(title, "Copy item from Program Manager");
+          EXPECT_EQ(ListTexts(dialog, IDC_GROUPLIST),
+                    (std::vector<std::string>{"Accessories", "Games"}));
+          EXPECT_EQ(SendDlgItemMessage(dialog, IDC_GROUPLIST, LB_GETCURSEL, 0, 0), 0);
+          EXPECT_EQ(ListTexts(dialog, IDC_ITEMLIST), std::vector<std::string>{"Pad"});
+          EXPECT_NE(ItemIcon(dialog, IDC_ITEMLIST, 0), 0);
+          EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_GROUPLIST));
+          Key(VK_DOWN);
+        }),
+        Forwarding([&](HWND dialog) {
+          EXPECT_EQ(ListTexts(dialog, IDC_ITEMLIST), std::vector<std::string>{"Mines"});
+          SendDlgItemMessage(dialog, IDC_ITEMLIST, LB_SETCURSEL, 0, 0);
+          Alt('A');
+        }),
+        [&](HWND box) {
+          char title[64] = {};
+          GetWindowText(box, title, sizeof title);
+          EXPECT_STREQ(title, "Pelmora");
+          Key(VK_RETURN);
+        },
+        Forwarding([&](HWND dialog) {
+          ASSERT_EQ(ButtonTable.count, c.count + 1);
+          const ButtonRecord& added = ButtonTable.records[c.count];
+          EXPECT_STREQ(added.caption, "Mines");
+          EXPECT_STREQ(added.cmdline, "mines --easy");
+          EXPECT_EQ(added.iconfile, minesFile_);
+          EXPECT_EQ(added.hicon, ItemIcon(dialog, IDC_ITEMLIST, 0)) << "the listed icon itself";
+          EXPECT_EQ(ButtonsChanged, 1);
+          EXPECT_EQ(ListTexts(configure, IDC_BUTTONLIST), TableCaptions());
+          EXPECT_EQ(ItemIcon(configure, IDC_BUTTONLIST, c.count), added.hicon);
+          EXPECT_EQ(Enabled(dialog, IDC_ADDITEM), c.addAfter);
+          Alt('A');  // a second copy, unless the table is full
+        }),
+        [&](HWND) {  // the second box, or the copy dialog when the table is full
+          if (c.addAfter) Key(VK_RETURN);
+          Key(VK_ESCAPE);
+        },
+        [&](HWND dialog) {
+          EXPECT_EQ(dialog, configure);
+          if (c.addAfter) {
+            ASSERT_EQ(ButtonTable.count, c.count + 2);
+            EXPECT_EQ(ButtonTable.records[c.count + 1].hicon, ButtonTable.records[c.count].hicon);
+          }
+          EXPECT_EQ(ListTexts(dialog, IDC_BUTTONLIST), TableCaptions());
+          EXPECT_EQ(Enabled(dialog, IDC_ADDBUTTON), c.addAfter);
+          EXPECT_EQ(Enabled(dialog, IDC_COPYBUTTON), c.addAfter);
+          EXPECT_TRUE(Enabled(dialog, IDC_DELETEBUTTON));
+          Key(VK_ESCAPE);
+        }});
+  EXPECT_EQ(TableCaptions().back(), "Mines");
+  EXPECT_TRUE(IsWindowVisible(ButtonHwnd(ButtonTable.count - 1)));
+  // Only the added icon is left of those the dialog listed.
+  EXPECT_EQ(w16::LiveIconCount(), icons + 1);
+  EXPECT_EQ(FindWindow(kConversationClass, nullptr), 0) << "Done ended the conversation";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CopyItemAddTest,
+                         testing::Values(AddCase{0, true}, AddCase{23, false}),
+                         [](const testing::TestParamInfo<AddCase>& info) {
+                           return std::to_string(info.param.count) + "Buttons";
+                         });
+
+// A refusal of a request ends it: its atom goes, the failure is shown, the dialog closes and
+// ends the conversation; the table keeps what it had.
+TEST_F(CopyItemDialogTest, ARefusedRequestIsReportedAndClosesTheDialog) {
+  StartBar(Settings(1));
+  const std::size_t icons = w16::LiveIconCount();
+  Open({Forwarding([&](HWND) { Alt('O'); }), Forwarding([&](HWND dialog) {
+          const HWND server = FindWindow(kConversationClass, nullptr);
+          ASSERT_NE(server, 0);
+          SendMessage(dialog, WM_REQUESTGROUP, 0, 1);  // Games, now pending
+          const ATOM item = GlobalAddAtom("Refused");
+          SendMessage(dialog, WM_DDE_ACK, WPARAM(server), MAKELPARAM(0, item));
+          EXPECT_EQ(GlobalFindAtom("Refused"), 0) << "the refusal's atom was deleted";
+        }),
+        [&](HWND box) {
+          char title[64] = {};
+          GetWindowText(box, title, sizeof title);
+          EXPECT_STREQ(title, "Error");
+          Key(VK_RETURN);
+        },
+        [&](HWND dialog) {
+          char title[64] = {};
+          GetWindowText(dialog, title, sizeof title);
+          EXPECT_STREQ(title, "Configure Pelmora Buttons") << "the copy dialog closed itself";
+          Key(VK_ESCAPE);
+        }});
+  EXPECT_EQ(ButtonTable.count, 1);
+  EXPECT_EQ(ButtonsChanged, 0);
+  EXPECT_EQ(FindWindow(kConversationClass, nullptr), 0);
+  EXPECT_EQ(w16::LiveIconCount(), icons);
+}
+
+}  // namespace
+}  // namespace bar_test

@@ -1,0 +1,611 @@
+// The X11 display on a real X server (run by run_under_xvfb.sh), judged through a second
+// connection as another program would see it.
+#include <gtest/gtest.h>
+#include <w16/windows.h>
+// After gtest, which has a type of the name Xlib takes for a macro.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <w16/surface.h>
+#include "display/x11/X11Display.h"
+#include "gdi/Icons.h"
+
+using namespace w16;
+
+namespace {
+
+struct Geometry {
+  int x, y, width, height;
+  bool operator==(const Geometry&) const = default;
+};
+
+std::vector<long> LongsOf(::Display* display, ::Window window, const char* name, Atom type) {
+  Atom actual = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type,
+                         &actual, &format, &count, &after, &data) == Success &&
+      format == 32 && data) {
+    const auto* items = reinterpret_cast<const long*>(data);
+    values.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+std::string OutputOf(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 256> buffer;
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) output += buffer.data();
+    pclose(pipe);
+  }
+  return output;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Lines of numbers with a few characters beyond ASCII, larger than a request may carry.
+std::string LargeText(std::size_t bytes) {
+  std::string text;
+  for (int line = 0; text.size() < bytes; ++line)
+    text += "line " + std::to_string(line) + " caf\xC3\xA9\n";
+  return text;
+}
+
+// Another program owning the clipboard that announces a large text and then fails to
+// deliver it: it sends no piece at all, or pieces without end.
+class FaultyOwner {
+ public:
+  explicit FaultyOwner(bool endless) : endless_(endless), thread_([this] { Run(); }) {
+    while (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~FaultyOwner() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  void Run() {
+    ::Display* display = XOpenDisplay(nullptr);
+    const ::Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), window, CurrentTime);
+    XSync(display, False);
+    ready_ = true;
+    const std::string piece(1 << 20, 'x');
+    ::Window requestor = None;
+    Atom property = None;
+    while (!stop_) {
+      while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == SelectionRequest) {
+          const XSelectionRequestEvent& request = event.xselectionrequest;
+          XEvent reply{};
+          reply.xselection = XSelectionEvent{
+              SelectionNotify, 0,    True,        display, request.requestor, request.selection,
+              request.target,  None, request.time};
+          if (request.target == utf8) {  // other targets are refused
+            requestor = request.requestor;
+            property = reply.xselection.property = request.property;
+            XSelectInput(display, requestor, PropertyChangeMask);
+            const long size = 1L << 30;
+            XChangeProperty(display, requestor, property, XInternAtom(display, "INCR", False), 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(&size), 1);
+          }
+          XSendEvent(display, request.requestor, False, NoEventMask, &reply);
+        } else if (event.type == PropertyNotify && endless_ &&
+                   event.xproperty.window == requestor && event.xproperty.atom == property &&
+                   event.xproperty.state == PropertyDelete) {
+          XChangeProperty(display, requestor, property, utf8, 8, PropModeReplace,
+                          reinterpret_cast<const unsigned char*>(piece.data()), int(piece.size()));
+        }
+      }
+      XFlush(display);
+      pollfd fd{ConnectionNumber(display), POLLIN, 0};
+      poll(&fd, 1, 20);
+    }
+    XCloseDisplay(display);
+  }
+
+  bool endless_;
+  std::atomic<bool> ready_ = false;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+class X11DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    display_ = X11Display::Open(&error);
+    ASSERT_TRUE(display_) << error;
+    peer_ = XOpenDisplay(nullptr);
+    ASSERT_TRUE(peer_);
+  }
+
+  void TearDown() override {
+    display_.reset();
+    if (peer_) XCloseDisplay(peer_);
+  }
+
+  // A native window with a surface of its size in one colour.
+  HWND Make(const RECT& rect, NativeRole role = NativeRole::kMain, uint32_t colour = 0xFF000000u) {
+    const HWND hwnd = HWND(++lastHwnd_);
+    surfaces_.push_back(
+        std::make_unique<Surface>(rect.right - rect.left, rect.bottom - rect.top, colour));
+    display_->CreateNative(hwnd, surfaces_.back().get(), rect, role);
+    return hwnd;
+  }
+
+  // Lets the display take what the server sent for a while; true when an event of the kind
+  // came, which is then in *event.
+  bool Pump(DisplayEvent::Kind kind, DisplayEvent* event, int milliseconds = 2000) {
+    const DWORD until = display_->Now() + DWORD(milliseconds);
+    while (display_->Now() < until) {
+      if (display_->WaitEvent(event, int(until - display_->Now())) && event->kind == kind)
+        return true;
+    }
+    return false;
+  }
+
+  void Settle() {
+    DisplayEvent ignored;
+    Pump(DisplayEvent::Kind::kWake, &ignored, 150);
+    XSync(peer_, False);
+  }
+
+  Geometry GeometryOf(HWND hwnd) {
+    ::Window child = None;
+    int x = 0, y = 0;
+    XTranslateCoordinates(peer_, display_->XWindowOf(hwnd), DefaultRootWindow(peer_), 0, 0, &x, &y,
+                          &child);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(peer_, display_->XWindowOf(hwnd), &attributes);
+    return Geometry{x, y, attributes.width, attributes.height};
+  }
+
+  std::vector<::Window> RootChildren() {
+    ::Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(peer_, DefaultRootWindow(peer_), &root, &parent, &children, &count);
+    std::vector<::Window> result(children, children + count);
+    if (children) XFree(children);
+    return result;
+  }
+
+  std::unique_ptr<X11Display> display_;
+  ::Display* peer_ = nullptr;
+  std::vector<std::unique_ptr<Surface>> surfaces_;
+  unsigned lastHwnd_ = 0x100;
+};
+
+TEST_F(X11DisplayTest, WindowsShowAtTheirRectangleAsTheirKind) {
+  const HWND main = Make(RECT{100, 120, 300, 220});
+  const HWND dialog = Make(RECT{400, 120, 500, 220}, NativeRole::kDialog);
+  const HWND menu = Make(RECT{40, 500, 160, 560}, NativeRole::kMenu);
+  for (HWND hwnd : {main, dialog, menu}) display_->ShowNative(hwnd, true);
+  Settle();
+  EXPECT_EQ(GeometryOf(main), (Geometry{100, 120, 200, 100}));
+  EXPECT_EQ(GeometryOf(menu), (Geometry{40, 500, 120, 60}));
+
+  const struct {
+    HWND hwnd;
+    const char* type;
+    bool overrideRedirect;
+    bool takesDrops;
+  } cases[] = {{main, "_NET_WM_WINDOW_TYPE_NORMAL", false, true},
+               {dialog, "_NET_WM_WINDOW_TYPE_DIALOG", false, true},
+               {menu, "_NET_WM_WINDOW_TYPE_POPUP_MENU", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    const ::Window window = display_->XWindowOf(c.hwnd);
+    EXPECT_EQ(LongsOf(peer_, window, "_NET_WM_WINDOW_TYPE", XA_ATOM),
+              std::vector<long>{long(XInternAtom(peer_, c.type, False))});
+    XWindowAttributes attributes;
+    XGetWindowAttributes(peer_, window, &attributes);
+    EXPECT_EQ(attributes.override_redirect != 0, c.overrideRedirect);
+    EXPECT_EQ(attributes.map_state, IsViewable);
+    EXPECT_EQ(LongsOf(peer_, window, "_NET_WM_PID", XA_CARDINAL),
+              std::vector<long>{long(getpid())});
+    const std::vector<long> motif = LongsOf(peer_, window, "_MOTIF_WM_HINTS", AnyPropertyType);
+    ASSERT_EQ(motif.size(), 5u);
+    EXPECT_EQ(motif[0] & 2, 2);  // decorations given ...
+    EXPECT_EQ(motif[2], 0);      // ... and none
+    EXPECT_EQ(LongsOf(peer_, window, "XdndAware", XA_ATOM).size(), c.takesDrops ? 1u : 0u);
+  }
+
+  display_->MoveNative(main, RECT{150, 160, 230, 200});
+  display_->ShowNative(dialog, false);
+  Settle();
+  EXPECT_EQ(GeometryOf(main), (Geometry{150, 160, 80, 40}));
+  XWindowAttributes attributes;
+  XGetWindowAttributes(peer_, display_->XWindowOf(dialog), &attributes);
+  EXPECT_EQ(attributes.map_state, IsUnmapped);
+}
+
+// The screen is every monitor RandR lists: one beyond the root's right edge widens it.
+TEST_F(X11DisplayTest, TheScreenIsTheUnionOfTheMonitors) {
+  const ::Window root = DefaultRootWindow(peer_);
+  const int width = DisplayWidth(peer_, DefaultScreen(peer_));
+  const int height = DisplayHeight(peer_, DefaultScreen(peer_));
+  const auto edges = [](const RECT& r) {
+    return std::array<int, 4>{int(r.left), int(r.top), int(r.right), int(r.bottom)};
+  };
+  EXPECT_EQ(edges(display_->ScreenRect()), (std::array<int, 4>{0, 0, width, height}));
+
+  XRRMonitorInfo* extra = XRRAllocateMonitor(peer_, 0);
+  ASSERT_TRUE(extra);
+  extra->name = XInternAtom(peer_, "W16-TEST-EXTRA", False);
+  extra->x = width;
+  extra->y = 40;
+  extra->width = 320;
+  extra->height = 200;
+  extra->mwidth = 80;
+  extra->mheight = 50;
+  XRRSetMonitor(peer_, root, extra);
+  XSync(peer_, False);
+  display_.reset();
+  std::string error;
+  display_ = X11Display::Open(&error);
+  ASSERT_TRUE(display_) << error;
+  EXPECT_EQ(edges(display_->ScreenRect()), (std::array<int, 4>{0, 0, width + 320, height}));
+  XRRDeleteMonitor(peer_, root, extra->name);
+  XSync(peer_, False);
+  XRRFreeMonitors(extra);
+}
+
+TEST_F(X11DisplayTest, PresentedPixelsReachTheScreen) {
+  const HWND hwnd = Make(RECT{10, 10, 60, 40}, NativeRole::kMain, 0xFFDC0000u);
+  display_->ShowNative(hwnd, true);
+  Settle();  // the first frame comes with the window's first exposure
+  auto pixelAt = [&](int x, int y) {
+    XImage* image = XGetImage(peer_, display_->XWindowOf(hwnd), x, y, 1, 1, AllPlanes, ZPixmap);
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+  };
+  EXPECT_EQ(pixelAt(5, 5), 0xDC0000u);
+  // Only the dirty rectangle is sent: the pixel outside it keeps the old colour.
+  Surface& pixels = *surfaces_.back();
+  pixels.SetPixel(1, 1, 0xFF00C800u);
+  pixels.SetPixel(30, 20, 0xFF00C800u);
+  display_->Present(hwnd, RECT{0, 0, 2, 2});
+  Settle();
+  EXPECT_EQ(pixelAt(1, 1), 0x00C800u);
+  EXPECT_EQ(pixelAt(30, 20), 0xDC0000u);
+}
+
+TEST_F(X11DisplayTest, StackingFollowsW16AndTopmostAsksTheWindowManager) {
+  const HWND a = Make(RECT{0, 0, 50, 50}), b = Make(RECT{20, 20, 70, 70}),
+             c = Make(RECT{40, 40, 90, 90});
+  display_->SetStacking({a, b, c}, 1);  // a topmost, before it shows
+  for (HWND hwnd : {c, b, a}) display_->ShowNative(hwnd, true);
+  display_->SetStacking({a, c, b}, 1);
+  Settle();
+  std::vector<::Window> ours;
+  for (::Window window : RootChildren())
+    for (HWND hwnd : {a, b, c})
+      if (display_->XWindowOf(hwnd) == window) ours.push_back(window);
+  EXPECT_EQ(ours, (std::vector<::Window>{display_->XWindowOf(b), display_->XWindowOf(c),
+                                         display_->XWindowOf(a)}));
+  EXPECT_EQ(LongsOf(peer_, display_->XWindowOf(a), "_NET_WM_STATE", XA_ATOM),
+            std::vector<long>{long(XInternAtom(peer_, "_NET_WM_STATE_ABOVE", False))});
+  EXPECT_TRUE(LongsOf(peer_, display_->XWindowOf(b), "_NET_WM_STATE", XA_ATOM).empty());
+}
+
+TEST_F(X11DisplayTest, CaptureGetsThePointerEverywhereUntilReleased) {
+  const HWND hwnd = Make(RECT{100, 100, 200, 200});
+  const HWND other = Make(RECT{300, 100, 400, 200});
+  display_->ShowNative(hwnd, true);
+  display_->ShowNative(other, true);
+  Settle();
+  display_->SetCapture(true);
+  Settle();
+  EXPECT_EQ(XGrabPointer(peer_, DefaultRootWindow(peer_), False, ButtonPressMask, GrabModeAsync,
+                         GrabModeAsync, None, None, CurrentTime),
+            AlreadyGrabbed);
+  for (const POINT to : {POINT{700, 600}, POINT{350, 150}}) {  // outside, then over another of ours
+    XWarpPointer(peer_, None, DefaultRootWindow(peer_), 0, 0, 0, 0, to.x, to.y);
+    XFlush(peer_);
+    DisplayEvent event;
+    ASSERT_TRUE(Pump(DisplayEvent::Kind::kMouseMove, &event));
+    EXPECT_EQ(event.point.x, to.x);
+    EXPECT_EQ(event.point.y, to.y);
+    EXPECT_EQ(display_->CursorPos().x, to.x);
+  }
+  display_->SetCapture(false);
+  Settle();
+  EXPECT_EQ(XGrabPointer(peer_, DefaultRootWindow(peer_), False, ButtonPressMask, GrabModeAsync,
+                         GrabModeAsync, None, None, CurrentTime),
+            GrabSuccess);
+  XUngrabPointer(peer_, CurrentTime);
+  XSync(peer_, False);
+}
+
+TEST_F(X11DisplayTest, ColourCursorsAreMadeOncePerImage) {
+  const HWND hwnd = Make(RECT{100, 100, 200, 200});
+  display_->ShowNative(hwnd, true);
+  std::array<uint32_t, kIconSize * kIconSize> pixels;
+  pixels.fill(0x80FF0000u);
+  const HCURSOR cursor = CreateCursorFromArgb(pixels.data(), POINT{3, 4});
+  ASSERT_NE(cursor, 0u);
+  const std::size_t before = RootChildren().size();
+  display_->SetCursor(cursor);
+  display_->SetCapture(true);
+  display_->SetCursor(0);  // hidden
+  display_->SetCursor(cursor);
+  display_->SetCapture(false);
+  Settle();
+  EXPECT_EQ(RootChildren().size(), before);
+  DestroyCursor(cursor);
+}
+
+TEST_F(X11DisplayTest, TheWindowManagersCloseAsksTheWindowButNeverAMenu) {
+  const HWND hwnd = Make(RECT{10, 10, 60, 60});
+  const HWND menu = Make(RECT{70, 10, 120, 60}, NativeRole::kMenu);
+  display_->ShowNative(hwnd, true);
+  display_->ShowNative(menu, true);
+  Settle();
+  auto askToClose = [&](HWND target) {
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = display_->XWindowOf(target);
+    close.xclient.message_type = XInternAtom(peer_, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = long(XInternAtom(peer_, "WM_DELETE_WINDOW", False));
+    XSendEvent(peer_, close.xclient.window, False, NoEventMask, &close);
+    XFlush(peer_);
+  };
+  askToClose(menu);
+  DisplayEvent event;
+  EXPECT_FALSE(Pump(DisplayEvent::Kind::kClose, &event, 300));
+  askToClose(hwnd);
+  ASSERT_TRUE(Pump(DisplayEvent::Kind::kClose, &event));
+  EXPECT_EQ(event.window, hwnd);
+}
+
+TEST_F(X11DisplayTest, FilesDroppedByAnotherProgramArriveWithTheirPoint) {
+  const HWND hwnd = Make(RECT{100, 100, 300, 300});
+  display_->ShowNative(hwnd, true);
+  Settle();
+  const std::string command =
+      std::string(TEST_HELPER_DIR "/e2e_xdnd_drop ") + std::to_string(display_->XWindowOf(hwnd)) +
+      " 150 170 'file:///tmp/My%20Notes.txt' 'http://example.org/x' file:///usr/bin/xterm";
+  std::thread dropper([&] { EXPECT_EQ(std::system(command.c_str()), 0); });
+  DisplayEvent event;
+  const bool dropped = Pump(DisplayEvent::Kind::kDropFiles, &event, 5000);
+  Settle();  // the source waits for the finish message
+  dropper.join();
+  ASSERT_TRUE(dropped);
+  EXPECT_EQ(event.window, hwnd);
+  EXPECT_EQ(event.point.x, 150);
+  EXPECT_EQ(event.point.y, 170);
+  EXPECT_EQ(event.files, (std::vector<std::string>{"/tmp/My Notes.txt", "/usr/bin/xterm"}));
+}
+
+TEST_F(X11DisplayTest, SelectionsAreSharedWithOtherPrograms) {
+  if (OutputOf("command -v xclip").empty()) GTEST_SKIP() << "xclip is missing";
+  const struct {
+    Selection selection;
+    const char* name;
+  } cases[] = {{Selection::kClipboard, "clipboard"}, {Selection::kPrimary, "primary"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    display_->SetSelectionText(c.selection, "caf\xC3\xA9 1");
+    std::string read;
+    std::atomic<bool> done = false;
+    std::thread reader([&] {
+      read = OutputOf(std::string("timeout 5 xclip -o -target UTF8_STRING -selection ") + c.name);
+      done = true;
+    });
+    DisplayEvent event;
+    for (int i = 0; i < 50 && !done; ++i)
+      Pump(DisplayEvent::Kind::kWake, &event, 100);  // answers xclip meanwhile
+    reader.join();
+    EXPECT_EQ(read, "caf\xC3\xA9 1");
+    // xclip stays in the background as the owner until another program takes the selection.
+    OutputOf(std::string("printf 'from xclip' | xclip -i -selection ") + c.name +
+             " >/dev/null 2>&1");
+    // It takes the selection a moment after it went to the background.
+    std::string taken;
+    for (int i = 0; i < 50 && taken != "from xclip"; ++i) {
+      taken = display_->SelectionText(c.selection);
+      Pump(DisplayEvent::Kind::kWake, &event, 50);
+    }
+    EXPECT_EQ(taken, "from xclip");
+  }
+}
+
+TEST_F(X11DisplayTest, LargeSelectionsGoInPiecesBothWays) {
+  if (OutputOf("command -v xclip").empty()) GTEST_SKIP() << "xclip is missing";
+  const std::string dir = testing::TempDir();
+  const std::string offered = LargeText(std::size_t(3) << 19);
+  display_->SetSelectionText(Selection::kClipboard, offered);
+  std::atomic<bool> done = false;
+  std::thread reader([&] {
+    std::system(
+        ("timeout 10 xclip -o -target UTF8_STRING -selection clipboard >" + dir + "/read.txt")
+            .c_str());
+    done = true;
+  });
+  DisplayEvent event;
+  for (int i = 0; i < 200 && !done; ++i)
+    Pump(DisplayEvent::Kind::kWake, &event, 50);  // feeds the pieces
+  reader.join();
+  EXPECT_TRUE(ReadFile(dir + "/read.txt") == offered)
+      << ReadFile(dir + "/read.txt").size() << " bytes read";
+
+  display_->SetSelectionText(Selection::kClipboard, "");
+  const std::string pasted = LargeText(std::size_t(5) << 19);
+  std::ofstream(dir + "/paste.txt", std::ios::binary) << pasted;
+  OutputOf("xclip -i -selection clipboard " + dir + "/paste.txt >/dev/null 2>&1");
+  std::string taken;
+  for (int i = 0; i < 50 && taken.empty(); ++i) {
+    taken = display_->SelectionText(Selection::kClipboard);
+    Pump(DisplayEvent::Kind::kWake, &event, 50);
+  }
+  EXPECT_TRUE(taken == pasted) << taken.size() << " bytes taken";
+}
+
+TEST_F(X11DisplayTest, AnOwnerThatFailsToDeliverALargeTextGivesNoText) {
+  for (const bool endless : {false, true}) {
+    SCOPED_TRACE(endless ? "pieces without end" : "no piece");
+    FaultyOwner owner(endless);
+    EXPECT_EQ(display_->SelectionText(Selection::kClipboard), "");
+  }
+}
+
+// What the window manager reads as a window's title: the Latin-1 name and the UTF-8 one.
+std::pair<std::string, std::string> TitlesOf(::Display* display, ::Window window) {
+  std::pair<std::string, std::string> titles;
+  char* name = nullptr;
+  if (XFetchName(display, window, &name) && name) titles.first = name;
+  if (name) XFree(name);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024,
+                         False, XInternAtom(display, "UTF8_STRING", False), &type, &format, &count,
+                         &after, &data) == Success &&
+      data)
+    titles.second.assign(reinterpret_cast<const char*>(data), count);
+  if (data) XFree(data);
+  return titles;
+}
+
+TEST_F(X11DisplayTest, SetWindowTextRetitlesAShownWindow) {
+  auto* shown = dynamic_cast<X11Display*>(w16::Display());
+  ASSERT_TRUE(shown);
+  WNDCLASS windowClass{};
+  windowClass.lpfnWndProc = DefWindowProc;
+  windowClass.lpszClassName = "TitledWindow";
+  RegisterClass(&windowClass);
+  const HWND hwnd = CreateWindow("TitledWindow", "First", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
+                                 200, 100, 0, 0, 0, nullptr);
+  ASSERT_TRUE(hwnd);
+  SetWindowText(hwnd, "Caf\xE9 2");
+  XSync(peer_, False);
+  EXPECT_EQ(TitlesOf(peer_, shown->XWindowOf(hwnd)),
+            std::make_pair(std::string("Caf\xE9 2"), std::string("Caf\xC3\xA9 2")));
+  DestroyWindow(hwnd);
+}
+
+// The spare key the keyboard gets for a keysym it lacks, as a user's layout would have it.
+void MapSpareKey(::Display* display, KeySym keysym) {
+  int first = 0, last = 0, perKey = 0;
+  XDisplayKeycodes(display, &first, &last);
+  KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &perKey);
+  for (int code = last; code >= first; --code) {
+    const KeySym* syms = map + (code - first) * perKey;
+    if (std::all_of(syms, syms + perKey, [](KeySym sym) { return sym == NoSymbol; })) {
+      XChangeKeyboardMapping(display, code, 1, &keysym, 1);
+      break;
+    }
+  }
+  XFree(map);
+  XSync(display, False);
+}
+
+TEST_F(X11DisplayTest, TheInputMethodOpensAtTheFirstTextFocusAndComposesWhatIsTyped) {
+  if (OutputOf("command -v xdotool").empty()) GTEST_SKIP() << "xdotool is missing";
+  MapSpareKey(peer_, XStringToKeysym("dead_acute"));
+  unsetenv("LC_ALL");
+  setenv("LC_CTYPE", "C.UTF-8", 1);
+  // No method named, and one named that is not running: both compose with Xlib's own.
+  for (const char* modifiers : {"", "@im=absent"}) {
+    SCOPED_TRACE(modifiers);
+    setenv("XMODIFIERS", modifiers, 1);
+    std::string error;
+    display_.reset();
+    display_ = X11Display::Open(&error);
+    ASSERT_TRUE(display_) << error;
+    const HWND hwnd = Make(RECT{100, 100, 300, 200});
+    display_->ActivateNative(hwnd);
+    display_->ShowNative(hwnd, true);
+    Settle();
+    EXPECT_FALSE(display_->InputMethodOpen()) << "opened before a text field wanted it";
+    display_->SetTextInput(hwnd, true);
+    ASSERT_TRUE(display_->InputMethodOpen());
+    OutputOf("xdotool key dead_acute e a 2>&1");
+    std::string typed;
+    DisplayEvent event;
+    while (Pump(DisplayEvent::Kind::kKeyDown, &event, 500))
+      if (event.character) typed += event.character;
+    EXPECT_EQ(typed,
+              "\xE9"
+              "a");
+  }
+  unsetenv("XMODIFIERS");
+}
+
+TEST_F(X11DisplayTest, AWakeFromAnotherThreadEndsAWait) {
+  std::thread waker([&] { display_->Wake(); });
+  DisplayEvent event;
+  EXPECT_TRUE(display_->WaitEvent(&event, -1));
+  EXPECT_EQ(event.kind, DisplayEvent::Kind::kWake);
+  waker.join();
+}
+
+TEST_F(X11DisplayTest, AThousandWindowsLeaveNoWindowsOrMemoryBehind) {
+  const std::size_t windowsBefore = RootChildren().size();
+  auto cycle = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      const HWND hwnd =
+          Make(RECT{10, 10, 110, 60}, i % 3 == 0 ? NativeRole::kMenu : NativeRole::kMain);
+      display_->ShowNative(hwnd, true);
+      display_->Present(hwnd, RECT{0, 0, 100, 50});
+      display_->DestroyNative(hwnd);
+      surfaces_.clear();
+      DisplayEvent ignored;
+      while (display_->WaitEvent(&ignored, 0)) {
+      }
+    }
+  };
+  cycle(100);  // the first windows grow Xlib's buffers and caches once
+  [[maybe_unused]] const long residentBefore = ResidentKb();
+  cycle(1000);
+  Settle();
+  EXPECT_EQ(RootChildren().size(), windowsBefore);
+#ifndef __SANITIZE_ADDRESS__
+  // Under AddressSanitizer freed blocks stay in quarantine and resident memory grows by
+  // design; LeakSanitizer checks for leaks there instead.
+  EXPECT_LT(ResidentKb() - residentBefore, 512);
+#endif
+}
+
+}  // namespace

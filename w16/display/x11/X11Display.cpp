@@ -1,0 +1,720 @@
+#include "display/x11/X11Display.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <w16/user.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include <w16/hooks.h>
+#include "display/x11/X11ErrorTrap.h"
+#include "display/x11/X11Keys.h"
+#include "display/x11/X11Monitors.h"
+
+namespace w16 {
+
+namespace {
+
+constexpr long kWindowEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                               ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
+constexpr unsigned kPointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+
+int Width(const RECT& rect) {
+  return rect.right - rect.left;
+}
+int Height(const RECT& rect) {
+  return rect.bottom - rect.top;
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+  if (a.right <= a.left) return b;
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+// The union of the monitors as XRandR knows them; the root window's size without it.
+RECT ScreenOf(::Display* display) {
+  RECT screen{};
+  for (const X11Monitor& m : X11Monitors(display))
+    screen = Union(screen, RECT{m.x, m.y, m.x + m.width, m.y + m.height});
+  if (screen.right > screen.left && screen.bottom > screen.top) return screen;
+  return RECT{0, 0, DisplayWidth(display, DefaultScreen(display)),
+              DisplayHeight(display, DefaultScreen(display))};
+}
+
+int ButtonOf(unsigned int xButton) {
+  switch (xButton) {
+    case Button1:
+      return VK_LBUTTON;
+    case Button2:
+      return VK_MBUTTON;
+    case Button3:
+      return VK_RBUTTON;
+    default:
+      return 0;
+  }
+}
+
+// w16's texts are ISO 8859-1; window managers read titles in UTF-8.
+std::string Utf8OfTitle(const std::string& title) {
+  std::string out;
+  for (char c : title) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else {
+      out += char(0xC0 | (byte >> 6));
+      out += char(0x80 | (byte & 0x3F));
+    }
+  }
+  return out;
+}
+
+bool IsKeypadKeysym(KeySym keysym) {
+  return keysym >= XK_KP_Space && keysym <= XK_KP_Equal;
+}
+
+// The one display whose lost connection the handlers report.
+X11Display* lostReporter = nullptr;
+
+}  // namespace
+
+std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
+  ::Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    const char* name = std::getenv("DISPLAY");
+    *error = !name || !*name ? "no display: set DISPLAY or W16_DISPLAY=headless"
+                             : std::string("cannot open the display \"") + name +
+                                   "\"; W16_DISPLAY=headless runs without one";
+    return nullptr;
+  }
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    *error = "cannot make the display's wake pipe";
+    XCloseDisplay(display);
+    return nullptr;
+  }
+  LogXErrors();
+  std::unique_ptr<X11Display> opened(
+      new X11Display(display, ScreenOf(display), pipeEnds[0], pipeEnds[1]));
+  lostReporter = opened.get();
+  XSetIOErrorHandler(OnIoError);
+  XSetIOErrorExitHandler(display, OnIoErrorExit, opened.get());
+  SetProgramStartedHook(
+      [shown = opened.get()](pid_t pid, UINT cmdShow) { shown->OnProgramStarted(pid, cmdShow); });
+  return opened;
+}
+
+X11Display::X11Display(::Display* display, RECT screen, int wakeRead, int wakeWrite)
+    : connection_(display),
+      display_(display),
+      screen_(screen),
+      sessionKey_(DisplayString(display)),
+      atoms_(X11Atoms::Intern(display)),
+      windowManager_(display, atoms_),
+      cursors_(display),
+      dnd_(display, atoms_),
+      selections_(display, atoms_),
+      inputMethod_(display),
+      wakeRead_(wakeRead),
+      wakeWrite_(wakeWrite) {}
+
+// After a lost connection nothing of X is freed: every call would fail again.
+X11Display::~X11Display() {
+  SetProgramStartedHook({});
+  if (lostReporter == this) lostReporter = nullptr;
+  close(wakeRead_);
+  close(wakeWrite_);
+  if (lost_) {
+    inputMethod_.Abandon();
+    [[maybe_unused]] ::Display* abandoned = connection_.release();
+    return;
+  }
+  for (auto& [hwnd, native] : natives_) {
+    inputMethod_.Forget(native.window);
+    native.presenter.reset();
+    XDestroyWindow(display_, native.window);
+  }
+  natives_.clear();
+}
+
+int X11Display::OnIoError(::Display*) {
+  static bool told = false;
+  if (!told) std::fprintf(stderr, "w16: the connection to the X server is lost\n");
+  told = true;
+  return 0;
+}
+
+// Xlib ends the process after this unless it returns: returning makes the failed call
+// return, and the display makes no call after it.
+void X11Display::OnIoErrorExit(::Display*, void* self) {
+  if (self == lostReporter) static_cast<X11Display*>(self)->lost_ = true;
+}
+
+X11Display::Native* X11Display::Find(HWND window) {
+  auto it = natives_.find(window);
+  return it == natives_.end() ? nullptr : &it->second;
+}
+
+HWND X11Display::FindByXWindow(::Window window) const {
+  for (const auto& [hwnd, native] : natives_)
+    if (native.window == window) return hwnd;
+  return 0;
+}
+
+::Window X11Display::XWindowOf(HWND window) const {
+  auto it = natives_.find(window);
+  return it == natives_.end() ? None : it->second.window;
+}
+
+void X11Display::SetSizeHints(::Window window, const RECT& rect) {
+  XSizeHints hints{};
+  // The program places and sizes its windows itself.
+  hints.flags = USPosition | USSize | PMinSize | PMaxSize;
+  hints.x = rect.left;
+  hints.y = rect.top;
+  hints.width = hints.min_width = hints.max_width = std::max(1, Width(rect));
+  hints.height = hints.min_height = hints.max_height = std::max(1, Height(rect));
+  XSetWMNormalHints(display_, window, &hints);
+}
+
+// What a window manager reads: the program (class and process), the protocols it speaks,
+// the kind of window, and no frame of its own, since w16 draws the frame.
+void X11Display::SetProperties(::Window window, const RECT& rect, NativeRole role) {
+  XClassHint classHint{program_invocation_short_name, program_invocation_short_name};
+  XWMHints wmHints{};
+  wmHints.flags = InputHint | StateHint;
+  wmHints.input = True;
+  wmHints.initial_state = NormalState;
+  XSetWMProperties(display_, window, nullptr, nullptr, nullptr, 0, nullptr, &wmHints, &classHint);
+  SetSizeHints(window, rect);
+  const long pid = getpid();
+  XChangeProperty(display_, window, atoms_.netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pid), 1);
+  const Atom type = role == NativeRole::kMenu     ? atoms_.netWmWindowTypePopupMenu
+                    : role == NativeRole::kDialog ? atoms_.netWmWindowTypeDialog
+                                                  : atoms_.netWmWindowTypeNormal;
+  XChangeProperty(display_, window, atoms_.netWmWindowType, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&type), 1);
+  const long motifHints[5] = {2, 0, 0, 0, 0};  // the decorations are given: none
+  XChangeProperty(display_, window, atoms_.motifWmHints, atoms_.motifWmHints, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(motifHints), 5);
+  Atom protocols[] = {atoms_.wmDeleteWindow, atoms_.netWmPing};
+  XSetWMProtocols(display_, window, protocols, 2);
+  if (role != NativeRole::kMenu) dnd_.MakeAware(window);
+}
+
+// Menus and drop-down lists are placed exactly and never given the keyboard, which stays
+// with the window that opened them.
+void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
+                              NativeRole role) {
+  if (lost_) return;
+  XSetWindowAttributes attributes{};
+  attributes.background_pixmap = None;  // w16 paints every pixel: no flash of a background
+  attributes.border_pixel = 0;
+  attributes.event_mask = kWindowEvents;
+  attributes.override_redirect = role == NativeRole::kMenu;
+  attributes.cursor = cursor_;
+  const ::Window made = XCreateWindow(
+      display_, DefaultRootWindow(display_), screenRect.left, screenRect.top,
+      unsigned(std::max(1, Width(screenRect))), unsigned(std::max(1, Height(screenRect))), 0,
+      CopyFromParent, InputOutput, CopyFromParent,
+      CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect | CWCursor, &attributes);
+  SetProperties(made, screenRect, role);
+  Native& native = natives_[window];
+  native = Native{
+      made, pixels, screenRect, role, false, false, std::make_unique<X11Presenter>(display_, made)};
+}
+
+void X11Display::DestroyNative(HWND window) {
+  Native* native = Find(window);
+  if (!native) return;
+  const ::Window leaving = native->window;
+  if (lost_) {
+    natives_.erase(window);
+    return;
+  }
+  const bool hadKeyboard = native->visible && HasKeyboard(leaving);
+  ForgetGrab(leaving);
+  inputMethod_.Forget(leaving);
+  native->presenter.reset();
+  XDestroyWindow(display_, leaving);
+  natives_.erase(window);
+  std::erase(stacking_, window);
+  std::erase(shown_, window);
+  if (active_ == window) active_ = 0;
+  if (focusOnMap_ == window) focusOnMap_ = 0;
+  if (hadKeyboard) HandBackKeyboard(leaving);
+  XFlush(display_);
+}
+
+void X11Display::SetNativeTitle(HWND window, const std::string& title) {
+  Native* native = Find(window);
+  if (!native || lost_) return;
+  XStoreName(display_, native->window, title.c_str());
+  const std::string utf8 = Utf8OfTitle(title);
+  XChangeProperty(display_, native->window, atoms_.netWmName, atoms_.utf8String, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
+  XFlush(display_);
+}
+
+// Before a window is mapped its state is a property; the window manager owns it after.
+void X11Display::SetStateProperty(const Native& native) {
+  if (native.topmost)
+    XChangeProperty(display_, native.window, atoms_.netWmState, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&atoms_.netWmStateAbove), 1);
+  else
+    XDeleteProperty(display_, native.window, atoms_.netWmState);
+}
+
+void X11Display::ShowNative(HWND window, bool visible) {
+  Native* native = Find(window);
+  if (!native || native->visible == visible || lost_) return;
+  native->visible = visible;
+  if (!visible) {
+    const bool hadKeyboard = HasKeyboard(native->window);
+    ForgetGrab(native->window);
+    if (native->role == NativeRole::kMenu)
+      XUnmapWindow(display_, native->window);
+    else
+      XWithdrawWindow(display_, native->window, DefaultScreen(display_));
+    std::erase(shown_, window);
+    if (focusOnMap_ == window) focusOnMap_ = 0;
+    if (hadKeyboard) HandBackKeyboard(native->window);
+    XFlush(display_);
+    return;
+  }
+  if (native->role != NativeRole::kMenu) SetStateProperty(*native);
+  XMapWindow(display_, native->window);
+  shown_.insert(shown_.begin(), window);  // mapping raises it
+  ApplyStacking();
+  if (window == active_ && native->role != NativeRole::kMenu) focusOnMap_ = window;
+  // The window manager frames the window while the cursor is made, not after.
+  XFlush(display_);
+  if (cursorPending_) {
+    cursorPending_ = false;
+    // No key comes before a window shows. A held key repeats as presses only, as Windows
+    // sends them.
+    XkbSetDetectableAutoRepeat(display_, True, nullptr);
+    DefineCursor();
+  }
+}
+
+void X11Display::MoveNative(HWND window, const RECT& screenRect) {
+  Native* native = Find(window);
+  if (!native || lost_) return;
+  const RECT old = native->rect;
+  native->rect = screenRect;
+  const bool resized = Width(old) != Width(screenRect) || Height(old) != Height(screenRect);
+  if (!resized && old.left == screenRect.left && old.top == screenRect.top) return;
+  if (native->role != NativeRole::kMenu) SetSizeHints(native->window, screenRect);
+  XMoveResizeWindow(display_, native->window, screenRect.left, screenRect.top,
+                    unsigned(std::max(1, Width(screenRect))),
+                    unsigned(std::max(1, Height(screenRect))));
+  XFlush(display_);
+}
+
+void X11Display::SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) {
+  if (lost_) return;
+  stacking_ = topFirst;
+  for (std::size_t i = 0; i < topFirst.size(); ++i) {
+    Native* native = Find(topFirst[i]);
+    const bool topmost = i < topmostCount;
+    if (!native || native->topmost == topmost) continue;
+    native->topmost = topmost;
+    if (native->role == NativeRole::kMenu) continue;
+    if (native->visible)
+      windowManager_.SetAbove(native->window, topmost);
+    else
+      SetStateProperty(*native);
+  }
+  ApplyStacking();
+  XFlush(display_);
+}
+
+// Raises, from the bottom up, the shown windows above the lowest one out of place: the
+// windows below it keep their place among the other programs' windows.
+void X11Display::ApplyStacking() {
+  std::vector<HWND> wanted;
+  for (HWND hwnd : stacking_)
+    if (Native* native = Find(hwnd); native && native->visible) wanted.push_back(hwnd);
+  std::vector<HWND> current;
+  for (HWND hwnd : shown_)
+    if (std::find(wanted.begin(), wanted.end(), hwnd) != wanted.end()) current.push_back(hwnd);
+  std::size_t same = 0;
+  while (same < wanted.size() && same < current.size() &&
+         wanted[wanted.size() - 1 - same] == current[current.size() - 1 - same])
+    ++same;
+  for (std::size_t i = wanted.size() - same; i-- > 0;)
+    XRaiseWindow(display_, Find(wanted[i])->window);
+  shown_ = wanted;
+}
+
+// The windows above it in w16's order are raised again after it, so that they stay above.
+void X11Display::RaiseNative(HWND window) {
+  if (lost_) return;
+  auto at = std::find(shown_.begin(), shown_.end(), window);
+  if (at == shown_.end()) return;
+  for (auto it = std::make_reverse_iterator(at + 1); it != shown_.rend(); ++it)
+    XRaiseWindow(display_, Find(*it)->window);
+  XFlush(display_);
+}
+
+void X11Display::ActivateNative(HWND window) {
+  active_ = window;
+  if (focusOnMap_ != window) focusOnMap_ = 0;
+  Native* native = Find(window);
+  if (lost_ || !native || native->role == NativeRole::kMenu || !native->visible)
+    return;                           // a hidden one takes it when shown
+  if (focusOnMap_ == window) return;  // not on the screen yet
+  if (!HasKeyboard(native->window)) windowManager_.Activate(native->window);
+}
+
+void X11Display::SetTextInput(HWND window, bool typing) {
+  Native* native = Find(window);
+  if (lost_ || !native) return;
+  if (typing)
+    inputMethod_.Focus(native->window, kWindowEvents);
+  else
+    inputMethod_.Unfocus(native->window);
+}
+
+bool X11Display::HasKeyboard(::Window window) const {
+  ::Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus == window;
+}
+
+// A window that had the keyboard went away: without a window manager to pass the focus on,
+// nothing would have it; give it to the active window.
+void X11Display::HandBackKeyboard(::Window leaving) {
+  Native* active = Find(active_);
+  if (active && active->visible && active->role != NativeRole::kMenu && active->window != leaving)
+    windowManager_.Activate(active->window);
+}
+
+void X11Display::Present(HWND window, const RECT& dirty) {
+  Native* native = Find(window);
+  if (lost_ || !native || !native->visible || !native->pixels) return;
+  native->presenter->Present(*native->pixels, dirty);
+}
+
+void X11Display::OnProgramStarted(pid_t pid, UINT cmdShow) {
+  if (cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINNOACTIVE)
+    minimizeOnStart_.Add(pid, Now());
+}
+
+void X11Display::SetCursor(HCURSOR cursor) {
+  if (lost_) return;
+  cursorHandle_ = cursor;
+  // Making a cursor asks the server for RENDER; nothing shows one before the first window.
+  if (cursorPending_) return;
+  DefineCursor();
+}
+
+void X11Display::DefineCursor() {
+  const Cursor shown = cursors_.Of(cursorHandle_);
+  if (shown == cursor_) return;
+  cursor_ = shown;
+  for (const auto& [hwnd, native] : natives_) XDefineCursor(display_, native.window, cursor_);
+  if (captured_) XChangeActivePointerGrab(display_, kPointerEvents, cursor_, CurrentTime);
+  XFlush(display_);
+}
+
+POINT X11Display::CursorPos() const {
+  if (lost_) return lastMotion_;
+  ::Window root = None, child = None;
+  int x = 0, y = 0, windowX = 0, windowY = 0;
+  unsigned int buttons = 0;
+  if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX,
+                     &windowY, &buttons))
+    return lastMotion_;
+  return POINT{x, y};
+}
+
+void X11Display::SetCursorPos(POINT point) {
+  if (lost_) return;
+  XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, point.x, point.y);
+  XFlush(display_);
+}
+
+// The pointer is grabbed without confining it: presses, releases and moves anywhere arrive,
+// with desktop coordinates, as a click outside a menu must. The grab goes to the window
+// with the keyboard when it is ours, else any shown one.
+void X11Display::SetCapture(bool captured) {
+  if (lost_ || captured == captured_) return;
+  captured_ = captured;
+  if (!captured) {
+    XUngrabPointer(display_, CurrentTime);
+    XFlush(display_);
+    return;
+  }
+  ::Window focus = None, grabber = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  for (const auto& [hwnd, native] : natives_)
+    if (native.visible && (grabber == None || native.window == focus)) grabber = native.window;
+  if (grabber == None || XGrabPointer(display_, grabber, True, kPointerEvents, GrabModeAsync,
+                                      GrabModeAsync, None, cursor_, CurrentTime) != GrabSuccess)
+    grabber = None;
+  captured_ = grabber != None;
+  grabWindow_ = grabber;
+}
+
+// The server ends a grab whose window stops being viewable.
+void X11Display::ForgetGrab(::Window window) {
+  if (captured_ && grabWindow_ == window) captured_ = false;
+}
+
+void X11Display::SetSelectionText(Selection selection, std::string text) {
+  if (lost_) return;
+  selections_.SetText(selection == Selection::kPrimary ? XA_PRIMARY : atoms_.clipboard,
+                      std::move(text));
+}
+
+std::string X11Display::SelectionText(Selection selection) {
+  if (lost_) return {};
+  return selections_.Text(selection == Selection::kPrimary ? XA_PRIMARY : atoms_.clipboard);
+}
+
+DWORD X11Display::Now() const {
+  const auto elapsed = std::chrono::steady_clock::now() - started_;
+  return DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + 1;
+}
+
+void X11Display::Wake() {
+  const char byte = 1;
+  // A full pipe already holds a wake that will be seen.
+  [[maybe_unused]] const ssize_t written = write(wakeWrite_, &byte, 1);
+}
+
+bool X11Display::TakeWake() {
+  char bytes[64];
+  bool woken = false;
+  while (read(wakeRead_, bytes, sizeof bytes) > 0) woken = true;
+  return woken;
+}
+
+// Sleeps until the server or the wake pipe has something, or the time is up; true when
+// there may be something to read.
+bool X11Display::WaitForInput(int timeoutMs) {
+  pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {lost_ ? -1 : ConnectionNumber(display_), POLLIN, 0}};
+  const int ready = poll(fds, 2, timeoutMs);
+  return ready > 0 || (ready < 0 && errno == EINTR);
+}
+
+bool X11Display::WaitEvent(DisplayEvent* event, int timeoutMs) {
+  const DWORD start = Now();
+  for (;;) {
+    *event = DisplayEvent{};
+    event->time = Now();
+    if (TakeWake()) {
+      event->kind = DisplayEvent::Kind::kWake;
+      return true;
+    }
+    if (!typed_.empty()) {
+      *event = typed_.front();
+      typed_.pop_front();
+      return true;
+    }
+    if (!lost_) {
+      minimizeOnStart_.Look(Now(),
+                            [this](pid_t pid) { return windowManager_.IconifyWindowOf(pid); });
+      selections_.Sender().ForgetStalled();
+      while (!lost_ && XPending(display_)) {
+        XEvent x;
+        XNextEvent(display_, &x);
+        if (inputMethod_.Filter(x)) continue;
+        if (Translate(x, event)) return true;
+      }
+    }
+    if (lost_ && !lostReported_) {
+      lostReported_ = true;
+      event->kind = DisplayEvent::Kind::kQuit;
+      return true;
+    }
+    const int left = timeoutMs < 0 ? -1 : std::max(0, timeoutMs - int(Now() - start));
+    const int wait =
+        lost_ ? left : selections_.Sender().CapWait(minimizeOnStart_.CapWait(Now(), left));
+    if (left == 0) return false;
+    WaitForInput(wait);
+  }
+}
+
+bool X11Display::Translate(XEvent& x, DisplayEvent* event) {
+  switch (x.type) {
+    case MotionNotify:
+      return TranslateMotion(x, event);
+    case ButtonPress:
+    case ButtonRelease:
+      return TranslateButton(x.xbutton, event);
+    case KeyPress:
+    case KeyRelease:
+      return TranslateKey(x.xkey, event);
+    case Expose:
+      OnExpose(x.xexpose);
+      return false;
+    case MapNotify:
+      OnMapNotify(x.xmap);
+      return false;
+    case ClientMessage:
+      return TranslateClientMessage(x.xclient, event);
+    case SelectionNotify:
+      return TranslateDrop(x.xselection, event);
+    case SelectionRequest:
+      selections_.OnSelectionRequest(x.xselectionrequest);
+      return false;
+    case SelectionClear:
+      selections_.OnSelectionClear(x.xselectionclear);
+      return false;
+    case PropertyNotify:
+      selections_.Sender().OnPropertyNotify(x.xproperty);
+      return false;
+    case DestroyNotify:
+      selections_.Sender().OnDestroyNotify(x.xdestroywindow);
+      return false;
+    case MappingNotify:
+      if (x.xmapping.request != MappingPointer) XRefreshKeyboardMapping(&x.xmapping);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// A run of queued moves becomes one; a move to where the pointer already was is no move.
+bool X11Display::TranslateMotion(XEvent& x, DisplayEvent* event) {
+  while (XEventsQueued(display_, QueuedAlready) > 0) {
+    XEvent next;
+    XPeekEvent(display_, &next);
+    if (next.type != MotionNotify) break;
+    XNextEvent(display_, &x);
+  }
+  const POINT point{x.xmotion.x_root, x.xmotion.y_root};
+  if (point.x == lastMotion_.x && point.y == lastMotion_.y) return false;
+  event->kind = DisplayEvent::Kind::kMouseMove;
+  event->point = lastMotion_ = point;
+  return true;
+}
+
+bool X11Display::TranslateButton(const XButtonEvent& button, DisplayEvent* event) {
+  if (button.button == Button4 || button.button == Button5) {
+    if (button.type != ButtonPress) return false;
+    event->kind = DisplayEvent::Kind::kWheel;
+    event->wheel = button.button == Button4 ? 1 : -1;
+    event->point = lastMotion_ = POINT{button.x_root, button.y_root};
+    return true;
+  }
+  event->button = ButtonOf(button.button);
+  if (!event->button) return false;
+  event->kind =
+      button.type == ButtonPress ? DisplayEvent::Kind::kButtonDown : DisplayEvent::Kind::kButtonUp;
+  event->point = lastMotion_ = POINT{button.x_root, button.y_root};
+  return true;
+}
+
+// A press in a window with an input method context types what the method says, in
+// w16's code page; other keys are looked up plainly, typing printable ASCII.
+bool X11Display::TranslateKey(XKeyEvent& key, DisplayEvent* event) {
+  std::string composed;
+  KeySym typed = NoSymbol;
+  const bool throughMethod = key.type == KeyPress && inputMethod_.Lookup(key, &composed, &typed);
+  char text[8];
+  int length = 0;
+  if (!throughMethod) length = XLookupString(&key, text, int(sizeof text), &typed, nullptr);
+  KeySym base = XLookupKeysym(&key, 0);
+  if (IsKeypadKeysym(typed)) base = typed;
+  event->virtualKey = VirtualKeyOfKeysym(base);
+  if (!event->virtualKey) return throughMethod && QueueTyped(composed, event);
+  if (key.type == KeyRelease) {
+    event->kind = DisplayEvent::Kind::kKeyUp;
+    return true;
+  }
+  event->kind = DisplayEvent::Kind::kKeyDown;
+  event->character = throughMethod ? AnsiOfTypedUtf8(composed) : AsciiOfTyped(text, length);
+  return true;
+}
+
+// Text an input method typed with no key of its own: each character the code page has
+// comes as a press and release of a key that is no key on the keyboard.
+bool X11Display::QueueTyped(const std::string& text, DisplayEvent* event) {
+  const DWORD time = event->time;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    while (at + length < text.size() &&
+           (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+      ++length;
+    const char character = AnsiOfTypedUtf8(std::string_view(text).substr(at, length));
+    at += length;
+    if (!character) continue;
+    DisplayEvent down;
+    down.kind = DisplayEvent::Kind::kKeyDown;
+    down.virtualKey = kVkTyped;
+    down.character = character;
+    down.time = time;
+    DisplayEvent up = down;
+    up.kind = DisplayEvent::Kind::kKeyUp;
+    up.character = 0;
+    typed_.push_back(down);
+    typed_.push_back(up);
+  }
+  if (typed_.empty()) return false;
+  *event = typed_.front();
+  typed_.pop_front();
+  return true;
+}
+
+// A window manager's close button; a ping is answered at once, so that the manager sees a
+// program that is alive. A menu is closed by its own tracking, never from outside.
+bool X11Display::TranslateClientMessage(const XClientMessageEvent& message, DisplayEvent* event) {
+  if (dnd_.OnClientMessage(message) || message.message_type != atoms_.wmProtocols) return false;
+  const Atom protocol = Atom(message.data.l[0]);
+  if (protocol == atoms_.netWmPing) {
+    XEvent reply;
+    reply.xclient = message;
+    reply.xclient.window = DefaultRootWindow(display_);
+    XSendEvent(display_, reply.xclient.window, False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &reply);
+    XFlush(display_);
+    return false;
+  }
+  if (protocol != atoms_.wmDeleteWindow) return false;
+  const HWND hwnd = FindByXWindow(message.window);
+  const Native* native = Find(hwnd);
+  if (!native || native->role == NativeRole::kMenu) return false;
+  event->kind = DisplayEvent::Kind::kClose;
+  event->window = hwnd;
+  return true;
+}
+
+bool X11Display::TranslateDrop(const XSelectionEvent& notify, DisplayEvent* event) {
+  ::Window target = None;
+  if (!dnd_.OnSelectionNotify(notify, &target, &event->files, &event->point)) return false;
+  event->window = FindByXWindow(target);
+  if (!event->window) return false;
+  event->kind = DisplayEvent::Kind::kDropFiles;
+  return true;
+}
+
+void X11Display::OnExpose(const XExposeEvent& expose) {
+  const HWND hwnd = FindByXWindow(expose.window);
+  Present(hwnd, RECT{expose.x, expose.y, expose.x + expose.width, expose.y + expose.height});
+}
+
+void X11Display::OnMapNotify(const XMapEvent& map) {
+  if (!focusOnMap_) return;
+  const Native* native = Find(focusOnMap_);
+  if (!native || native->window != map.window) return;
+  focusOnMap_ = 0;
+  windowManager_.Activate(native->window);
+}
+
+}  // namespace w16

@@ -1,0 +1,222 @@
+#include "display/x11/X11Selections.h"
+
+#include <X11/Xatom.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace w16 {
+
+std::string Latin1OfUtf8(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + std::size_t(length) > text.size()) length = int(text.size() - i);
+    if (lead < 0x80) {
+      out += char(lead);
+    } else if (length == 2 && lead <= 0xC3) {
+      out += char(((lead & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
+    } else {
+      out += '?';
+    }
+    i += std::size_t(length);
+  }
+  return out;
+}
+
+std::string Utf8OfLatin1(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else {
+      out += char(0xC0 | (byte >> 6));
+      out += char(0x80 | (byte & 0x3F));
+    }
+  }
+  return out;
+}
+
+X11Selections::~X11Selections() {
+  if (helper_) XDestroyWindow(display_, helper_);
+}
+
+std::shared_ptr<const std::string>& X11Selections::OwnText(Atom selection) {
+  return selection == XA_PRIMARY ? primary_ : clipboard_;
+}
+
+::Window X11Selections::Helper() {
+  if (!helper_) {
+    helper_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), -10, -10, 1, 1, 0, 0, 0);
+    XSelectInput(display_, helper_, PropertyChangeMask);
+  }
+  return helper_;
+}
+
+void X11Selections::SetText(Atom selection, std::string text) {
+  const bool offer = !text.empty();
+  OwnText(selection) = offer ? std::make_shared<const std::string>(std::move(text)) : nullptr;
+  XSetSelectionOwner(display_, selection, offer ? Helper() : None, CurrentTime);
+  XFlush(display_);
+}
+
+std::string X11Selections::Text(Atom selection) {
+  const ::Window owner = XGetSelectionOwner(display_, selection);
+  if (owner == None) return {};
+  if (owner == helper_) return OwnText(selection) ? *OwnText(selection) : std::string();
+  std::string text = Fetch(selection, atoms_.utf8String);
+  if (text.empty()) text = Utf8OfLatin1(Fetch(selection, XA_STRING));
+  return text;
+}
+
+// Waits for an event of the type on the helper window, leaving every other event queued.
+bool X11Selections::WaitFor(int type, Deadline deadline, XEvent* event) {
+  for (;;) {
+    if (XCheckTypedWindowEvent(display_, helper_, type, event)) return true;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+    if (poll(&fd, 1, int(left.count())) < 0) return false;
+    if (fd.revents & (POLLERR | POLLHUP)) {
+      XNoOp(display_);  // lets Xlib notice the lost connection
+      XSync(display_, False);
+      return false;
+    }
+    XEventsQueued(display_, QueuedAfterReading);
+  }
+}
+
+// Reads the whole of the helper's property and deletes it; false when it holds more than
+// a read may take. A property that does not exist reads as the type None.
+bool X11Selections::TakeProperty(Atom* type, int* format, std::string* data) {
+  data->clear();
+  *type = None;
+  long offset = 0;  // in 32-bit units, as the protocol counts
+  for (;;) {
+    unsigned long count = 0, after = 0;
+    unsigned char* bytes = nullptr;
+    if (XGetWindowProperty(display_, helper_, atoms_.selectionData, offset, 1L << 18, False,
+                           AnyPropertyType, type, format, &count, &after, &bytes) != Success)
+      return false;
+    const std::size_t size =
+        bytes ? count * std::size_t(*format == 32 ? sizeof(long) : std::size_t(*format) / 8) : 0;
+    if (bytes) data->append(reinterpret_cast<const char*>(bytes), size);
+    if (bytes) XFree(bytes);
+    if (data->size() > kMaxTextBytes) {
+      XDeleteProperty(display_, helper_, atoms_.selectionData);
+      return false;
+    }
+    if (after == 0 || *type == None) break;
+    offset += long(*format == 32 ? count : size / 4);
+  }
+  XDeleteProperty(display_, helper_, atoms_.selectionData);
+  XFlush(display_);
+  return true;
+}
+
+std::string X11Selections::Fetch(Atom selection, Atom target) {
+  XConvertSelection(display_, selection, target, atoms_.selectionData, Helper(), CurrentTime);
+  XFlush(display_);
+  XEvent answer;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+  if (!WaitFor(SelectionNotify, deadline, &answer) || answer.xselection.property == None) return {};
+  Atom type = None;
+  int format = 0;
+  std::string text;
+  if (!TakeProperty(&type, &format, &text)) return {};
+  // The announcement of a large text is deleted by now, which asks for the first piece.
+  if (type == atoms_.incr) return FetchPieces();
+  return format == 8 ? text : std::string();
+}
+
+// The pieces of a large text, each written to the property once the one before was
+// deleted, until an empty one. The notice that the announcement was written, or deleted,
+// may still be queued: a property that is not there is no piece.
+std::string X11Selections::FetchPieces() {
+  const auto start = std::chrono::steady_clock::now();
+  const Deadline end = start + std::chrono::milliseconds(kTransferTimeoutMs);
+  auto nextDue = [&] {
+    return std::min(end,
+                    std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs));
+  };
+  std::string text;
+  Deadline due = nextDue();
+  for (;;) {
+    XEvent notify;
+    if (!WaitFor(PropertyNotify, due, &notify)) return {};
+    if (notify.xproperty.atom != atoms_.selectionData || notify.xproperty.state != PropertyNewValue)
+      continue;
+    Atom type = None;
+    int format = 0;
+    std::string piece;
+    if (!TakeProperty(&type, &format, &piece)) return {};
+    if (type == None) continue;
+    if (format != 8) return {};
+    if (piece.empty()) return text;
+    if (text.size() + piece.size() > kMaxTextBytes) return {};
+    text += piece;
+    due = nextDue();
+  }
+}
+
+bool X11Selections::Answer(const XSelectionRequestEvent& request, Atom target, Atom property) {
+  const std::shared_ptr<const std::string>& own = OwnText(request.selection);
+  if (target == atoms_.targets) {
+    const Atom offered[] = {atoms_.targets, atoms_.utf8String, atoms_.textPlainUtf8, atoms_.text,
+                            XA_STRING};
+    XChangeProperty(display_, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(offered),
+                    int(sizeof offered / sizeof offered[0]));
+    return true;
+  }
+  std::shared_ptr<const std::string> text;
+  Atom type = target;
+  if (target == atoms_.utf8String || target == atoms_.textPlainUtf8) {
+    text = own;
+  } else if (target == atoms_.text) {
+    text = own;
+    type = atoms_.utf8String;
+  } else if (target == XA_STRING) {
+    text = std::make_shared<const std::string>(Latin1OfUtf8(*own));
+  } else {
+    return false;
+  }
+  if (text->size() > sender_.PieceSize()) {
+    sender_.Start(request.requestor, property, type, std::move(text));
+    return true;
+  }
+  XChangeProperty(display_, request.requestor, property, type, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(text->data()), int(text->size()));
+  return true;
+}
+
+bool X11Selections::OnSelectionRequest(const XSelectionRequestEvent& request) {
+  if (!helper_ || request.owner != helper_) return false;
+  // Old clients name no property: the target's name serves.
+  const Atom property = request.property == None ? request.target : request.property;
+  const bool answered = OwnText(request.selection) && Answer(request, request.target, property);
+  XEvent reply{};
+  reply.xselection.type = SelectionNotify;
+  reply.xselection.requestor = request.requestor;
+  reply.xselection.selection = request.selection;
+  reply.xselection.target = request.target;
+  reply.xselection.time = request.time;
+  reply.xselection.property = answered ? property : None;
+  XSendEvent(display_, request.requestor, False, NoEventMask, &reply);
+  XFlush(display_);
+  return true;
+}
+
+bool X11Selections::OnSelectionClear(const XSelectionClearEvent& clear) {
+  if (!helper_ || clear.window != helper_) return false;
+  OwnText(clear.selection).reset();
+  return true;
+}
+
+}  // namespace w16

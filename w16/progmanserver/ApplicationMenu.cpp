@@ -1,0 +1,112 @@
+#include "progmanserver/ApplicationMenu.h"
+
+#include <unistd.h>
+
+#include <sys/stat.h>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "kernel/AsciiCase.h"
+#include "progmanserver/MenuGroupName.h"
+
+namespace w16 {
+
+namespace {
+
+// The items of a list value ("GNOME;KDE;"), each ended by ';' or the end.
+std::vector<std::string_view> ListItems(std::string_view list) {
+  std::vector<std::string_view> items;
+  while (!list.empty()) {
+    const std::size_t end = list.find(';');
+    if (end != 0) items.push_back(list.substr(0, end));
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return items;
+}
+
+bool NamesAny(std::string_view list, const std::vector<std::string>& desktops) {
+  const std::vector<std::string_view> named = ListItems(list);
+  return std::any_of(desktops.begin(), desktops.end(), [&](const std::string& desktop) {
+    return std::find(named.begin(), named.end(), desktop) != named.end();
+  });
+}
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// TryExec's program: an absolute path, or a name looked up in $PATH.
+bool IsInstalled(const std::string& program) {
+  if (program.front() == '/') return IsExecutableFile(program);
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path != nullptr ? path : "";
+  while (!dirs.empty()) {
+    const std::size_t end = dirs.find(':');
+    const std::string_view dir = dirs.substr(0, end);
+    if (!dir.empty() && dir.front() == '/' && IsExecutableFile(std::string(dir) + '/' + program))
+      return true;
+    if (end == std::string_view::npos) break;
+    dirs.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+bool IsShown(const DesktopEntry& entry, const std::vector<std::string>& desktops) {
+  if (entry.type != "Application" || entry.hidden || entry.noDisplay) return false;
+  if (!entry.onlyShowIn.empty() && !NamesAny(entry.onlyShowIn, desktops)) return false;
+  if (NamesAny(entry.notShowIn, desktops)) return false;
+  if (!entry.tryExec.empty() && !IsInstalled(entry.tryExec)) return false;
+  return !ExecProgram(entry.exec).empty();
+}
+
+std::vector<std::string> CurrentDesktops() {
+  const char* current = std::getenv("XDG_CURRENT_DESKTOP");
+  std::vector<std::string> desktops;
+  std::string_view list = current != nullptr ? current : "";
+  while (!list.empty()) {
+    const std::size_t end = list.find(':');
+    if (end != 0) desktops.emplace_back(list.substr(0, end));
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return desktops;
+}
+
+bool LessIgnoringCase(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
+}
+
+}  // namespace
+
+ApplicationMenu::ApplicationMenu(const Applications& applications,
+                                 const std::vector<std::string>& desktops) {
+  std::map<std::string_view, std::vector<ProgmanItem>> byGroup;
+  applications.ForEachEntry([&](const std::string& path, const DesktopEntry& entry) {
+    if (!IsShown(entry, desktops)) return;
+    if (std::optional<ProgmanItem> item = ProgmanItem::Of(path, entry))
+      byGroup[MenuGroupName(entry.categories)].push_back(std::move(*item));
+  });
+  for (auto& [name, items] : byGroup) {
+    std::stable_sort(items.begin(), items.end(), [](const ProgmanItem& a, const ProgmanItem& b) {
+      return LessIgnoringCase(a.title, b.title);
+    });
+    groups_.push_back({std::string(name), std::move(items)});
+  }
+}
+
+ApplicationMenu ApplicationMenu::Current() {
+  return ApplicationMenu(Applications(Applications::Directories()), CurrentDesktops());
+}
+
+const ProgmanGroup* ApplicationMenu::Find(std::string_view name) const {
+  for (const ProgmanGroup& group : groups_) {
+    if (EqualIgnoringCase(group.name, name)) return &group;
+  }
+  return nullptr;
+}
+
+}  // namespace w16

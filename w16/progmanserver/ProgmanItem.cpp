@@ -1,0 +1,100 @@
+#include "progmanserver/ProgmanItem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <w16/unixpaths.h>
+
+#include "kernel/AsciiCase.h"
+#include "kernel/ProgramFile.h"
+#include "progmanserver/AnsiText.h"
+
+namespace w16 {
+
+namespace {
+
+bool IsControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+bool IsDosAbsolute(std::string_view word) {
+  const char drive = AsciiLower(word.empty() ? '\0' : word[0]);
+  return word.size() >= 3 && drive >= 'a' && drive <= 'z' && word[1] == ':' &&
+         (word[2] == '/' || word[2] == '\\');
+}
+
+// A word that WinExec passes on exactly as it stands: no blank or double quote (they group
+// and split), no backslash and no drive (DOS paths are translated), no control character.
+bool IsPlainWord(std::string_view word) {
+  return !word.empty() && !IsDosAbsolute(word) &&
+         std::none_of(word.begin(), word.end(),
+                      [](char c) { return c == ' ' || c == '"' || c == '\\' || IsControl(c); });
+}
+
+// A field that the item's text can carry: it ends at a double quote, a comma or a line end.
+bool IsPlainPath(std::string_view path) {
+  return path.size() <= ProgmanItem::kLongestPath &&
+         std::none_of(path.begin(), path.end(),
+                      [](char c) { return c == '"' || c == ',' || IsControl(c); });
+}
+
+// The Exec words as a command line, when WinExec reads them back as the same program and
+// arguments: only plain words, and no terminal to wrap them in.
+std::optional<std::string> ExecCommandLine(const DesktopEntry& entry) {
+  const std::vector<std::string> words = ExecArguments(entry.exec);
+  if (entry.terminal || words.empty() || IsDesktopEntryName(words.front()) ||
+      !std::all_of(words.begin(), words.end(),
+                   [](const std::string& word) { return IsPlainWord(word); }))
+    return std::nullopt;
+  // A program named by its Unix path is named in DOS form, as the program sees every path.
+  std::string line = words.front().front() == '/' ? DosPathFromUnix(words.front()) : words.front();
+  for (std::size_t i = 1; i < words.size(); ++i) line += ' ' + words[i];
+  return line;
+}
+
+// The command line: the Exec words when they fit, else the entry's own file, which WinExec
+// starts as the entry says (its terminal, and arguments with blanks kept whole).
+std::optional<std::string> CommandLineOf(const std::string& entryPath, const DesktopEntry& entry) {
+  const std::optional<std::string> exec = ExecCommandLine(entry);
+  if (exec && exec->size() <= ProgmanItem::kLongestPath) return exec;
+  std::string entryFile = DosPathFromUnix(entryPath);
+  if (entryFile.size() > ProgmanItem::kLongestPath ||
+      std::any_of(entryFile.begin(), entryFile.end(),
+                  [](char c) { return c == '"' || IsControl(c); }))
+    return std::nullopt;
+  return entryFile;
+}
+
+// The name in the user's language when the program's text has its characters, else the
+// unlocalised one, else the user's with '?' for what the text lacks; a double quote becomes
+// a single one, control characters blanks. Nothing for an entry without a name.
+std::optional<std::string> TitleOf(const DesktopEntry& entry) {
+  const std::string& local = entry.localName.empty() ? entry.name : entry.localName;
+  if (local.empty()) return std::nullopt;
+  std::optional<std::string> title = AnsiOfUtf8(local);
+  if (!title && !entry.name.empty()) title = AnsiOfUtf8(entry.name);
+  if (!title) title = AnsiOfUtf8(local, '?');
+  for (char& c : *title) {
+    if (c == '"') c = '\'';
+    if (IsControl(c)) c = ' ';
+  }
+  return title;
+}
+
+}  // namespace
+
+std::optional<ProgmanItem> ProgmanItem::Of(const std::string& entryPath,
+                                           const DesktopEntry& entry) {
+  ProgmanItem item;
+  std::optional<std::string> title = TitleOf(entry);
+  std::optional<std::string> commandLine = CommandLineOf(entryPath, entry);
+  if (!title || !commandLine) return std::nullopt;
+  item.title = std::move(*title);
+  item.commandLine = std::move(*commandLine);
+  item.directory = entry.path.empty() ? std::string() : DosPathFromUnix(entry.path);
+  item.iconFile = DosPathFromUnix(entryPath);
+  if (!IsPlainPath(item.directory) || !IsPlainPath(item.iconFile)) return std::nullopt;
+  return item;
+}
+
+}  // namespace w16
