@@ -1,10 +1,11 @@
 // Chooses the display at the first use: W16_DISPLAY=headless gives the headless display,
-// its size from W16_SCREEN=WIDTHxHEIGHT (1024x768 by default); otherwise the real display
-// through X, when one can be opened.
+// its size from W16_SCREEN=WIDTHxHEIGHT (1024x768 by default) and its scale from W16.INI
+// alone; otherwise the real display through X, when one can be opened.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "display/DisplayScale.h"
 #include "display/headless/HeadlessDisplay.h"
 #include "display/x11/X11Display.h"
 
@@ -48,7 +49,8 @@ void Decide(Chosen& chosen) {
         std::string("W16_SCREEN must be WIDTHxHEIGHT, such as 1024x768, not \"") + size + "\"";
     return;
   }
-  auto headless = std::make_unique<HeadlessDisplay>(width, height);
+  auto headless =
+      std::make_unique<HeadlessDisplay>(width, height, ChooseScale(std::nullopt, nullptr, ConfiguredScale()));
   chosen.headless = headless.get();
   chosen.display = std::move(headless);
 }

@@ -53,7 +53,11 @@ class DisplayBackend {
  public:
   virtual ~DisplayBackend() = default;
 
+  // The screen in logical pixels, which is all USER and the program see.
   virtual RECT ScreenRect() const = 0;
+  // The device pixels each logical pixel takes across and down (1, 2 or 3): window surfaces
+  // are made at this scale and presented as they are.
+  virtual int Scale() const = 0;
   // The display that instances of a program must share to count as the same instance
   // group: the X display's name, say.
   virtual std::string SessionKey() const = 0;

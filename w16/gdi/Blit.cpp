@@ -77,35 +77,50 @@ BOOL WINAPI BitBlt(HDC dest, int x, int y, int width, int height, HDC source, in
   const POINT sourceAt{sourceX + from->Origin().x, sourceY + from->Origin().y};
   const POINT destAt{x + to->Origin().x, y + to->Origin().y};
   // Only pixels that exist in the source are transferred.
-  const RECT sourceBounds{0, 0, sourceSurface.Width(), sourceSurface.Height()};
+  const RECT sourceBounds{0, 0, sourceSurface.LogicalWidth(), sourceSurface.LogicalHeight()};
   const RECT sourceRect = Intersect(
       RECT{sourceAt.x, sourceAt.y, sourceAt.x + width, sourceAt.y + height}, sourceBounds);
   const POINT shift{destAt.x - sourceAt.x, destAt.y - sourceAt.y};
   const RECT destRect = Moved(sourceRect, shift);
   if (Empty(destRect)) return TRUE;
 
+  // The transfer runs over device pixels. A source of another scale is resampled by whole
+  // pixels: a bitmap at scale 1 lands in a window at scale 2 as blocks of 2 × 2.
+  const int sourceScale = sourceSurface.Scale(), destScale = target.Scale();
+  const RECT sourceDevice = Scaled(sourceRect, sourceScale);
+  const bool sameScale = sourceScale == destScale;
+  auto sourceColumn = [&](int dx) {
+    const int at = dx - shift.x * destScale;
+    return sameScale ? at : at * sourceScale / destScale;
+  };
+  auto sourceRow = [&](int dy) {
+    const int at = dy - shift.y * destScale;
+    return sameScale ? at : at * sourceScale / destScale;
+  };
+
   // A copy within one surface reads from a snapshot, so overlapping areas come out right.
   std::vector<uint32_t> snapshot;
   const bool sameSurface = &sourceSurface == &target;
   if (sameSurface) {
-    for (int sy = sourceRect.top; sy < sourceRect.bottom; ++sy) {
+    for (int sy = sourceDevice.top; sy < sourceDevice.bottom; ++sy) {
       const uint32_t* row = sourceSurface.Row(sy);
-      snapshot.insert(snapshot.end(), row + sourceRect.left, row + sourceRect.right);
+      snapshot.insert(snapshot.end(), row + sourceDevice.left, row + sourceDevice.right);
     }
   }
-  const int snapshotWidth = sourceRect.right - sourceRect.left;
+  const int snapshotWidth = sourceDevice.right - sourceDevice.left;
   auto sourcePixel = [&](int sx, int sy) {
-    return sameSurface ? snapshot[std::size_t(sy - sourceRect.top) * snapshotWidth +
-                                  std::size_t(sx - sourceRect.left)]
+    return sameSurface ? snapshot[std::size_t(sy - sourceDevice.top) * snapshotWidth +
+                                  std::size_t(sx - sourceDevice.left)]
                        : sourceSurface.Row(sy)[sx];
   };
 
   const SourceConversion convert(*from, *to);
-  ForEachClipped(*to, destRect, [&](const RECT& piece) {
+  ForEachClippedDevice(*to, Scaled(destRect, destScale), [&](const RECT& piece) {
     for (int dy = piece.top; dy < piece.bottom; ++dy) {
       uint32_t* row = target.Row(dy);
+      const int sy = sourceRow(dy);
       for (int dx = piece.left; dx < piece.right; ++dx)
-        row[dx] = op.Apply(pattern, convert(sourcePixel(dx - shift.x, dy - shift.y)), row[dx]);
+        row[dx] = op.Apply(pattern, convert(sourcePixel(sourceColumn(dx), sy)), row[dx]);
     }
   });
   return TRUE;

@@ -17,7 +17,7 @@ int Complexity(const Region& region) {
 Region CurrentAppClip(const DeviceContext& dc) {
   if (dc.Attributes().appClip) return *dc.Attributes().appClip;
   const Surface& target = dc.Target();
-  return Region(RECT{0, 0, target.Width(), target.Height()});
+  return Region(RECT{0, 0, target.LogicalWidth(), target.LogicalHeight()});
 }
 
 }  // namespace
@@ -89,13 +89,13 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
     case TECHNOLOGY:
       return DT_RASDISPLAY;
     case HORZRES:
-      return target.Width();
+      return target.LogicalWidth();
     case VERTRES:
-      return target.Height();
+      return target.LogicalHeight();
     case HORZSIZE:
-      return target.Width() * 254 / (kDpi * 10);
+      return target.LogicalWidth() * 254 / (kDpi * 10);
     case VERTSIZE:
-      return target.Height() * 254 / (kDpi * 10);
+      return target.LogicalHeight() * 254 / (kDpi * 10);
     case BITSPIXEL:
       return context->IsMonochrome() ? 1 : 32;
     case PLANES:

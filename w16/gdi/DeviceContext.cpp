@@ -85,9 +85,9 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
 
 const Region& DeviceContext::Clip() const {
   const Surface& target = Target();
-  if (!clip_ || clipWidth_ != target.Width() || clipHeight_ != target.Height()) {
-    clipWidth_ = target.Width();
-    clipHeight_ = target.Height();
+  if (!clip_ || clipWidth_ != target.LogicalWidth() || clipHeight_ != target.LogicalHeight()) {
+    clipWidth_ = target.LogicalWidth();
+    clipHeight_ = target.LogicalHeight();
     Region clip(RECT{0, 0, clipWidth_, clipHeight_});
     if (!IsMemory()) clip.Intersect(systemClip_);
     if (attributes_.appClip) clip.Intersect(*attributes_.appClip);

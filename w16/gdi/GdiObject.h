@@ -53,11 +53,17 @@ struct Font : GdiObject {
   explicit Font(const LOGFONT& logFont) : GdiObject(GdiKind::kFont), logFont(logFont) {}
   // Shared, owned by the font cache; nullptr when no font file was found.
   FontFace* Face() const;
+  // The face that draws the font on a surface of the given scale: the same font at scale
+  // times its pixel size, so that text at scale 2 is rendered, not magnified. Measurements
+  // always come from Face().
+  FontFace* DeviceFace(int scale) const;
   LOGFONT logFont;
 
  private:
   mutable FontFace* face_ = nullptr;
   mutable bool matched_ = false;
+  mutable FontFace* deviceFace_ = nullptr;
+  mutable int deviceScale_ = 0;
 };
 
 struct Bitmap : GdiObject {

@@ -16,10 +16,11 @@ HandleTable<IconImage>& Table() {
   return *table;
 }
 
-HICON Add(const uint32_t* pixels, bool cursor, POINT hotSpot) {
-  if (!pixels) return 0;
+HICON Add(const uint32_t* pixels, int size, bool cursor, POINT hotSpot) {
+  if (!pixels || size <= 0) return 0;
   auto image = std::make_unique<IconImage>();
-  std::copy(pixels, pixels + kIconSize * kIconSize, image->pixels.begin());
+  image->size = size;
+  image->pixels.assign(pixels, pixels + std::size_t(size) * size);
   image->cursor = cursor;
   image->hotSpot = hotSpot;
   return Table().Add(std::move(image));
@@ -47,12 +48,22 @@ uint32_t Blend(uint32_t over, uint32_t under) {
 
 }  // namespace
 
-HICON CreateIconFromArgb(const uint32_t* pixels) {
-  return Add(pixels, false, POINT{0, 0});
+HICON CreateIconFromArgb(const uint32_t* pixels, int size) {
+  return Add(pixels, size, false, POINT{0, 0});
 }
 
 HCURSOR CreateCursorFromArgb(const uint32_t* pixels, POINT hotSpot) {
-  return Add(pixels, true, hotSpot);
+  return Add(pixels, kIconSize, true, hotSpot);
+}
+
+std::vector<uint32_t> ImagePixelsAt(const IconImage& image, int size) {
+  if (size == image.size) return image.pixels;
+  std::vector<uint32_t> out(std::size_t(size) * size);
+  for (int y = 0; y < size; ++y) {
+    const uint32_t* row = image.pixels.data() + std::size_t(y * image.size / size) * image.size;
+    for (int x = 0; x < size; ++x) out[std::size_t(y) * size + x] = row[x * image.size / size];
+  }
+  return out;
 }
 
 const IconImage* IconImageOf(HICON icon) {
@@ -88,11 +99,19 @@ BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon) {
   if (!context || !image) return FALSE;
   Surface& target = context->Target();
   const POINT origin = context->Origin();
-  const RECT device{x + origin.x, y + origin.y, x + origin.x + kIconSize, y + origin.y + kIconSize};
+  const int scale = target.Scale(), size = kIconSize * scale;
+  const RECT device = Scaled(RECT{x + origin.x, y + origin.y, x + origin.x + kIconSize,
+                                  y + origin.y + kIconSize},
+                             scale);
   const bool monochrome = context->IsMonochrome();
-  ForEachClipped(*context, device, [&](const RECT& piece) {
+  // An image of another size than the device's is scaled from the nearest pixel, never
+  // blurred.
+  const std::vector<uint32_t> scaled =
+      image->size == size ? std::vector<uint32_t>() : ImagePixelsAt(*image, size);
+  const uint32_t* pixels = scaled.empty() ? image->pixels.data() : scaled.data();
+  ForEachClippedDevice(*context, device, [&](const RECT& piece) {
     for (int py = piece.top; py < piece.bottom; ++py) {
-      const uint32_t* source = image->pixels.data() + (py - device.top) * kIconSize;
+      const uint32_t* source = pixels + std::size_t(py - device.top) * size;
       uint32_t* row = target.Row(py);
       for (int px = piece.left; px < piece.right; ++px) {
         const uint32_t blended = Blend(source[px - device.left], row[px]);

@@ -84,6 +84,18 @@ FontFace* Font::Face() const {
   return face_;
 }
 
+FontFace* Font::DeviceFace(int scale) const {
+  FontFace* face = Face();
+  if (scale <= 1 || !face) return face;
+  if (deviceScale_ != scale) {
+    LOGFONT scaled = logFont;
+    scaled.lfHeight = -face->Metrics().pixelSize * scale;
+    deviceFace_ = MatchFont(scaled);
+    deviceScale_ = scale;
+  }
+  return deviceFace_ ? deviceFace_ : face;
+}
+
 }  // namespace w16
 
 using namespace w16;
@@ -138,7 +150,15 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height) {
   if (!context) return 0;
   // As in Windows: compatible with a memory DC that still holds its first bitmap means
   // monochrome.
-  return CreateBitmap(width, height, 1, context->IsMonochrome() ? 1 : 32, nullptr);
+  // The bitmap takes the DC's scale, so that what is composed in it keeps the device's
+  // resolution.
+  const int scale = context->Target().Scale();
+  if ((long long)width * height * scale * scale > kMaxBitmapPixels) return 0;
+  const HBITMAP bitmap = CreateBitmap(width, height, 1, context->IsMonochrome() ? 1 : 32, nullptr);
+  Bitmap* made = FindBitmap(bitmap);
+  if (made && scale > 1)
+    made->surface.ResizeLogical(width, height, scale, made->monochrome ? 0xFFFFFFFFu : 0xFF000000u);
+  return bitmap;
 }
 
 HFONT WINAPI CreateFontIndirect(const LOGFONT* font) {
@@ -187,8 +207,8 @@ int WINAPI GetObject(HGDIOBJ object, int size, void* buffer) {
     case GdiKind::kBitmap: {
       const auto& bitmap = static_cast<const Bitmap&>(*found);
       const int bits = bitmap.monochrome ? 1 : 32;
-      const int width = bitmap.surface.Width();
-      BITMAP info{0,          width,  bitmap.surface.Height(), (width * bits + 15) / 16 * 2, 1,
+      const int width = bitmap.surface.LogicalWidth();
+      BITMAP info{0,          width,  bitmap.surface.LogicalHeight(), (width * bits + 15) / 16 * 2, 1,
                   BYTE(bits), nullptr};
       return copyOut(info);
     }

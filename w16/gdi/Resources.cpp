@@ -15,7 +15,7 @@ namespace {
 std::optional<IconImage> IconFromXpm(const std::optional<XpmImage>& xpm, bool cursor) {
   if (!xpm || xpm->width != kIconSize || xpm->height != kIconSize) return std::nullopt;
   IconImage image;
-  std::copy(xpm->pixels.begin(), xpm->pixels.end(), image.pixels.begin());
+  image.pixels = xpm->pixels;
   image.cursor = cursor;
   image.hotSpot = xpm->hotSpot.value_or(POINT{0, 0});
   return image;

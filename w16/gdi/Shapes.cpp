@@ -143,7 +143,7 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color) {
   const POINT device{x + context->Origin().x, y + context->Origin().y};
   if (!context->Clip().Contains(device)) return CLR_INVALID;
   const uint32_t pixel = context->PixelOf(color);
-  context->Target().SetPixel(device.x, device.y, pixel);
+  PaintPixel(*context, x, y, RasterOp::FromRop3(PATCOPY), pixel);
   return ColorRefOf(pixel);
 }
 
@@ -152,5 +152,6 @@ COLORREF WINAPI GetPixel(HDC dc, int x, int y) {
   if (!context) return CLR_INVALID;
   const POINT device{x + context->Origin().x, y + context->Origin().y};
   if (!context->Clip().Contains(device)) return CLR_INVALID;
-  return ColorRefOf(context->Target().Pixel(device.x, device.y));
+  const int scale = context->Target().Scale();
+  return ColorRefOf(context->Target().Pixel(device.x * scale, device.y * scale));
 }

@@ -49,6 +49,7 @@ TEXTMETRIC MetricsOf(const FontFace* face, const LOGFONT* logFont) {
 TextPainter::TextPainter(const DeviceContext& dc) : dc_(dc) {
   const Font* font = FindFont(dc.Attributes().font);
   face_ = font ? font->Face() : nullptr;
+  deviceFace_ = font ? font->DeviceFace(dc.Target().Scale()) : nullptr;
   if (font) {
     underline_ = font->logFont.lfUnderline;
     strikeOut_ = font->logFont.lfStrikeOut;
@@ -99,19 +100,22 @@ void TextPainter::Draw(int x, int y, std::string_view text, const std::vector<in
   const uint32_t color = dc_.PixelOf(dc_.Attributes().textColor);
   const POINT origin = dc_.Origin();
   Surface& target = dc_.Target();
-  const int baseline = y + metrics_.tmAscent;
+  const int scale = target.Scale();
+  // Glyphs are placed in device pixels: each character's cell starts at scale times its
+  // logical place, and the device face's glyph sits on the scaled baseline.
+  const int baseline = (y + origin.y + metrics_.tmAscent) * scale;
+  const RECT bounds = Scaled(limit ? Moved(*limit, origin) : RECT{-32768, -32768, 32767, 32767},
+                             scale);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const Glyph& glyph = face_->GlyphOf(static_cast<unsigned char>(text[i]));
-    const int left = x + offsets[i] + glyph.left, top = baseline - glyph.top;
-    RECT box{left, top, left + glyph.width, top + glyph.height};
-    if (limit) box = Intersect(box, *limit);
-    ForEachClipped(dc_, Moved(box, origin), [&](const RECT& piece) {
+    const Glyph& glyph = deviceFace_->GlyphOf(static_cast<unsigned char>(text[i]));
+    const int left = (x + origin.x + offsets[i]) * scale + glyph.left, top = baseline - glyph.top;
+    const RECT box = Intersect(RECT{left, top, left + glyph.width, top + glyph.height}, bounds);
+    ForEachClippedDevice(dc_, box, [&](const RECT& piece) {
       for (int py = piece.top; py < piece.bottom; ++py) {
-        const uint8_t* coverage =
-            glyph.coverage.data() + std::size_t(py - origin.y - top) * glyph.width;
+        const uint8_t* coverage = glyph.coverage.data() + std::size_t(py - top) * glyph.width;
         uint32_t* row = target.Row(py);
         for (int px = piece.left; px < piece.right; ++px)
-          if (coverage[px - origin.x - left]) row[px] = color;
+          if (coverage[px - left]) row[px] = color;
       }
     });
   }

@@ -38,6 +38,7 @@ class TextPainter {
 
   const DeviceContext& dc_;
   FontFace* face_;
+  FontFace* deviceFace_;  // what draws: face_ at the target's scale
   bool underline_ = false;
   bool strikeOut_ = false;
   TEXTMETRIC metrics_{};

@@ -17,4 +17,9 @@ void Surface::Resize(int width, int height, uint32_t fill) {
     pixels_.assign(count, fill);
 }
 
+void Surface::ResizeLogical(int width, int height, int scale, uint32_t fill) {
+  scale_ = scale > 0 ? scale : 1;
+  Resize(width * scale_, height * scale_, fill);
+}
+
 }  // namespace w16

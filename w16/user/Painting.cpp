@@ -28,8 +28,8 @@ std::unordered_map<HDC, HeldDC>& HeldDCs() {
 Surface& ScreenScratch() {
   static Surface surface;
   const RECT screen = Screen().ScreenRect();
-  if (surface.Width() != Width(screen) || surface.Height() != Height(screen))
-    surface.Resize(Width(screen), Height(screen));
+  if (surface.LogicalWidth() != Width(screen) || surface.LogicalHeight() != Height(screen))
+    surface.ResizeLogical(Width(screen), Height(screen), 1);
   return surface;
 }
 
@@ -57,7 +57,7 @@ HDC MakeDC(Window* window, const RECT& originRect, const Region& clip) {
 HDC MakeScreenDC() {
   Surface& scratch = ScreenScratch();
   HDC dc =
-      CreateSurfaceDC(&scratch, POINT{0, 0}, Region(RECT{0, 0, scratch.Width(), scratch.Height()}));
+      CreateSurfaceDC(&scratch, POINT{0, 0}, Region(RECT{0, 0, scratch.LogicalWidth(), scratch.LogicalHeight()}));
   if (dc) HeldDCs()[dc] = HeldDC{0, 0, RECT{}};
   return dc;
 }

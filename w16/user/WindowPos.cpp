@@ -17,8 +17,11 @@ namespace {
 // created at a default size and sized before it shows never holds a surface of that size.
 void FitSurface(Window* window) {
   const int width = std::max(1, Width(window->rect)), height = std::max(1, Height(window->rect));
-  if (window->surface->Width() != width || window->surface->Height() != height)
-    window->surface->Resize(width, height);
+  const int scale = Screen().Scale();
+  Surface& surface = *window->surface;
+  if (surface.LogicalWidth() != width || surface.LogicalHeight() != height ||
+      surface.Scale() != scale)
+    surface.ResizeLogical(width, height, scale);
 }
 
 void ApplyGeometry(Window* window, const RECT& rect, const RECT& client) {

@@ -8,7 +8,8 @@
 
 namespace w16 {
 
-HeadlessDisplay::HeadlessDisplay(int width, int height) : width_(width), height_(height) {}
+HeadlessDisplay::HeadlessDisplay(int width, int height, int scale)
+    : width_(width), height_(height), scale_(scale) {}
 
 std::string HeadlessDisplay::SessionKey() const {
   return "headless";
@@ -61,9 +62,12 @@ void HeadlessDisplay::SetCursorPos(POINT point) {
 Surface HeadlessDisplay::CursorPicture() const {
   const IconImage* image = IconImageOf(cursor_);
   if (!image) return Surface();
-  Surface picture(kIconSize, kIconSize);
-  for (int y = 0; y < kIconSize; ++y)
-    for (int x = 0; x < kIconSize; ++x) picture.SetPixel(x, y, image->pixels[y * kIconSize + x]);
+  const int size = kIconSize * scale_;
+  const std::vector<uint32_t> pixels = ImagePixelsAt(*image, size);
+  Surface picture;
+  picture.ResizeLogical(kIconSize, kIconSize, scale_);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) picture.SetPixel(x, y, pixels[std::size_t(y) * size + x]);
   return picture;
 }
 
@@ -227,21 +231,23 @@ bool HeadlessDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   return true;
 }
 
+// The screen in device pixels, as a monitor at the display's scale would show it.
 Surface HeadlessDisplay::Screenshot() const {
-  Surface screen(width_, height_, 0xFF000000u);
+  Surface screen;
+  screen.ResizeLogical(width_, height_, scale_);
   for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
     auto found = natives_.find(*it);
     if (found == natives_.end() || !found->second.visible || !found->second.pixels) continue;
     const Native& native = found->second;
-    const int left = std::max(0, int(native.rect.left)),
-              right = std::min(width_, int(native.rect.right));
-    const int top = std::max(0, int(native.rect.top)),
-              bottom = std::min(height_, int(native.rect.bottom));
+    const RECT rect{native.rect.left * scale_, native.rect.top * scale_,
+                    native.rect.right * scale_, native.rect.bottom * scale_};
+    const int left = std::max(0, int(rect.left)), right = std::min(screen.Width(), int(rect.right));
+    const int top = std::max(0, int(rect.top)), bottom = std::min(screen.Height(), int(rect.bottom));
     for (int y = top; y < bottom; ++y) {
-      const int sy = y - native.rect.top;
+      const int sy = y - rect.top;
       if (sy >= native.pixels->Height()) break;
       for (int x = left; x < right; ++x) {
-        const int sx = x - native.rect.left;
+        const int sx = x - rect.left;
         if (sx >= native.pixels->Width()) break;
         screen.SetPixel(x, y, native.pixels->Pixel(sx, sy) | 0xFF000000u);
       }

@@ -20,9 +20,11 @@ namespace w16 {
 
 class HeadlessDisplay final : public DisplayBackend, public HeadlessScreen {
  public:
-  HeadlessDisplay(int width, int height);
+  HeadlessDisplay(int width, int height, int scale = 1);
 
   RECT ScreenRect() const override { return RECT{0, 0, width_, height_}; }
+  int Scale() const override { return scale_; }
+  void SetScale(int scale) override { scale_ = scale; }
   void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
                     NativeRole role) override;
   std::string SessionKey() const override;
@@ -107,6 +109,7 @@ class HeadlessDisplay final : public DisplayBackend, public HeadlessScreen {
 
   int width_;
   int height_;
+  int scale_;
   std::map<HWND, Native> natives_;
   std::vector<HWND> stacking_;
   std::size_t topmostCount_ = 0;

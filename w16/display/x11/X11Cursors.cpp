@@ -1,6 +1,6 @@
 #include "display/x11/X11Cursors.h"
 
-#include <array>
+#include <vector>
 
 #include "display/x11/X11ExtensionLibraries.h"
 
@@ -22,7 +22,7 @@ uint32_t Premultiplied(uint32_t argb) {
 
 }  // namespace
 
-X11Cursors::X11Cursors(::Display* display) : display_(display) {}
+X11Cursors::X11Cursors(::Display* display, int scale) : display_(display), scale_(scale) {}
 
 // Asked when the first cursor is made, not at start-up: it is a round trip to the server.
 bool X11Cursors::HasRender() {
@@ -62,21 +62,22 @@ Cursor X11Cursors::Make(const IconImage& image) {
   const XrenderFunctions* xrender = Xrender();
   XRenderPictFormat* format = xrender->findStandardFormat(display_, PictStandardARGB32);
   if (!format) return None;
-  std::array<uint32_t, kIconSize * kIconSize> pixels;
-  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = Premultiplied(image.pixels[i]);
+  const int size = kIconSize * scale_;
+  std::vector<uint32_t> pixels = ImagePixelsAt(image, size);
+  for (uint32_t& pixel : pixels) pixel = Premultiplied(pixel);
   const ::Window root = DefaultRootWindow(display_);
-  const Pixmap pixmap = XCreatePixmap(display_, root, kIconSize, kIconSize, 32);
+  const Pixmap pixmap = XCreatePixmap(display_, root, unsigned(size), unsigned(size), 32);
   XImage* ximage =
       XCreateImage(display_, nullptr, 32, ZPixmap, 0, reinterpret_cast<char*>(pixels.data()),
-                   kIconSize, kIconSize, 32, kIconSize * 4);
+                   unsigned(size), unsigned(size), 32, size * 4);
   const GC gc = XCreateGC(display_, pixmap, 0, nullptr);
-  XPutImage(display_, pixmap, gc, ximage, 0, 0, 0, 0, kIconSize, kIconSize);
+  XPutImage(display_, pixmap, gc, ximage, 0, 0, 0, 0, unsigned(size), unsigned(size));
   ximage->data = nullptr;
   XDestroyImage(ximage);
   XFreeGC(display_, gc);
   const Picture picture = xrender->createPicture(display_, pixmap, format, 0, nullptr);
-  const Cursor cursor = xrender->createCursor(display_, picture, unsigned(image.hotSpot.x),
-                                              unsigned(image.hotSpot.y));
+  const Cursor cursor = xrender->createCursor(display_, picture, unsigned(image.hotSpot.x * scale_),
+                                              unsigned(image.hotSpot.y * scale_));
   xrender->freePicture(display_, picture);
   XFreePixmap(display_, pixmap);
   return cursor;

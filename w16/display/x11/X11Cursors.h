@@ -13,7 +13,8 @@ namespace w16 {
 
 class X11Cursors {
  public:
-  explicit X11Cursors(::Display* display);
+  // Cursors are shown at scale times their 32 × 32 pixels, scaled by whole pixels.
+  X11Cursors(::Display* display, int scale);
   X11Cursors(const X11Cursors&) = delete;
   X11Cursors& operator=(const X11Cursors&) = delete;
   ~X11Cursors();
@@ -34,6 +35,7 @@ class X11Cursors {
   Cursor Hidden();
 
   ::Display* display_;
+  int scale_;
   std::optional<bool> render_;
   std::map<HCURSOR, Entry> cache_;
   Cursor hidden_ = None;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include <w16/hooks.h>
+#include "display/DisplayScale.h"
 #include "display/x11/X11ErrorTrap.h"
 #include "display/x11/X11Keys.h"
 #include "display/x11/X11Monitors.h"
@@ -40,14 +41,16 @@ RECT Union(const RECT& a, const RECT& b) {
               std::max(a.bottom, b.bottom)};
 }
 
-// The union of the monitors as XRandR knows them; the root window's size without it.
-RECT ScreenOf(::Display* display) {
+// The union of the monitors as XRandR knows them, the root window's size without it; in
+// logical pixels.
+RECT ScreenOf(::Display* display, int scale) {
   RECT screen{};
   for (const X11Monitor& m : X11Monitors(display))
     screen = Union(screen, RECT{m.x, m.y, m.x + m.width, m.y + m.height});
-  if (screen.right > screen.left && screen.bottom > screen.top) return screen;
-  return RECT{0, 0, DisplayWidth(display, DefaultScreen(display)),
-              DisplayHeight(display, DefaultScreen(display))};
+  if (screen.right <= screen.left || screen.bottom <= screen.top)
+    screen = RECT{0, 0, DisplayWidth(display, DefaultScreen(display)),
+                  DisplayHeight(display, DefaultScreen(display))};
+  return RECT{screen.left / scale, screen.top / scale, screen.right / scale, screen.bottom / scale};
 }
 
 int ButtonOf(unsigned int xButton) {
@@ -103,8 +106,9 @@ std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
     return nullptr;
   }
   LogXErrors();
-  std::unique_ptr<X11Display> opened(
-      new X11Display(display, ScreenOf(display), pipeEnds[0], pipeEnds[1]));
+  const int scale = ChooseScale(XftDpiOf(XResourceManagerString(display)), std::getenv("GDK_SCALE"),
+                                ConfiguredScale());
+  std::unique_ptr<X11Display> opened(new X11Display(display, scale, pipeEnds[0], pipeEnds[1]));
   lostReporter = opened.get();
   XSetIOErrorHandler(OnIoError);
   XSetIOErrorExitHandler(display, OnIoErrorExit, opened.get());
@@ -113,14 +117,15 @@ std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
   return opened;
 }
 
-X11Display::X11Display(::Display* display, RECT screen, int wakeRead, int wakeWrite)
+X11Display::X11Display(::Display* display, int scale, int wakeRead, int wakeWrite)
     : connection_(display),
       display_(display),
-      screen_(screen),
+      scale_(scale),
+      screen_(ScreenOf(display, scale)),
       sessionKey_(DisplayString(display)),
       atoms_(X11Atoms::Intern(display)),
       windowManager_(display, atoms_),
-      cursors_(display),
+      cursors_(display, scale),
       dnd_(display, atoms_),
       selections_(display, atoms_),
       inputMethod_(display),
@@ -223,12 +228,13 @@ void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& sc
   attributes.event_mask = kWindowEvents;
   attributes.override_redirect = role == NativeRole::kMenu;
   attributes.cursor = cursor_;
+  const RECT device = DeviceRect(screenRect);
   const ::Window made = XCreateWindow(
-      display_, DefaultRootWindow(display_), screenRect.left, screenRect.top,
-      unsigned(std::max(1, Width(screenRect))), unsigned(std::max(1, Height(screenRect))), 0,
+      display_, DefaultRootWindow(display_), device.left, device.top,
+      unsigned(std::max(1, Width(device))), unsigned(std::max(1, Height(device))), 0,
       CopyFromParent, InputOutput, CopyFromParent,
       CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect | CWCursor, &attributes);
-  SetProperties(made, screenRect, role);
+  SetProperties(made, device, role);
   Native& native = natives_[window];
   native = Native{
       made, pixels, screenRect, role, false, false, std::make_unique<X11Presenter>(display_, made)};
@@ -315,10 +321,10 @@ void X11Display::MoveNative(HWND window, const RECT& screenRect) {
   native->rect = screenRect;
   const bool resized = Width(old) != Width(screenRect) || Height(old) != Height(screenRect);
   if (!resized && old.left == screenRect.left && old.top == screenRect.top) return;
-  if (native->role != NativeRole::kMenu) SetSizeHints(native->window, screenRect);
-  XMoveResizeWindow(display_, native->window, screenRect.left, screenRect.top,
-                    unsigned(std::max(1, Width(screenRect))),
-                    unsigned(std::max(1, Height(screenRect))));
+  const RECT device = DeviceRect(screenRect);
+  if (native->role != NativeRole::kMenu) SetSizeHints(native->window, device);
+  XMoveResizeWindow(display_, native->window, device.left, device.top,
+                    unsigned(std::max(1, Width(device))), unsigned(std::max(1, Height(device))));
   XFlush(display_);
 }
 
@@ -405,7 +411,7 @@ void X11Display::HandBackKeyboard(::Window leaving) {
 void X11Display::Present(HWND window, const RECT& dirty) {
   Native* native = Find(window);
   if (lost_ || !native || !native->visible || !native->pixels) return;
-  native->presenter->Present(*native->pixels, dirty);
+  native->presenter->Present(*native->pixels, DeviceRect(dirty));
 }
 
 void X11Display::OnProgramStarted(pid_t pid, UINT cmdShow) {
@@ -438,12 +444,13 @@ POINT X11Display::CursorPos() const {
   if (!XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX,
                      &windowY, &buttons))
     return lastMotion_;
-  return POINT{x, y};
+  return LogicalPoint(x, y);
 }
 
 void X11Display::SetCursorPos(POINT point) {
   if (lost_) return;
-  XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, point.x, point.y);
+  XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, point.x * scale_,
+               point.y * scale_);
   XFlush(display_);
 }
 
@@ -598,7 +605,7 @@ bool X11Display::TranslateMotion(XEvent& x, DisplayEvent* event) {
     if (next.type != MotionNotify) break;
     XNextEvent(display_, &x);
   }
-  const POINT point{x.xmotion.x_root, x.xmotion.y_root};
+  const POINT point = LogicalPoint(x.xmotion.x_root, x.xmotion.y_root);
   if (point.x == lastMotion_.x && point.y == lastMotion_.y) return false;
   event->kind = DisplayEvent::Kind::kMouseMove;
   event->point = lastMotion_ = point;
@@ -610,14 +617,14 @@ bool X11Display::TranslateButton(const XButtonEvent& button, DisplayEvent* event
     if (button.type != ButtonPress) return false;
     event->kind = DisplayEvent::Kind::kWheel;
     event->wheel = button.button == Button4 ? 1 : -1;
-    event->point = lastMotion_ = POINT{button.x_root, button.y_root};
+    event->point = lastMotion_ = LogicalPoint(button.x_root, button.y_root);
     return true;
   }
   event->button = ButtonOf(button.button);
   if (!event->button) return false;
   event->kind =
       button.type == ButtonPress ? DisplayEvent::Kind::kButtonDown : DisplayEvent::Kind::kButtonUp;
-  event->point = lastMotion_ = POINT{button.x_root, button.y_root};
+  event->point = lastMotion_ = LogicalPoint(button.x_root, button.y_root);
   return true;
 }
 
@@ -698,6 +705,7 @@ bool X11Display::TranslateClientMessage(const XClientMessageEvent& message, Disp
 bool X11Display::TranslateDrop(const XSelectionEvent& notify, DisplayEvent* event) {
   ::Window target = None;
   if (!dnd_.OnSelectionNotify(notify, &target, &event->files, &event->point)) return false;
+  event->point = LogicalPoint(event->point.x, event->point.y);
   event->window = FindByXWindow(target);
   if (!event->window) return false;
   event->kind = DisplayEvent::Kind::kDropFiles;
@@ -706,7 +714,10 @@ bool X11Display::TranslateDrop(const XSelectionEvent& notify, DisplayEvent* even
 
 void X11Display::OnExpose(const XExposeEvent& expose) {
   const HWND hwnd = FindByXWindow(expose.window);
-  Present(hwnd, RECT{expose.x, expose.y, expose.x + expose.width, expose.y + expose.height});
+  // The logical pixels that cover the exposed device pixels.
+  Present(hwnd, RECT{FloorDiv(expose.x), FloorDiv(expose.y),
+                     FloorDiv(expose.x + expose.width + scale_ - 1),
+                     FloorDiv(expose.y + expose.height + scale_ - 1)});
 }
 
 void X11Display::OnMapNotify(const XMapEvent& map) {

@@ -37,6 +37,7 @@ class X11Display final : public DisplayBackend {
   ~X11Display() override;
 
   RECT ScreenRect() const override { return screen_; }
+  int Scale() const override { return scale_; }
   std::string SessionKey() const override { return sessionKey_; }
   void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
                     NativeRole role) override;
@@ -76,7 +77,17 @@ class X11Display final : public DisplayBackend {
     std::unique_ptr<X11Presenter> presenter;
   };
 
-  X11Display(::Display* display, RECT screen, int wakeRead, int wakeWrite);
+  X11Display(::Display* display, int scale, int wakeRead, int wakeWrite);
+
+  // w16 speaks logical pixels, X device pixels: scale_ of them across and down for each.
+  RECT DeviceRect(const RECT& logical) const {
+    return RECT{logical.left * scale_, logical.top * scale_, logical.right * scale_,
+                logical.bottom * scale_};
+  }
+  POINT LogicalPoint(int x, int y) const { return POINT{FloorDiv(x), FloorDiv(y)}; }
+  int FloorDiv(int device) const {
+    return device >= 0 ? device / scale_ : -((-device + scale_ - 1) / scale_);
+  }
 
   Native* Find(HWND window);
   HWND FindByXWindow(::Window window) const;
@@ -109,6 +120,7 @@ class X11Display final : public DisplayBackend {
 
   std::unique_ptr<::Display, Closer> connection_;  // closed after the members below freed theirs
   ::Display* display_;
+  int scale_;
   RECT screen_;
   std::string sessionKey_;
   X11Atoms atoms_;

@@ -50,7 +50,12 @@ class HeadlessScreen {
   virtual void SetIdleHandler(std::function<bool()> handler) = 0;
 
   // What the user would see.
-  virtual RECT ScreenRect() const = 0;
+  virtual RECT ScreenRect() const = 0;  // logical pixels
+  // The device pixels per logical pixel of windows shown from now on (1 to 3): screenshots
+  // hold that many pixels across and down for each logical one. A test that sets it sets it
+  // back before its windows outlive it.
+  virtual int Scale() const = 0;
+  virtual void SetScale(int scale) = 0;
   virtual Surface Screenshot() const = 0;
   virtual Surface WindowShot(HWND window) const = 0;  // the window, children included
   virtual bool IsShown(HWND window) const = 0;
