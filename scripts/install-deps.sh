@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
-  fonts-dejavu-core xfonts-75dpi xfonts-100dpi
+  fonts-dejavu-core fonts-urw-base35 xfonts-75dpi xfonts-100dpi
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick desktop-file-utils
 )
 

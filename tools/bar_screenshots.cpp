@@ -64,14 +64,19 @@ RECT Union(RECT a, RECT b) {
               std::max(a.bottom, b.bottom)};
 }
 
-// The part of the screen in area as the user sees it, with the desktop where no window is.
+// The part of the screen in area as the user sees it, with the desktop where no window is;
+// in device pixels, as many for each logical one as the display's scale asks.
 w16::Surface ShotOf(RECT area) {
+  const int scale = Display().Scale();
+  area = RECT{area.left * scale, area.top * scale, area.right * scale, area.bottom * scale};
   w16::Surface shot(area.right - area.left, area.bottom - area.top, kDesktop);
   const std::vector<HWND>& topFirst = Display().Stacking();
   for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {
     if (!Display().IsShown(*it)) continue;
     const w16::Surface pixels = Display().WindowShot(*it);
-    const RECT at = Display().NativeRect(*it);
+    const RECT native = Display().NativeRect(*it);
+    const RECT at{native.left * scale, native.top * scale, native.right * scale,
+                  native.bottom * scale};
     for (int y = 0; y < pixels.Height(); ++y) {
       for (int x = 0; x < pixels.Width(); ++x) {
         const int sx = at.left + x - area.left, sy = at.top + y - area.top;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,17 @@ const char* BitmapPrefix(Style style) {
   return kPrefixes[style];
 }
 
+// Outline fonts drawn to the widths of the Helvetica bitmap fonts: a face at twice the size
+// of a bitmap one then fills the same cells.
+constexpr const char* kMetricDirs[] = {"/usr/share/fonts/opentype/urw-base35",
+                                       "/usr/share/fonts/urw-base35"};
+
+const char* MetricName(Style style) {
+  static constexpr const char* kNames[] = {"NimbusSans-Regular.otf", "NimbusSans-Bold.otf",
+                                           "NimbusSans-Italic.otf", "NimbusSans-BoldItalic.otf"};
+  return kNames[style];
+}
+
 const char* ScalableName(Style style) {
   static constexpr const char* kNames[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                                            "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
@@ -67,10 +79,14 @@ std::map<std::string, int> PixelSizesIn(const std::string& dir) {
 
 class FontCatalog {
  public:
-  FontFace* Match(const LOGFONT& font) {
+  FontFace* Match(const LOGFONT& font, bool scaled = false) {
     const Style style = StyleOf(font);
     if (FontFace* near = BestBitmap(style, font.lfHeight, /*nearOnly=*/true)) return near;
-    if (FontFace* scalable = Scalable(style, font.lfHeight)) return scalable;
+    if (scaled)
+      if (FontFace* metric = Outline(style, font.lfHeight, kMetricDirs, MetricName(style)))
+        return metric;
+    if (FontFace* scalable = Outline(style, font.lfHeight, kScalableDirs, ScalableName(style)))
+      return scalable;
     if (FontFace* any = BestBitmap(style, font.lfHeight, /*nearOnly=*/false)) return any;
     if (style == kRegular) return nullptr;
     LOGFONT regular{};
@@ -182,15 +198,16 @@ class FontCatalog {
     }
   }
 
-  FontFace* Scalable(Style style, int height) {
+  template <std::size_t N>
+  FontFace* Outline(Style style, int height, const char* const (&dirs)[N], const char* name) {
     const int pixelSize = height < 0   ? -height
                           : height > 0 ? std::max(1, height * 86 / 100)
                                        : kDefaultPixelSize;
-    const auto key = std::make_pair(int(style), pixelSize);
+    const auto key = std::make_tuple(std::string(name), int(style), pixelSize);
     if (auto it = scalable_.find(key); it != scalable_.end()) return it->second;
     FontFace* found = nullptr;
-    for (const char* dir : kScalableDirs) {
-      const std::string path = std::string(dir) + "/" + ScalableName(style);
+    for (const char* dir : dirs) {
+      const std::string path = std::string(dir) + "/" + name;
       if (!FileExists(path)) continue;
       if (auto face = FontFace::Open(path, std::min(pixelSize, 200))) {
         found = face.get();
@@ -204,15 +221,24 @@ class FontCatalog {
 
   bool scanned_[kStyleCount] = {};
   std::vector<Candidate> candidates_[kStyleCount];
-  std::map<std::pair<int, int>, FontFace*> scalable_;
+  std::map<std::tuple<std::string, int, int>, FontFace*> scalable_;
   std::vector<std::unique_ptr<FontFace>> faces_;
 };
+
+
+FontCatalog& Catalog() {
+  static auto* catalog = new FontCatalog;  // faces stay valid until the process ends
+  return *catalog;
+}
 
 }  // namespace
 
 FontFace* MatchFont(const LOGFONT& font) {
-  static auto* catalog = new FontCatalog;  // faces stay valid until the process ends
-  return catalog->Match(font);
+  return Catalog().Match(font);
+}
+
+FontFace* MatchScaledFont(const LOGFONT& font) {
+  return Catalog().Match(font, /*scaled=*/true);
 }
 
 }  // namespace w16

@@ -14,4 +14,8 @@ namespace w16 {
 // nullptr only when no usable font file exists at all; drawing then shows no text.
 FontFace* MatchFont(const LOGFONT& font);
 
+// The same for the larger sizes that draw a font on a scaled display: a bitmap font within a
+// pixel, else an outline font with the widths of the bitmap ones (Nimbus Sans), else DejaVu.
+FontFace* MatchScaledFont(const LOGFONT& font);
+
 }  // namespace w16

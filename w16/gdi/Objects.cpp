@@ -90,7 +90,7 @@ FontFace* Font::DeviceFace(int scale) const {
   if (deviceScale_ != scale) {
     LOGFONT scaled = logFont;
     scaled.lfHeight = -face->Metrics().pixelSize * scale;
-    deviceFace_ = MatchFont(scaled);
+    deviceFace_ = MatchScaledFont(scaled);
     deviceScale_ = scale;
   }
   return deviceFace_ ? deviceFace_ : face;
