@@ -49,8 +49,8 @@ void Decide(Chosen& chosen) {
         std::string("W16_SCREEN must be WIDTHxHEIGHT, such as 1024x768, not \"") + size + "\"";
     return;
   }
-  auto headless =
-      std::make_unique<HeadlessDisplay>(width, height, ChooseScale(std::nullopt, nullptr, ConfiguredScale()));
+  auto headless = std::make_unique<HeadlessDisplay>(
+      width, height, ChooseScale(std::nullopt, nullptr, ConfiguredScale()));
   chosen.headless = headless.get();
   chosen.display = std::move(headless);
 }

@@ -10,8 +10,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -224,7 +224,6 @@ class FontCatalog {
   std::map<std::tuple<std::string, int, int>, FontFace*> scalable_;
   std::vector<std::unique_ptr<FontFace>> faces_;
 };
-
 
 FontCatalog& Catalog() {
   static auto* catalog = new FontCatalog;  // faces stay valid until the process ends

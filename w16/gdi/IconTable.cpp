@@ -100,9 +100,8 @@ BOOL WINAPI DrawIcon(HDC dc, int x, int y, HICON icon) {
   Surface& target = context->Target();
   const POINT origin = context->Origin();
   const int scale = target.Scale(), size = kIconSize * scale;
-  const RECT device = Scaled(RECT{x + origin.x, y + origin.y, x + origin.x + kIconSize,
-                                  y + origin.y + kIconSize},
-                             scale);
+  const RECT device = Scaled(
+      RECT{x + origin.x, y + origin.y, x + origin.x + kIconSize, y + origin.y + kIconSize}, scale);
   const bool monochrome = context->IsMonochrome();
   // An image of another size than the device's is scaled from the nearest pixel, never
   // blurred.

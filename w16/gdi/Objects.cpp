@@ -208,8 +208,9 @@ int WINAPI GetObject(HGDIOBJ object, int size, void* buffer) {
       const auto& bitmap = static_cast<const Bitmap&>(*found);
       const int bits = bitmap.monochrome ? 1 : 32;
       const int width = bitmap.surface.LogicalWidth();
-      BITMAP info{0,          width,  bitmap.surface.LogicalHeight(), (width * bits + 15) / 16 * 2, 1,
-                  BYTE(bits), nullptr};
+      BITMAP info{
+          0,          width,  bitmap.surface.LogicalHeight(), (width * bits + 15) / 16 * 2, 1,
+          BYTE(bits), nullptr};
       return copyOut(info);
     }
     case GdiKind::kPen: {

@@ -104,8 +104,8 @@ void TextPainter::Draw(int x, int y, std::string_view text, const std::vector<in
   // Glyphs are placed in device pixels: each character's cell starts at scale times its
   // logical place, and the device face's glyph sits on the scaled baseline.
   const int baseline = (y + origin.y + metrics_.tmAscent) * scale;
-  const RECT bounds = Scaled(limit ? Moved(*limit, origin) : RECT{-32768, -32768, 32767, 32767},
-                             scale);
+  const RECT bounds =
+      Scaled(limit ? Moved(*limit, origin) : RECT{-32768, -32768, 32767, 32767}, scale);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const Glyph& glyph = deviceFace_->GlyphOf(static_cast<unsigned char>(text[i]));
     const int left = (x + origin.x + offsets[i]) * scale + glyph.left, top = baseline - glyph.top;

@@ -56,8 +56,8 @@ HDC MakeDC(Window* window, const RECT& originRect, const Region& clip) {
 
 HDC MakeScreenDC() {
   Surface& scratch = ScreenScratch();
-  HDC dc =
-      CreateSurfaceDC(&scratch, POINT{0, 0}, Region(RECT{0, 0, scratch.LogicalWidth(), scratch.LogicalHeight()}));
+  HDC dc = CreateSurfaceDC(&scratch, POINT{0, 0},
+                           Region(RECT{0, 0, scratch.LogicalWidth(), scratch.LogicalHeight()}));
   if (dc) HeldDCs()[dc] = HeldDC{0, 0, RECT{}};
   return dc;
 }

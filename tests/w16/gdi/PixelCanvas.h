@@ -1,4 +1,6 @@
-// A white surface with a DC on it, and pixel queries for exact-rectangle assertions.
+// A white surface with a DC on it, and pixel queries for exact-rectangle assertions. The
+// size and origin are logical; at a scale above 1 the surface holds that many device pixels
+// for each, and the queries speak device pixels.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,8 +24,8 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u, kRed = 0xFFFF0000
 
 class PixelCanvas {
  public:
-  PixelCanvas(int width, int height, POINT origin = {0, 0})
-      : surface_(width, height, kWhite),
+  PixelCanvas(int width, int height, POINT origin = {0, 0}, int scale = 1)
+      : surface_(Made(width, height, scale)),
         dc_(w16::CreateSurfaceDC(&surface_, origin, w16::Region(RECT{0, 0, width, height}))) {}
   ~PixelCanvas() { w16::DestroySurfaceDC(dc_); }
   PixelCanvas(const PixelCanvas&) = delete;
@@ -31,6 +33,7 @@ class PixelCanvas {
 
   HDC dc() const { return dc_; }
   w16::Surface& surface() { return surface_; }
+  const w16::Surface& surface() const { return surface_; }
   uint32_t At(int x, int y) const { return surface_.Pixel(x, y); }
 
   int Count(uint32_t color) const { return Count(surface_, color); }
@@ -63,6 +66,12 @@ class PixelCanvas {
   }
 
  private:
+  static w16::Surface Made(int width, int height, int scale) {
+    w16::Surface surface;
+    surface.ResizeLogical(width, height, scale, kWhite);
+    return surface;
+  }
+
   w16::Surface surface_;
   HDC dc_;
 };

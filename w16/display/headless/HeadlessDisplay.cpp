@@ -239,10 +239,11 @@ Surface HeadlessDisplay::Screenshot() const {
     auto found = natives_.find(*it);
     if (found == natives_.end() || !found->second.visible || !found->second.pixels) continue;
     const Native& native = found->second;
-    const RECT rect{native.rect.left * scale_, native.rect.top * scale_,
-                    native.rect.right * scale_, native.rect.bottom * scale_};
+    const RECT rect{native.rect.left * scale_, native.rect.top * scale_, native.rect.right * scale_,
+                    native.rect.bottom * scale_};
     const int left = std::max(0, int(rect.left)), right = std::min(screen.Width(), int(rect.right));
-    const int top = std::max(0, int(rect.top)), bottom = std::min(screen.Height(), int(rect.bottom));
+    const int top = std::max(0, int(rect.top)),
+              bottom = std::min(screen.Height(), int(rect.bottom));
     for (int y = top; y < bottom; ++y) {
       const int sy = y - rect.top;
       if (sy >= native.pixels->Height()) break;
