@@ -27,7 +27,8 @@ struct DisplayEvent {
     kClose,
     kExpose,
     kWake,
-    kWheel
+    kWheel,
+    kSettingsChanged
   };
   Kind kind = Kind::kMouseMove;
   POINT point{};   // screen coordinates (mouse events, drops)
@@ -58,6 +59,9 @@ class DisplayBackend {
   // The device pixels each logical pixel takes across and down (1, 2 or 3): window surfaces
   // are made at this scale and presented as they are.
   virtual int Scale() const = 0;
+  // The icon theme the desktop announces (XSETTINGS' Net/IconThemeName); empty when it
+  // announces none. A change arrives as a kSettingsChanged event.
+  virtual std::string IconThemeName() const { return {}; }
   // The display that instances of a program must share to count as the same instance
   // group: the X display's name, say.
   virtual std::string SessionKey() const = 0;

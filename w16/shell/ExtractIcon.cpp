@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "display/DisplayBackend.h"
 #include "gdi/Icons.h"
 #include "kernel/DosPath.h"
 #include "kernel/ProgramName.h"
@@ -37,8 +38,9 @@ HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR file, UINT index) {
     if (index >= icons.size()) return 0;
     return w16::CreateIconFromArgb(icons[index].pixels.data());
   }
-  const w16::FileIcons icons(UnixIconFile(file));
+  // The icon gets the display's resolution: 64 × 64 pixels at scale 2, where the file has them.
+  const w16::FileIcons icons(UnixIconFile(file), w16::Display() ? w16::Display()->Scale() : 1);
   if (index == kCountIndex) return CountAnswer(icons.Count());
   const auto icon = icons.Icon(index);
-  return icon ? w16::CreateIconFromArgb(icon->pixels.data()) : 0;
+  return icon ? w16::CreateIconFromArgb(icon->pixels.data(), icon->width) : 0;
 }

@@ -12,6 +12,7 @@
 #include "shell/Applications.h"
 #include "shell/IcoDecoder.h"
 #include "shell/IconTheme.h"
+#include "shell/IconThemeName.h"
 #include "shell/NeIconReader.h"
 #include "shell/PeIconReader.h"
 #include "shell/PngDecoder.h"
@@ -47,9 +48,10 @@ bool HasExtension(const std::string& path, std::string_view extension) {
          strcasecmp(path.c_str() + path.size() - extension.size(), extension.data()) == 0;
 }
 
-// A picture file (icon file, PNG, XPM or SVG) drawn or scaled to the icon size; nothing for any
-// other file.
-std::optional<ArgbImage> DecodePictureFile(const std::string& path) {
+// A picture file (icon file, PNG, XPM or SVG) drawn or scaled to size × size pixels; a
+// picture that size divides by a whole number is kept as it is, to be scaled without blur
+// when it is drawn. Nothing for any other file.
+std::optional<ArgbImage> DecodePictureFile(const std::string& path, int size) {
   const auto bytes = ReadFileBytes(path, kMaxIconFileBytes);
   if (!bytes) return std::nullopt;
   std::optional<ArgbImage> image;
@@ -60,18 +62,23 @@ std::optional<ArgbImage> DecodePictureFile(const std::string& path) {
   } else if (LooksLikeXpm(*bytes)) {
     image = DecodeXpm(*bytes);
   } else if (LooksLikeSvg(*bytes)) {
-    return SvgRenderer::Render(*bytes, kIconSize, kIconSize);
+    return SvgRenderer::Render(*bytes, size, size);
   }
   if (!image) return std::nullopt;
-  return ScaleArgbImage(*image, kIconSize, kIconSize);
+  if (image->width == image->height && image->width >= kIconSize && size % image->width == 0)
+    return image;
+  return ScaleArgbImage(*image, size, size);
 }
 
-// The picture an Icon key names: an absolute file, or the best decodable theme icon.
-std::optional<ArgbImage> DecodeNamedIcon(const std::string& icon) {
+// The picture an Icon key names: an absolute file, or the best decodable icon of the user's
+// theme.
+std::optional<ArgbImage> DecodeNamedIcon(const std::string& icon, int scale) {
   if (icon.empty()) return std::nullopt;
-  if (icon.front() == '/') return DecodePictureFile(icon);
-  for (const std::string& file : IconTheme::FromEnvironment().Candidates(icon)) {
-    if (auto image = DecodePictureFile(file)) return image;
+  const int size = kIconSize * scale;
+  if (icon.front() == '/') return DecodePictureFile(icon, size);
+  const IconTheme theme = IconTheme::FromEnvironment(UserIconThemeName());
+  for (const std::string& file : theme.Candidates(icon, kIconSize, scale)) {
+    if (auto image = DecodePictureFile(file, size)) return image;
   }
   return std::nullopt;
 }
@@ -83,31 +90,31 @@ std::vector<ArgbImage> AsList(std::optional<ArgbImage> image) {
 }
 
 // The pictures of any file but a Windows program or library.
-std::vector<ArgbImage> PicturesOfFile(const std::string& unixPath,
-                                      const std::vector<uint8_t>& head) {
+std::vector<ArgbImage> PicturesOfFile(const std::string& unixPath, const std::vector<uint8_t>& head,
+                                      int scale) {
   if (HasExtension(unixPath, ".desktop")) {
     const auto entry = ReadDesktopEntry(unixPath);
-    return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
+    return AsList(entry ? DecodeNamedIcon(entry->icon, scale) : std::nullopt);
   }
   if (LooksLikeIco(head) || LooksLikePng(head) || LooksLikeXpm(head) ||
       HasExtension(unixPath, ".svg")) {
-    return AsList(DecodePictureFile(unixPath));
+    return AsList(DecodePictureFile(unixPath, kIconSize * scale));
   }
   if (IsProgramFile(unixPath)) {
     const auto applications = Applications::Current();
     const DesktopEntry* entry = applications->EntryRunning(unixPath);
-    return AsList(entry ? DecodeNamedIcon(entry->icon) : std::nullopt);
+    return AsList(entry ? DecodeNamedIcon(entry->icon, scale) : std::nullopt);
   }
   return {};
 }
 
 }  // namespace
 
-FileIcons::FileIcons(const std::string& unixPath) {
+FileIcons::FileIcons(const std::string& unixPath, int scale) {
   if (!IsRegularFile(unixPath)) return;
   const std::vector<uint8_t> head = ReadFileHead(unixPath, kHeadBytes);
   if (!StartsWith(head, "MZ")) {
-    pictures_ = PicturesOfFile(unixPath, head);
+    pictures_ = PicturesOfFile(unixPath, head, scale);
     return;
   }
   auto bytes = ReadFileBytes(unixPath, kMaxModuleBytes);

@@ -1,4 +1,5 @@
-// The icons that a Linux file holds, as 32 x 32 pictures.
+// The icons that a Linux file holds, as 32 × 32 pictures, or at scale times that size where
+// the file has the detail (a theme's larger icons, an SVG drawn at that size).
 //
 // An icon file, a PNG or an XPM picture is one icon. A desktop entry has the icon its Icon
 // key names (a file, or a name in the icon theme). An executable has the icon of the
@@ -19,7 +20,7 @@ namespace w16 {
 
 class FileIcons {
  public:
-  explicit FileIcons(const std::string& unixPath);
+  explicit FileIcons(const std::string& unixPath, int scale = 1);
   FileIcons(const FileIcons&) = delete;  // the module's icons point into moduleBytes_
   FileIcons& operator=(const FileIcons&) = delete;
 
