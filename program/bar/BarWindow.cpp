@@ -15,6 +15,7 @@ DEFINE_RESPONSES(TBarWindow, TWindow,
                  ON_MESSAGE(WM_SHOWBARMENU, WMShowBarMenu),
                  ON_MESSAGE(WM_KEYUP, WMKeyUp),
                  ON_MESSAGE(WM_LOADBUTTONICONS, WMLoadButtonIcons),
+                 ON_MESSAGE(WM_WININICHANGE, WMWinIniChange),
                  ON_MESSAGE(WM_TIMER, WMTimer),
                  ON_MESSAGE(WM_BUTTONDRAGGED, WMButtonDragged),
                  ON_MESSAGE(WM_DROPFILES, WMDropFiles),
@@ -119,6 +120,17 @@ void TBarWindow::LoadButtonIcons() {
 
 void TBarWindow::WMLoadButtonIcons(TMessage&) {
   LoadButtonIcons();
+}
+
+void TBarWindow::WMWinIniChange(TMessage& msg) {
+  for (int i = 0; i < ButtonTable.count; ++i) {
+    ButtonRecord& record = ButtonTable.records[i];
+    const HICON old = record.hicon;
+    record.hicon = LoadButtonIcon(record.iconfile, record.iconidx);
+    Buttons[i]->SetIcon(record.hicon);
+    if (old) DestroyIcon(old);
+  }
+  DefWndProc(msg);
 }
 
 void TBarWindow::Layout() {

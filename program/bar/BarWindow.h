@@ -69,6 +69,8 @@ class TBarWindow : public TWindow {
   void WMShowBarMenu(TMessage& msg);
   void WMKeyUp(TMessage& msg);
   void WMLoadButtonIcons(TMessage& msg);
+  // The desktop changed its look (its icon theme): every button takes its icon anew.
+  void WMWinIniChange(TMessage& msg);
   void WMTimer(TMessage& msg);
   void WMButtonDragged(TMessage& msg);
   void WMDropFiles(TMessage& msg);

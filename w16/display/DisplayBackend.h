@@ -61,7 +61,7 @@ class DisplayBackend {
   virtual int Scale() const = 0;
   // The icon theme the desktop announces (XSETTINGS' Net/IconThemeName); empty when it
   // announces none. A change arrives as a kSettingsChanged event.
-  virtual std::string IconThemeName() const { return {}; }
+  virtual std::string IconThemeName() { return {}; }
   // The display that instances of a program must share to count as the same instance
   // group: the X display's name, say.
   virtual std::string SessionKey() const = 0;

@@ -85,17 +85,20 @@ const DesktopEntry* Applications::EntryOfId(std::string_view id) const {
   return nullptr;
 }
 
-const DesktopEntry* Applications::EntryRunning(const std::string& executable) const {
-  const DesktopEntry* byBaseName = nullptr;
+std::vector<const DesktopEntry*> Applications::EntriesRunning(const std::string& executable) const {
+  std::vector<const DesktopEntry*> byPath, byBaseName;
   for (const Installed& installed : entries_) {
     const DesktopEntry* entry = Read(installed);
     if (entry == nullptr || entry->hidden || entry->icon.empty()) continue;
     const std::string program = ExecProgram(entry->exec);
     if (program.empty()) continue;
-    if (program.front() == '/' && SameFile(program, executable)) return entry;
-    if (byBaseName == nullptr && BaseName(program) == BaseName(executable)) byBaseName = entry;
+    if (program.front() == '/' && SameFile(program, executable))
+      byPath.push_back(entry);
+    else if (BaseName(program) == BaseName(executable))
+      byBaseName.push_back(entry);
   }
-  return byBaseName;
+  byPath.insert(byPath.end(), byBaseName.begin(), byBaseName.end());
+  return byPath;
 }
 
 }  // namespace w16

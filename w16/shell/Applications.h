@@ -31,9 +31,9 @@ class Applications {
   // an unreadable file.
   const DesktopEntry* EntryOfId(std::string_view id) const;
 
-  // The first visible entry with an icon whose Exec program is the executable: one naming
-  // the same file by path wins over one naming it by base name alone.
-  const DesktopEntry* EntryRunning(const std::string& executable) const;
+  // The visible entries with an icon whose Exec program is the executable, best first: those
+  // naming the same file by path before those naming it by base name alone.
+  std::vector<const DesktopEntry*> EntriesRunning(const std::string& executable) const;
 
   // Calls visit(path, entry) for every readable entry, each id once.
   template <typename F>

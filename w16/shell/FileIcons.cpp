@@ -12,6 +12,7 @@
 #include "shell/Applications.h"
 #include "shell/IcoDecoder.h"
 #include "shell/IconTheme.h"
+#include "shell/IconThemeIndex.h"
 #include "shell/IconThemeName.h"
 #include "shell/NeIconReader.h"
 #include "shell/PeIconReader.h"
@@ -70,14 +71,25 @@ std::optional<ArgbImage> DecodePictureFile(const std::string& path, int size) {
   return ScaleArgbImage(*image, size, size);
 }
 
+// The user's icon theme. When its name changed since the last lookup the themes are read
+// anew, so that the icons installed with the new one are seen.
+IconTheme UserTheme() {
+  static auto* last = new std::string;
+  std::string name = UserIconThemeName();
+  if (name != *last) {
+    if (!last->empty()) IconThemeIndex::Reload();
+    *last = name;
+  }
+  return IconTheme::FromEnvironment(name);
+}
+
 // The picture an Icon key names: an absolute file, or the best decodable icon of the user's
 // theme.
 std::optional<ArgbImage> DecodeNamedIcon(const std::string& icon, int scale) {
   if (icon.empty()) return std::nullopt;
   const int size = kIconSize * scale;
   if (icon.front() == '/') return DecodePictureFile(icon, size);
-  const IconTheme theme = IconTheme::FromEnvironment(UserIconThemeName());
-  for (const std::string& file : theme.Candidates(icon, kIconSize, scale)) {
+  for (const std::string& file : UserTheme().Candidates(icon, kIconSize, scale)) {
     if (auto image = DecodePictureFile(file, size)) return image;
   }
   return std::nullopt;
@@ -102,8 +114,11 @@ std::vector<ArgbImage> PicturesOfFile(const std::string& unixPath, const std::ve
   }
   if (IsProgramFile(unixPath)) {
     const auto applications = Applications::Current();
-    const DesktopEntry* entry = applications->EntryRunning(unixPath);
-    return AsList(entry ? DecodeNamedIcon(entry->icon, scale) : std::nullopt);
+    // Another entry that starts the same program may name an icon that is not installed:
+    // the next one's icon is taken then.
+    for (const DesktopEntry* entry : applications->EntriesRunning(unixPath))
+      if (auto image = DecodeNamedIcon(entry->icon, scale)) return AsList(std::move(image));
+    return {};
   }
   return {};
 }

@@ -287,6 +287,14 @@ char CharacterOfKey(int vk) {
 
 // The window system asks to close a top-level window: the same as Close in its system menu.
 // A disabled window (the owner of a modal dialog) stays, as its system menu is out of reach.
+// The desktop changed a setting of the look (the icon theme): every top-level window hears
+// of it as Windows tells of a change to WIN.INI's [Desktop] section, and may load its icons
+// again.
+void AnnounceSettingsChange() {
+  static char section[] = "Desktop";
+  SendMessage(HWND(0xFFFF), WM_WININICHANGE, 0, LPARAM(section));
+}
+
 void CloseFromDisplay(HWND hwnd) {
   if (IsWindow(hwnd) && IsWindowEnabled(hwnd)) PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
@@ -350,8 +358,11 @@ bool PullDisplayEvents(int timeoutMs) {
         break;
       case DisplayEvent::Kind::kExpose:
         if (Window* window = WindowOf(event.window); window && window->surface)
-          Screen().Present(window->hwnd,
-                           RECT{0, 0, window->surface->Width(), window->surface->Height()});
+          Screen().Present(window->hwnd, RECT{0, 0, window->surface->LogicalWidth(),
+                                              window->surface->LogicalHeight()});
+        break;
+      case DisplayEvent::Kind::kSettingsChanged:
+        AnnounceSettingsChange();
         break;
       default:
         QueueInputEvent(event);

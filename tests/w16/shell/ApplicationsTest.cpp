@@ -39,11 +39,15 @@ TEST_F(ApplicationsTest, FindsTheEntryThatRunsAnExecutable) {
   Entry("system/c-hidden.desktop", program, "hidden", "Hidden=true\n");
   Entry("user/d-no-icon.desktop", program, "");
   const auto apps = Apps();
-  ASSERT_NE(apps.EntryRunning(program), nullptr);
-  EXPECT_EQ(apps.EntryRunning(program)->icon, "by-path");
-  ASSERT_NE(apps.EntryRunning("/elsewhere/editor"), nullptr);
-  EXPECT_EQ(apps.EntryRunning("/elsewhere/editor")->icon, "by-name");
-  EXPECT_EQ(apps.EntryRunning("/usr/bin/unrelated"), nullptr);
+  const auto iconsOf = [&](const std::string& executable) {
+    std::vector<std::string> icons;
+    for (const w16::DesktopEntry* entry : apps.EntriesRunning(executable))
+      icons.push_back(entry->icon);
+    return icons;
+  };
+  EXPECT_EQ(iconsOf(program), (std::vector<std::string>{"by-path", "by-name"}));
+  EXPECT_EQ(iconsOf("/elsewhere/editor"), (std::vector<std::string>{"by-name", "by-path"}));
+  EXPECT_TRUE(iconsOf("/usr/bin/unrelated").empty());
 }
 
 }  // namespace

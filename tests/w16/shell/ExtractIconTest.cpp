@@ -1,3 +1,4 @@
+#include <w16/headless.h>
 #include <w16/resource.h>
 #include <w16/shell.h>
 
@@ -11,6 +12,7 @@
 #include "gdi/GdiObjectCount.h"
 #include "gdi/Icons.h"
 #include "kernel/DosPath.h"
+#include "shell/IconThemeIndex.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -231,6 +233,62 @@ TEST_F(ExtractIconTest, NoFileNameHasNoIcons) {
   EXPECT_EQ(ExtractIcon(0, nullptr, kCount), 0);
   EXPECT_EQ(ExtractIcon(0, "", kCount), 0);
   EXPECT_EQ(ExtractIcon(0, "", 0), 0);
+}
+
+// The user's theme and the display's scale, on the fake desktop.
+class ThemedExtractIconTest : public ExtractIconTest {
+ protected:
+  void SetUp() override {
+    ExtractIconTest::SetUp();
+    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    w16::IconThemeIndex::Reload();
+  }
+  void TearDown() override {
+    w16::Headless()->SetScale(1);
+    unsetenv("XDG_CONFIG_HOME");
+    w16::IconThemeIndex::Reload();
+    ExtractIconTest::TearDown();
+  }
+  // The size and first pixel of the icon of a desktop entry naming the icon.
+  std::pair<int, uint32_t> IconOf(const std::string& name) {
+    WriteText(dir_ / "icons/entry.desktop", "[Desktop Entry]\nIcon=" + name + "\n");
+    const HICON icon = ExtractIcon(0, (dir_ / "icons/entry.desktop").c_str(), 0);
+    const w16::IconImage* image = w16::IconImageOf(icon);
+    if (!image) return {0, 0};
+    const std::pair<int, uint32_t> found{image->size, image->pixels[0]};
+    DestroyIcon(icon);
+    return found;
+  }
+};
+
+TEST_F(ThemedExtractIconTest, TheThemeInGtksSettingsComesBeforeHicolor) {
+  WriteText(dir_ / "config/gtk-3.0/settings.ini", "[Settings]\ngtk-icon-theme-name=Leafy\n");
+  WriteText(dir_ / "system/icons/Leafy/index.theme",
+            "[Icon Theme]\nDirectories=48x48/apps\n[48x48/apps]\nSize=48\n");
+  WriteBytes(dir_ / "system/icons/Leafy/48x48/apps/w16-test-editor.png",
+             PngBytes(Picture(48, 48, kBlue, kBlue)));
+  EXPECT_EQ(IconOf("w16-test-editor"), std::make_pair(32, kBlue));
+  EXPECT_EQ(IconOf("w16-test-vector").second, kGreen);  // only in hicolor
+}
+
+TEST_F(ThemedExtractIconTest, AtScaleTwoIconsHaveSixtyFourPixelsWhereTheFileHasThem) {
+  w16::Headless()->SetScale(2);
+  WriteBytes(dir_ / "data/icons/hicolor/64x64/apps/w16-test-sharp.png",
+             PngBytes(Picture(64, 64, kBlue, kBlue)));
+  WriteBytes(dir_ / "data/icons/hicolor/32x32/apps/w16-test-sharp.png",
+             PngBytes(Picture(32, 32, kRed, kRed)));
+  EXPECT_EQ(IconOf("w16-test-sharp"), std::make_pair(64, kBlue));
+  EXPECT_EQ(IconOf("w16-test-vector"), std::make_pair(64, kGreen));  // the SVG, drawn at 64
+  // A 32-pixel picture stays one, to be doubled by whole pixels when it is drawn.
+  EXPECT_EQ(IconOf("w16-test-editor"), std::make_pair(32, kRed));
+}
+
+TEST_F(ThemedExtractIconTest, AnEntryWhoseIconIsMissingLeavesTheProgramTheIconOfAnother) {
+  const std::string editor = Executable("w16-test-editor");
+  DesktopEntry("a-broken.desktop", "\"" + editor + "\"", "w16-test-not-installed");
+  DesktopEntry("b-editor.desktop", "w16-test-editor %U", "w16-test-editor");
+  EXPECT_EQ(ExtractIcon(0, editor.c_str(), kCount), 1);
+  EXPECT_EQ(Pixels(editor)[0], kRed);
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ X11Display::X11Display(::Display* display, int scale, int wakeRead, int wakeWrit
       dnd_(display, atoms_),
       selections_(display, atoms_),
       inputMethod_(display),
+      settings_(display),
       wakeRead_(wakeRead),
       wakeWrite_(wakeWrite) {}
 
@@ -558,6 +559,10 @@ bool X11Display::WaitEvent(DisplayEvent* event, int timeoutMs) {
 }
 
 bool X11Display::Translate(XEvent& x, DisplayEvent* event) {
+  if (settings_.OnEvent(x)) {
+    event->kind = DisplayEvent::Kind::kSettingsChanged;
+    return true;
+  }
   switch (x.type) {
     case MotionNotify:
       return TranslateMotion(x, event);

@@ -25,6 +25,7 @@
 #include "display/x11/X11InputMethod.h"
 #include "display/x11/X11Presenter.h"
 #include "display/x11/X11Selections.h"
+#include "display/x11/X11Settings.h"
 #include "display/x11/X11WindowManager.h"
 
 namespace w16 {
@@ -38,6 +39,7 @@ class X11Display final : public DisplayBackend {
 
   RECT ScreenRect() const override { return screen_; }
   int Scale() const override { return scale_; }
+  std::string IconThemeName() override { return settings_.IconThemeName(); }
   std::string SessionKey() const override { return sessionKey_; }
   void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
                     NativeRole role) override;
@@ -129,6 +131,7 @@ class X11Display final : public DisplayBackend {
   X11Dnd dnd_;
   X11Selections selections_;
   X11InputMethod inputMethod_;
+  X11Settings settings_;
   int wakeRead_;
   int wakeWrite_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
