@@ -72,6 +72,7 @@ void TBarWindow::GetWindowClass(WNDCLASS& wndClass) {
 
 void TBarWindow::SetupWindow() {
   TWindow::SetupWindow();
+  MakeButtonTips();
   SysMenu = GetSystemMenu(HWindow, FALSE);
   for (UINT command : {SC_SIZE, SC_MAXIMIZE, SC_MINIMIZE, SC_RESTORE}) {
     DeleteMenu(SysMenu, command, MF_BYCOMMAND);
@@ -148,6 +149,7 @@ void TBarWindow::Layout() {
     Buttons[i]->SetRunning(FALSE);
     ShowWindow(Buttons[i]->HWindow, SW_HIDE);
   }
+  NameButtons();
   ModuleNamesFound = FALSE;
   if (BarOptions.ShowRun) {
     SetTimer(HWindow, kRunningTimer, kRunningInterval, nullptr);

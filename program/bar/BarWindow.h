@@ -61,6 +61,8 @@ class TBarWindow : public TWindow {
   HCURSOR DragDelCursor;
   HMENU SysMenu = 0;
   RECT BarRect{};
+  // The tooltip that names the buttons on hover; the bar owns it.
+  HWND Tips = 0;
 
  protected:
   void WMCommand(TMessage& msg);
@@ -76,6 +78,10 @@ class TBarWindow : public TWindow {
   void WMDropFiles(TMessage& msg);
   void WMQueryEndSession(TMessage& msg);
   void WMEndSession(TMessage& msg);
+
+  // The tip window, and each button's tool in it with the record's description.
+  void MakeButtonTips();
+  void NameButtons();
 
   // Makes a button of one dropped file (a DOS path); files that make none are skipped.
   void AddDroppedFile(LPCSTR path);

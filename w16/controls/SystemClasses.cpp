@@ -5,6 +5,7 @@
 #include "controls/EditControl.h"
 #include "controls/ListBoxControl.h"
 #include "controls/StaticControl.h"
+#include "controls/TooltipControl.h"
 
 namespace w16 {
 
@@ -14,6 +15,7 @@ void RegisterSystemClasses() {
   RegisterComboBoxClass();
   RegisterEditClass();
   RegisterStaticClass();
+  RegisterTooltipClass();
 }
 
 }  // namespace w16

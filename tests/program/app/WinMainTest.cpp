@@ -23,10 +23,16 @@ TEST_F(WinMainTest, ASecondStartRestoresOrRaisesTheFirstBar) {
   StartBar("[Options]\npos=0100,0100\nShowRun=0\n");
   const HWND other =
       CreateWindow("BUTTON", "over", WS_POPUP | WS_VISIBLE, 50, 50, 300, 300, 0, 0, 1, nullptr);
-  ASSERT_NE(GetWindow(BarHwnd(), GW_HWNDPREV), 0);
+  // The bar's own hidden tip window rides above it and does not count.
+  const auto shownAbove = [&] {
+    HWND above = GetWindow(BarHwnd(), GW_HWNDPREV);
+    while (above && !IsWindowVisible(above)) above = GetWindow(above, GW_HWNDPREV);
+    return above;
+  };
+  ASSERT_EQ(shownAbove(), other);
   EXPECT_EQ(WinMain(1, 1, noArguments, SW_SHOWNORMAL), 1);
   Pump();
-  EXPECT_EQ(GetWindow(BarHwnd(), GW_HWNDPREV), 0) << "brought to the top";
+  EXPECT_EQ(shownAbove(), 0) << "brought to the top";
 
   ShowWindow(BarHwnd(), SW_SHOWMINIMIZED);
   ASSERT_TRUE(IsIconic(BarHwnd()));

@@ -18,4 +18,5 @@
 #include <w16/user/scrollbar.h>
 #include <w16/user/session.h>
 #include <w16/user/static.h>
+#include <w16/user/tooltip.h>
 #include <w16/user/window.h>
