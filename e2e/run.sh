@@ -21,7 +21,7 @@ xvfb=
 wm=
 pid=
 
-for tool in Xvfb xdpyinfo xdotool xwininfo xwd convert; do
+for tool in Xvfb xdpyinfo xdotool xwininfo xwd convert xrdb xsettingsd; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing"; exit 2; }
 done
 [ -x "$app" ] || { echo "e2e: build the test helpers first ($app is missing)"; exit 2; }
@@ -31,6 +31,7 @@ rm -rf "$out" && mkdir -p "$out"
 export LSAN_OPTIONS="suppressions=$root/e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 source "$root/e2e/bar.sh"
+source "$root/e2e/scale.sh"
 
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -50,9 +51,9 @@ check() {  # NAME CONDITION-TEXT: passes when the condition command succeeds
 }
 
 # The display: Xvfb picks a free number itself and tells it through a pipe.
-start_display() {
+start_display() {  # [WIDTHxHEIGHTxDEPTH]
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
   xvfb=$!
   local number
   read -r -t 10 -u "$fd" number || { echo "e2e: Xvfb did not start"; exit 2; }
@@ -303,7 +304,17 @@ if command -v openbox >/dev/null; then
   run_suite wm
   echo "e2e: the bar under a window manager"
   run_bar_suite wm
+  kill "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
+  wm=
 fi
+
+echo "e2e: the bar on a 4K screen"
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+start_display 3840x2160x24
+echo "  (server $DISPLAY)"
+run_scale_suite
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

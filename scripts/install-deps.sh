@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
   fonts-dejavu-core fonts-urw-base35 xfonts-75dpi xfonts-100dpi
-  xvfb xdotool xclip openbox x11-utils x11-apps imagemagick desktop-file-utils
+  xvfb xdotool xclip openbox x11-utils x11-apps x11-xserver-utils xsettingsd imagemagick
+  desktop-file-utils
 )
 
 missing=()
