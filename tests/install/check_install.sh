@@ -37,12 +37,16 @@ else
   echo "desktop-file-validate is not installed: the entry is not validated"
 fi
 
-# A 32 x 32 PNG: the signature, then the IHDR chunk's width and height.
-icon="$root/share/icons/hicolor/32x32/apps/pelmora.png"
-[ -f "$icon" ] || fail "share/icons/hicolor/32x32/apps/pelmora.png is missing"
-header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
-[ "${header:0:16}" = 89504e470d0a1a0a ] || fail "the icon is not a PNG"
-[ "${header:32:16}" = 0000002000000020 ] || fail "the icon is not 32 x 32"
+# A PNG at every size: the signature, then the IHDR chunk's width and height.
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$root/share/icons/hicolor/${size}x${size}/apps/pelmora.png"
+  [ -f "$icon" ] || fail "share/icons/hicolor/${size}x${size}/apps/pelmora.png is missing"
+  header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
+  [ "${header:0:16}" = 89504e470d0a1a0a ] || fail "the $size-pixel icon is not a PNG"
+  [ "${header:32:16}" = "$(printf '%08x%08x' "$size" "$size")" ] || fail "the icon is not $size x $size"
+done
+grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/pelmora.svg" ||
+  fail "share/icons/hicolor/scalable/apps/pelmora.svg is missing or no SVG picture"
 
 # The help file is found from the program's installed place: the platform's own lookup,
 # run from PREFIX/bin/pelmora of a copy of the layout.
