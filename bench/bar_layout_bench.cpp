@@ -2,7 +2,8 @@
 // has painted and presented its pixels: the work after a drop, a drag or a dialog that
 // changed the buttons.
 //
-// The running indicator is off, so no timer tick falls into a measurement.
+// The running indicator is off, so no timer tick falls into a measurement. The argument is
+// the display's scale: at 2 every window holds four times the pixels.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -26,9 +27,18 @@ bench::BenchBar& Bar() {
   return *bar;
 }
 
+// The bar's window at the scale: shown again, it takes a surface of that scale.
+void UseScale(TBarWindow& bar, int scale) {
+  w16::Headless()->SetScale(scale);
+  ShowWindow(bar.HWindow, SW_HIDE);
+  ShowWindow(bar.HWindow, SW_SHOWNA);
+  bench::Pump();
+}
+
 void BM_Layout24(benchmark::State& state) {
   TBarWindow& bar = Bar().Window();
   w16::HeadlessScreen& display = *w16::Headless();
+  UseScale(bar, int(state.range(0)));
   for (auto _ : state) {
     const int presentsBefore = display.Presents();
     bar.Layout();
@@ -44,6 +54,7 @@ void BM_Layout24(benchmark::State& state) {
 void BM_Layout24AndComposeScreen(benchmark::State& state) {
   TBarWindow& bar = Bar().Window();
   w16::HeadlessScreen& display = *w16::Headless();
+  UseScale(bar, int(state.range(0)));
   for (auto _ : state) {
     bar.Layout();
     bench::Pump();
@@ -53,8 +64,8 @@ void BM_Layout24AndComposeScreen(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Layout24)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Layout24AndComposeScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Layout24)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Layout24AndComposeScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   bench::UseFreshEnvironment();

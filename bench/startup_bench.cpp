@@ -5,8 +5,9 @@
 // layout benchmark gives the cost of that paint.
 //
 // Each start has fresh configuration and runtime directories, the headless display and a
-// settings file of 24 buttons with the running indicator on. The counter peak_rss_kB is the
-// process's peak resident size (VmHWM) when it answers.
+// settings file of 24 buttons with the running indicator on; the argument is the display's
+// scale, set in W16.INI. The counter peak_rss_kB is the process's peak resident size (VmHWM)
+// when it answers.
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -45,13 +46,14 @@ std::string SettingsText() {
 // directory.
 class FreshHome {
  public:
-  FreshHome() {
+  explicit FreshHome(int scale) {
     char path[] = "/tmp/pelmora-startup-XXXXXX";
     if (mkdtemp(path)) root_ = path;
     std::filesystem::create_directories(root_ / "config/pelmora");
     std::filesystem::create_directories(root_ / "runtime");
     std::filesystem::permissions(root_ / "runtime", std::filesystem::perms::owner_all);
     std::ofstream(root_ / "config/pelmora/PELMORA.INI") << SettingsText();
+    std::ofstream(root_ / "config/pelmora/W16.INI") << "[Display]\nScale=" << scale << "\n";
   }
   ~FreshHome() { std::filesystem::remove_all(root_); }
 
@@ -107,7 +109,7 @@ Outcome WaitForTheBar(const FreshHome& home, pid_t pid) {
 void BM_StartupToBarAnswering(benchmark::State& state) {
   double peakRssKb = 0;
   for (auto _ : state) {
-    FreshHome home;
+    FreshHome home(int(state.range(0)));
     std::vector<std::string> env = EnvironmentFor(home);
     std::vector<char*> envp;
     for (std::string& variable : env) envp.push_back(variable.data());
@@ -139,6 +141,11 @@ void BM_StartupToBarAnswering(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StartupToBarAnswering)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToBarAnswering)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
