@@ -4,17 +4,15 @@
 namespace bar_test {
 namespace {
 
-using ButtonTipsTest = BarTest;
+class ButtonTipsTest : public BarTest {
+ protected:
+  // The bar's tip window when it is shown, else 0.
+  HWND ShownTip() { return Bar().Tips && IsWindowVisible(Bar().Tips) ? Bar().Tips : 0; }
+};
 
 std::string ThreeButtons() {
   return "[Options]\npos=0100,0100\nShowRun=0\n[Items]\nNumItems=3\n" +
          RecordKeys(0, "Calculator", "X") + RecordKeys(1, "Terminal", "X") + RecordKeys(2, "", "X");
-}
-
-// The tip window when it is shown, else 0.
-HWND ShownTip() {
-  const HWND tip = FindWindow(TOOLTIPS_CLASS, nullptr);
-  return tip && IsWindowVisible(tip) ? tip : 0;
 }
 
 std::string TextOf(HWND hwnd) {
