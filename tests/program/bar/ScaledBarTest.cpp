@@ -1,5 +1,6 @@
 // The bar on a display at scale 2: every picture has twice the pixels across and down, drawn
 // at that resolution, while every coordinate the program sees stays logical.
+#include "bar/BarWindow.h"
 #include "caption/SmallCaption.h"
 #include "program/bar/BarFixture.h"
 
@@ -106,6 +107,40 @@ TEST_F(ScaledBarTest, TheContextMenuIsDrawnAtTheScale) {
   // The frame is a logical pixel: two device pixels of black at every edge.
   for (int y : {0, 1, shot.Height() - 2, shot.Height() - 1})
     EXPECT_EQ(shot.Pixel(shot.Width() / 2, y) | 0xFF000000u, kBlack) << y;
+}
+
+// The About box at scale 1 and at scale 2: the same logical rectangle, twice the pixels, its
+// frame two device pixels wide and its text drawn at the device's resolution.
+TEST_F(ScaledBarTest, ADialogIsTwiceItsPixelsWithItsTextRenderedNotMagnified) {
+  StartBar(FiveButtons());
+  auto open = [&](int scale, RECT* rect, w16::Surface* shot) {
+    Display().SetScale(scale);
+    Script({[&](HWND dialog) {
+      GetWindowRect(dialog, rect);
+      UpdateWindow(dialog);
+      *shot = Display().WindowShot(dialog);
+      Key(VK_ESCAPE);
+    }});
+    SendMessage(BarHwnd(), WM_SYSCOMMAND, IDM_ABOUT, 0);
+    EXPECT_TRUE(ScriptDone());
+  };
+  RECT one{}, two{};
+  w16::Surface plain, scaled;
+  open(1, &one, &plain);
+  open(kScale, &two, &scaled);
+  EXPECT_TRUE(EqualRect(&one, &two));
+  ASSERT_EQ(scaled.Width(), plain.Width() * kScale);
+  ASSERT_EQ(scaled.Height(), plain.Height() * kScale);
+  // The frame and the caption are the scale-1 picture's colours, block by block.
+  for (int x : {0, plain.Width() / 2, plain.Width() - 1})
+    for (int y : {0, 1, plain.Height() - 1})
+      EXPECT_TRUE(BlockIs(scaled, x, y, plain.Pixel(x, y) | 0xFF000000u)) << x << "," << y;
+  // The text is not: some 2 x 2 block holds two colours, which magnifying never gives.
+  bool rendered = false;
+  for (int y = 0; y < plain.Height() && !rendered; ++y)
+    for (int x = 0; x < plain.Width() && !rendered; ++x)
+      rendered = !BlockIs(scaled, x, y, scaled.Pixel(x * kScale, y * kScale) | 0xFF000000u);
+  EXPECT_TRUE(rendered);
 }
 
 }  // namespace
