@@ -132,7 +132,7 @@ Region VisibleRegion(Window* window, bool clientOnly) {
   if (!IsShown(window)) return Region();
   Window* top = TopLevelOf(window);
   Region region(clientOnly ? ClientInTopLevel(window) : RectInTopLevel(window));
-  region.Intersect(RECT{0, 0, top->surface->Width(), top->surface->Height()});
+  region.Intersect(RECT{0, 0, top->surface->LogicalWidth(), top->surface->LogicalHeight()});
   for (Window* child = window; child->parent;) {
     Window* parent = WindowOf(child->parent);
     if (parent->Iconic()) return Region();
