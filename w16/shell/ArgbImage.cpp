@@ -50,4 +50,10 @@ ArgbImage ScaleArgbImage(const ArgbImage& source, int width, int height) {
   return target;
 }
 
+ArgbImage FittedImage(const ArgbImage& source, int size) {
+  if (source.width == source.height && source.width >= kIconSize && size % source.width == 0)
+    return source;
+  return ScaleArgbImage(source, size, size);
+}
+
 }  // namespace w16

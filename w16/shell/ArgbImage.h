@@ -18,4 +18,9 @@ struct ArgbImage {
 // pixel (weighted by alpha, so transparent pixels do not darken the edges).
 ArgbImage ScaleArgbImage(const ArgbImage& source, int width, int height);
 
+// The picture for an icon of size x size pixels: as it is when it is a square of at least
+// 32 pixels that size is a whole multiple of (drawing repeats its pixels, without blur),
+// else resampled to the size.
+ArgbImage FittedImage(const ArgbImage& source, int size);
+
 }  // namespace w16

@@ -57,7 +57,7 @@ std::optional<ArgbImage> DecodePictureFile(const std::string& path, int size) {
   if (!bytes) return std::nullopt;
   std::optional<ArgbImage> image;
   if (LooksLikeIco(*bytes)) {
-    image = DecodeIco(*bytes);
+    image = DecodeIco(*bytes, size);
   } else if (LooksLikePng(*bytes)) {
     image = DecodePng(*bytes);
   } else if (LooksLikeXpm(*bytes)) {
@@ -66,9 +66,7 @@ std::optional<ArgbImage> DecodePictureFile(const std::string& path, int size) {
     return SvgRenderer::Render(*bytes, size, size);
   }
   if (!image) return std::nullopt;
-  if (image->width == image->height && image->width >= kIconSize && size % image->width == 0)
-    return image;
-  return ScaleArgbImage(*image, size, size);
+  return FittedImage(*image, size);
 }
 
 // The user's icon theme. When its name changed since the last lookup the themes are read
@@ -125,7 +123,7 @@ std::vector<ArgbImage> PicturesOfFile(const std::string& unixPath, const std::ve
 
 }  // namespace
 
-FileIcons::FileIcons(const std::string& unixPath, int scale) {
+FileIcons::FileIcons(const std::string& unixPath, int scale) : scale_(scale) {
   if (!IsRegularFile(unixPath)) return;
   const std::vector<uint8_t> head = ReadFileHead(unixPath, kHeadBytes);
   if (!StartsWith(head, "MZ")) {
@@ -147,7 +145,8 @@ std::size_t FileIcons::Count() const {
 }
 
 std::optional<ArgbImage> FileIcons::Icon(std::size_t index) const {
-  if (index < moduleIcons_.groups.size()) return DecodeIconGroup(moduleIcons_, index);
+  if (index < moduleIcons_.groups.size())
+    return DecodeIconGroup(moduleIcons_, index, kIconSize * scale_);
   if (index < pictures_.size()) return pictures_[index];
   return std::nullopt;
 }

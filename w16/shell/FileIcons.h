@@ -32,6 +32,7 @@ class FileIcons {
   std::vector<uint8_t> moduleBytes_;
   IconResources moduleIcons_;
   std::vector<ArgbImage> pictures_;
+  int scale_;
 };
 
 }  // namespace w16

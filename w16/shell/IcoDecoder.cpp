@@ -62,14 +62,15 @@ std::vector<DirectoryEntry> ReadDirectory(std::span<const uint8_t> bytes) {
   return entries;
 }
 
-// Order of preference for a 32 x 32 icon: exact size, then the nearest larger (shrinking
-// keeps detail), then the nearest smaller; deeper colour first among equal sizes.
-bool Prefer(const DirectoryEntry& a, const DirectoryEntry& b) {
-  auto key = [](const DirectoryEntry& e) {
-    return std::make_tuple(e.size != kIconSize, e.size < kIconSize, std::abs(e.size - kIconSize),
-                           -e.bitCount);
+// Order of preference for an icon of size pixels: exact size, then the nearest larger
+// (shrinking keeps detail), then the nearest smaller; deeper colour first among equal sizes.
+auto PreferenceFor(int size) {
+  return [size](const DirectoryEntry& a, const DirectoryEntry& b) {
+    auto key = [size](const DirectoryEntry& e) {
+      return std::make_tuple(e.size != size, e.size < size, std::abs(e.size - size), -e.bitCount);
+    };
+    return key(a) < key(b);
   };
-  return key(a) < key(b);
 }
 
 // A bitmap image: info header, colour table, XOR (colour) rows and AND (mask) rows, both
@@ -161,10 +162,10 @@ bool LooksLikeIco(std::span<const uint8_t> bytes) {
          U16(bytes, 4) != 0;
 }
 
-std::optional<ArgbImage> DecodeIco(std::span<const uint8_t> bytes) {
+std::optional<ArgbImage> DecodeIco(std::span<const uint8_t> bytes, int size) {
   if (!LooksLikeIco(bytes)) return std::nullopt;
   std::vector<DirectoryEntry> entries = ReadDirectory(bytes);
-  std::stable_sort(entries.begin(), entries.end(), Prefer);
+  std::stable_sort(entries.begin(), entries.end(), PreferenceFor(size));
   if (entries.size() > kMaxImagesTried) entries.resize(kMaxImagesTried);
   for (const DirectoryEntry& entry : entries) {
     auto image = LooksLikePng(entry.data) ? DecodePng(entry.data) : DecodeBitmap(entry.data);

@@ -13,9 +13,10 @@ namespace w16 {
 // True when the bytes start like an icon file's directory.
 bool LooksLikeIco(std::span<const uint8_t> bytes);
 
-// The image of the file that suits a 32 x 32 icon best: the 32 x 32 one, else the nearest
-// larger size, else the nearest smaller; deeper colour first among equal sizes. Images that do not
-// decode are passed over. Nothing when no image decodes.
-std::optional<ArgbImage> DecodeIco(std::span<const uint8_t> bytes);
+// The image of the file that suits an icon of size pixels best (32 x 32, or 64 x 64 on a
+// display at scale 2): that size, else the nearest larger size, else the nearest smaller;
+// deeper colour first among equal sizes. Images that do not decode are passed over. Nothing
+// when no image decodes.
+std::optional<ArgbImage> DecodeIco(std::span<const uint8_t> bytes, int size = kIconSize);
 
 }  // namespace w16

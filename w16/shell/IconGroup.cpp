@@ -74,13 +74,14 @@ std::vector<uint8_t> AsIcoFile(const std::vector<Image>& images) {
 
 }  // namespace
 
-std::optional<ArgbImage> DecodeIconGroup(const IconResources& resources, std::size_t index) {
+std::optional<ArgbImage> DecodeIconGroup(const IconResources& resources, std::size_t index,
+                                         int size) {
   if (index >= resources.groups.size()) return std::nullopt;
   const std::vector<Image> images = ImagesOf(resources.groups[index], resources.icons);
   if (images.empty()) return std::nullopt;
-  const auto image = DecodeIco(AsIcoFile(images));
+  const auto image = DecodeIco(AsIcoFile(images), size);
   if (!image) return std::nullopt;
-  return ScaleArgbImage(*image, kIconSize, kIconSize);
+  return FittedImage(*image, size);
 }
 
 }  // namespace w16

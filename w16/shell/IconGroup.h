@@ -20,8 +20,10 @@ struct IconResources {
   std::map<uint16_t, std::span<const uint8_t>> icons;  // by id
 };
 
-// The best picture of group index for a 32 x 32 icon (as DecodeIco chooses among the
-// images that the file holds), scaled to 32 x 32; nothing when no image decodes.
-std::optional<ArgbImage> DecodeIconGroup(const IconResources& resources, std::size_t index);
+// The best picture of group index for an icon of size pixels (as DecodeIco chooses among
+// the images that the file holds), fitted to that size as FittedImage does; nothing when no
+// image decodes.
+std::optional<ArgbImage> DecodeIconGroup(const IconResources& resources, std::size_t index,
+                                         int size = kIconSize);
 
 }  // namespace w16

@@ -281,6 +281,14 @@ TEST_F(ThemedExtractIconTest, AtScaleTwoIconsHaveSixtyFourPixelsWhereTheFileHasT
   EXPECT_EQ(IconOf("w16-test-vector"), std::make_pair(64, kGreen));  // the SVG, drawn at 64
   // A 32-pixel picture stays one, to be doubled by whole pixels when it is drawn.
   EXPECT_EQ(IconOf("w16-test-editor"), std::make_pair(32, kRed));
+  // An icon file gives its 64-pixel image.
+  WriteBytes(dir_ / "app.ico",
+             IcoBytes({{Picture(32, 32, kRed, kRed), 32}, {Picture(64, 64, kGreen, kGreen), 32}}));
+  const HICON icon = ExtractIcon(0, (dir_ / "app.ico").c_str(), 0);
+  ASSERT_NE(w16::IconImageOf(icon), nullptr);
+  EXPECT_EQ(w16::IconImageOf(icon)->size, 64);
+  EXPECT_EQ(w16::IconImageOf(icon)->pixels[0], kGreen);
+  DestroyIcon(icon);
 }
 
 TEST_F(ThemedExtractIconTest, AnEntryWhoseIconIsMissingLeavesTheProgramTheIconOfAnother) {
