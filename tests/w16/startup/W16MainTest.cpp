@@ -35,10 +35,12 @@ void WriteSettings(const std::string& text) {
 
 TEST(W16MainTest, WithoutADisplayTheProgramSaysWhyAndEnds) {
   TempDir dir;
+  const std::string display = std::getenv("W16_DISPLAY");
   setenv("W16_DISPLAY", "no-such-display", 1);
   PipedHelper program(kSessionProgram, {"wait", dir / "log"});
   EXPECT_EQ(program.ReadLine(), "") << "WinMain never ran";
   EXPECT_EQ(program.Wait(), 1);
+  setenv("W16_DISPLAY", display.c_str(), 1);
 }
 
 // The desktop ends the session with a signal: the program's windows are asked and told,
