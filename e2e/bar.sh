@@ -423,7 +423,7 @@ bar_test_copy_item() {
   bar_stop
   check "bar: and saved as the second record" \
     "caption1=$(setting caption1) cmdline1=$(setting cmdline1)" \
-    eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "$(dos_path "$pad_dir/pad") notes" ]'
+    eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "$(dos_path "$bar_dir/data/applications/writerpad.desktop")" ]'
   rm -rf "$pad_dir"
 }
 
