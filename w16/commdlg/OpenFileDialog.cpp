@@ -38,11 +38,17 @@ std::string ItemText(HWND hwnd, int id, UINT getLength, UINT getText, LRESULT in
   return text;
 }
 
-std::string EditText(HWND hwnd) {
+std::string FieldText(HWND hwnd) {
   const int length = GetWindowTextLength(GetDlgItem(hwnd, kFileNameEdit));
   std::string text(std::size_t(length) + 1, '\0');
   GetDlgItemText(hwnd, kFileNameEdit, text.data(), length + 1);
   text.resize(std::strlen(text.c_str()));
+  return text;
+}
+
+// The name field without its leading and trailing blanks.
+std::string EditText(HWND hwnd) {
+  const std::string text = FieldText(hwnd);
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -138,7 +144,8 @@ void OpenFileDialog::OnInitDialog(HWND hwnd) {
                           ? std::string(ofn_.lpstrInitialDir)
                           : DosPathFromUnix(CurrentUnixDirectory());
   std::string initialName = ofn_.lpstrFile ? ofn_.lpstrFile : "";
-  const std::size_t slash = initialName.find_last_of("\\:");
+  // A Unix path (as a name with a backslash comes back) has its folder before the last slash.
+  const std::size_t slash = initialName.find_last_of(initialName[0] == '/' ? "/" : "\\:");
   if (slash != std::string::npos) {
     const std::string folder = initialName.substr(0, slash + (initialName[slash] == ':' ? 1 : 0));
     if (std::filesystem::is_directory(StatusOf(Absolute(folder.empty() ? "\\" : folder)))) {
@@ -167,8 +174,8 @@ void OpenFileDialog::OnCommand(int id, int code) {
       if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
         const LRESULT index = SendDlgItemMessage(hwnd_, kFileList, LB_GETCURSEL, 0, 0);
         if (index >= 0) {
-          SetDlgItemText(hwnd_, kFileNameEdit,
-                         ItemText(hwnd_, kFileList, LB_GETTEXTLEN, LB_GETTEXT, index).c_str());
+          picked_ = ItemText(hwnd_, kFileList, LB_GETTEXTLEN, LB_GETTEXT, index);
+          SetDlgItemText(hwnd_, kFileNameEdit, picked_.c_str());
         }
         if (code == LBN_DBLCLK) OnOk();
       }
@@ -188,6 +195,7 @@ void OpenFileDialog::OnCommand(int id, int code) {
 // OK with the name field: a mask filters the list, a directory is opened, a file ends the
 // dialog once the flags are satisfied.
 void OpenFileDialog::OnOk() {
+  if (ChosePickedName()) return;
   std::string typed = EditText(hwnd_);
   if (typed.empty()) return;
   std::replace(typed.begin(), typed.end(), '/', '\\');
@@ -230,6 +238,17 @@ void OpenFileDialog::OnOk() {
   EndDialog(hwnd_, IDOK);
 }
 
+// A file picked from the list whose name holds a backslash, which a DOS path would split
+// into a folder and a name: it is returned as its Unix path, which names it whole. Typed
+// text is read as DOS text.
+bool OpenFileDialog::ChosePickedName() {
+  if (picked_.find('\\') == std::string::npos) return false;
+  if (FieldText(hwnd_) != picked_) return false;
+  path_ = JoinUnixPath(UnixPathFromDos(directory_), picked_);
+  EndDialog(hwnd_, IDOK);
+  return true;
+}
+
 void OpenFileDialog::Refuse(const std::string& shown, const char* what) {
   const std::string text = shown + "\n" + what;
   char title[128] = "";
@@ -240,6 +259,7 @@ void OpenFileDialog::Refuse(const std::string& shown, const char* what) {
 }
 
 std::string OpenFileDialog::Absolute(const std::string& typed) const {
+  if (!typed.empty() && typed[0] == '/') return typed;
   if (typed.size() >= 2 && typed[1] == ':') {
     return typed.size() == 2 ? typed + "\\" : typed;
   }
@@ -255,6 +275,7 @@ bool OpenFileDialog::ChangeDirectory(const std::string& dosDirectory) {
     return false;
   }
   directory_ = DosPathFromUnix(NormalizeUnixPath(unix));
+  picked_.clear();
   SetDlgItemText(hwnd_, kDirectoryText, directory_.c_str());
   FillDirectories();
   FillDrives();

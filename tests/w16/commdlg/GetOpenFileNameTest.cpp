@@ -232,6 +232,37 @@ TEST_F(GetOpenFileNameTest, ADoubleClickOnAFileChoosesIt) {
   EXPECT_EQ(std::string(file_), root_ + "\\A.EXE");
 }
 
+// A Linux name may hold a backslash, which DOS form reads as a folder: picked from the
+// list, the file comes back as its Unix path, which names it whole; typed, the text is
+// DOS and names the file in the folder.
+TEST_F(GetOpenFileNameTest, ANamePickedWithABackslashComesBackAsTheSameFile) {
+  std::ofstream(tree_ / "z\\slash.exe") << "the picked one";
+  std::filesystem::create_directory(tree_ / "z");
+  std::ofstream(tree_ / "z/slash.exe") << "another";
+  owner_.Script({[&](HWND) {
+                   Alt('n');
+                   Key(VK_TAB);  // the file list
+                   Key(VK_END);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "z\\slash.exe");
+                   Key(VK_RETURN);
+                 }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  const std::string picked = tree_ / "z\\slash.exe";
+  EXPECT_EQ(std::string(file_), picked);
+  EXPECT_EQ(ofn_.nFileOffset, picked.size() - 11);
+  EXPECT_EQ(ofn_.nFileExtension, picked.size() - 3);
+
+  // Given back as the starting name, it opens its folder.
+  owner_.Script({[&](HWND dialog) {
+    EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_);
+    TypeLine("z\\slash.exe");
+  }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), root_ + "\\z\\slash.exe");
+}
+
 TEST_F(GetOpenFileNameTest, TheDefaultExtension) {
   struct Case {
     const char* defaultExtension;
