@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -121,10 +122,12 @@ FileIcons::FileIcons(const std::string& unixPath) {
 }
 
 std::size_t FileIcons::Count() const {
-  return moduleIcons_.groups.empty() ? pictures_.size() : moduleIcons_.groups.size();
+  return std::min(moduleIcons_.groups.empty() ? pictures_.size() : moduleIcons_.groups.size(),
+                  kMostIcons);
 }
 
 std::optional<ArgbImage> FileIcons::Icon(std::size_t index) const {
+  if (index >= kMostIcons) return std::nullopt;
   if (index < moduleIcons_.groups.size()) return DecodeIconGroup(moduleIcons_, index);
   if (index < pictures_.size()) return pictures_[index];
   return std::nullopt;
