@@ -16,6 +16,7 @@
 #include "shell/NeIconReader.h"
 #include "shell/PeIconReader.h"
 #include "shell/PngDecoder.h"
+#include "shell/SvgIconCache.h"
 #include "shell/SvgRenderer.h"
 
 namespace w16 {
@@ -61,7 +62,7 @@ std::optional<ArgbImage> DecodePictureFile(const std::string& path) {
   } else if (LooksLikeXpm(*bytes)) {
     image = DecodeXpm(*bytes);
   } else if (LooksLikeSvg(*bytes)) {
-    return SvgRenderer::Render(*bytes, kIconSize, kIconSize);
+    return SvgIconCache::Icon(path, kIconSize);
   }
   if (!image) return std::nullopt;
   return ScaleArgbImage(*image, kIconSize, kIconSize);
