@@ -8,6 +8,7 @@
 
 #include "commdlg/DirectoryItem.h"
 #include "commdlg/OpenDialogTemplate.h"
+#include "commdlg/TypedFileName.h"
 #include "controls/DirectoryListing.h"
 #include "dialogmanager/DialogCreation.h"
 #include "kernel/DosPath.h"
@@ -15,10 +16,6 @@
 namespace w16 {
 
 namespace {
-
-bool HasWildcard(const std::string& text) {
-  return text.find_first_of("*?") != std::string::npos;
-}
 
 std::string Join(const std::string& directory, const std::string& name) {
   if (!directory.empty() && directory.back() == '\\') return directory + name;
@@ -196,42 +193,34 @@ void OpenFileDialog::OnCommand(int id, int code) {
 // dialog once the flags are satisfied.
 void OpenFileDialog::OnOk() {
   if (ChosePickedName()) return;
-  std::string typed = EditText(hwnd_);
-  if (typed.empty()) return;
-  std::replace(typed.begin(), typed.end(), '/', '\\');
-  const std::size_t slash = typed.find_last_of("\\:");
-  const std::string folder = slash == std::string::npos ? "" : typed.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? typed : typed.substr(slash + 1);
-
-  if (HasWildcard(name)) {
-    if (!folder.empty() && !ChangeDirectory(Absolute(folder))) return;
-    ApplyMask(name);
+  const std::string field = EditText(hwnd_);
+  if (field.empty()) return;
+  TypedFileName typed = TypedFileName::Of(field);
+  if (typed.IsMask()) {
+    OpenMask(typed);
     return;
   }
-  if (std::filesystem::is_directory(StatusOf(Absolute(typed)))) {
-    if (ChangeDirectory(Absolute(typed))) ApplyMask(mask_);
+  if (std::filesystem::is_directory(StatusOf(Absolute(typed.text)))) {
+    if (ChangeDirectory(Absolute(typed.text))) ApplyMask(mask_);
     return;
   }
-  const std::string defaultExtension = ofn_.lpstrDefExt ? ofn_.lpstrDefExt : "";
-  if (!name.empty() && name.find('.') == std::string::npos && !defaultExtension.empty() &&
-      !std::filesystem::exists(StatusOf(Absolute(typed)))) {
-    name += "." + defaultExtension;
-    if (HasWildcard(name)) {
-      if (!folder.empty() && !ChangeDirectory(Absolute(folder))) return;
-      ApplyMask(name);
+  if (!std::filesystem::exists(StatusOf(Absolute(typed.text)))) {
+    typed = TypedFileName::Of(typed.folder +
+                              typed.NameWithExtension(ofn_.lpstrDefExt ? ofn_.lpstrDefExt : ""));
+    if (typed.IsMask()) {
+      OpenMask(typed);
       return;
     }
-    typed = folder + name;
   }
-  const std::string full = Absolute(typed);
+  const std::string full = Absolute(typed.text);
   const std::string parent = full.substr(0, std::max<std::size_t>(full.find_last_of('\\'), 3));
   if ((ofn_.Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) &&
       !std::filesystem::is_directory(StatusOf(parent))) {
-    Refuse(typed, "Path does not exist.\nPlease verify that the correct path was given.");
+    Refuse(typed.text, "Path does not exist.\nPlease verify that the correct path was given.");
     return;
   }
   if ((ofn_.Flags & OFN_FILEMUSTEXIST) && !std::filesystem::exists(StatusOf(full))) {
-    Refuse(typed, "File not found.\nPlease verify that the correct file name was given.");
+    Refuse(typed.text, "File not found.\nPlease verify that the correct file name was given.");
     return;
   }
   path_ = DosPathFromUnix(UnixPathFromDos(full));
@@ -259,12 +248,13 @@ void OpenFileDialog::Refuse(const std::string& shown, const char* what) {
 }
 
 std::string OpenFileDialog::Absolute(const std::string& typed) const {
-  if (!typed.empty() && typed[0] == '/') return typed;
-  if (typed.size() >= 2 && typed[1] == ':') {
-    return typed.size() == 2 ? typed + "\\" : typed;
-  }
-  if (!typed.empty() && typed[0] == '\\') return directory_.substr(0, 2) + typed;
-  return Join(directory_, typed);
+  return AbsoluteDosPath(directory_, typed);
+}
+
+// A mask typed with a folder shows that folder's files that match.
+void OpenFileDialog::OpenMask(const TypedFileName& typed) {
+  if (!typed.folder.empty() && !ChangeDirectory(Absolute(typed.folder))) return;
+  ApplyMask(typed.name);
 }
 
 bool OpenFileDialog::ChangeDirectory(const std::string& dosDirectory) {

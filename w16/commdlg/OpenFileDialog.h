@@ -10,6 +10,8 @@
 
 namespace w16 {
 
+struct TypedFileName;
+
 class OpenFileDialog {
  public:
   explicit OpenFileDialog(const OPENFILENAME& ofn);
@@ -23,6 +25,7 @@ class OpenFileDialog {
   void OnInitDialog(HWND hwnd);
   void OnCommand(int id, int code);
   void OnOk();
+  void OpenMask(const TypedFileName& typed);
   bool ChosePickedName();
 
   // Changes to a DOS directory; false (with the path box) when it cannot be read.
