@@ -17,9 +17,12 @@ namespace w16 {
 
 namespace {
 
+// A directory whose path DOS form cannot carry (a name with a backslash) is a Unix path,
+// whose names are joined with slashes.
 std::string Join(const std::string& directory, const std::string& name) {
-  if (!directory.empty() && directory.back() == '\\') return directory + name;
-  return directory + "\\" + name;
+  const char separator = !directory.empty() && directory[0] == '/' ? '/' : '\\';
+  if (!directory.empty() && directory.back() == separator) return directory + name;
+  return directory + separator + name;
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
@@ -213,7 +216,9 @@ void OpenFileDialog::OnOk() {
     }
   }
   const std::string full = Absolute(typed.text);
-  const std::string parent = full.substr(0, std::max<std::size_t>(full.find_last_of('\\'), 3));
+  const bool unix = full[0] == '/';
+  const std::string parent =
+      full.substr(0, std::max<std::size_t>(full.find_last_of(unix ? '/' : '\\'), unix ? 1 : 3));
   if ((ofn_.Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) &&
       !std::filesystem::is_directory(StatusOf(parent))) {
     Refuse(typed.text, "Path does not exist.\nPlease verify that the correct path was given.");
@@ -320,9 +325,12 @@ void OpenFileDialog::FillDirectories() {
 }
 
 std::vector<std::string> OpenFileDialog::OpenFolders() const {
-  std::vector<std::string> folders{directory_.substr(0, 3)};  // "C:\"
-  for (std::size_t start = 3; start < directory_.size();) {
-    const std::size_t end = std::min(directory_.find('\\', start), directory_.size());
+  const bool unix = directory_[0] == '/';
+  const char separator = unix ? '/' : '\\';
+  const std::size_t rootSize = unix ? 1 : 3;
+  std::vector<std::string> folders{directory_.substr(0, rootSize)};  // "C:\" or "/"
+  for (std::size_t start = rootSize; start < directory_.size();) {
+    const std::size_t end = std::min(directory_.find(separator, start), directory_.size());
     folders.push_back(directory_.substr(start, end - start));
     start = end + 1;
   }

@@ -27,8 +27,9 @@ std::string AbsoluteDosPath(const std::string& directory, const std::string& typ
   if (!typed.empty() && typed[0] == '/') return typed;
   if (typed.size() >= 2 && typed[1] == ':') return typed.size() == 2 ? typed + "\\" : typed;
   if (!typed.empty() && typed[0] == '\\') return directory.substr(0, 2) + typed;
-  if (!directory.empty() && directory.back() == '\\') return directory + typed;
-  return directory + "\\" + typed;
+  const char separator = !directory.empty() && directory[0] == '/' ? '/' : '\\';
+  if (!directory.empty() && directory.back() == separator) return directory + typed;
+  return directory + separator + typed;
 }
 
 }  // namespace w16

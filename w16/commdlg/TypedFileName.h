@@ -22,7 +22,8 @@ struct TypedFileName {
 
 // A DOS path, as typed, made absolute against the current DOS directory ("C:\DOCS"): a
 // drive path as it stands ("D:" is its root), a path from the root on the current drive, a
-// Unix path as it stands, anything else below the directory.
+// Unix path as it stands, anything else below the directory (with a slash below a Unix
+// directory, one whose names DOS form cannot carry).
 std::string AbsoluteDosPath(const std::string& directory, const std::string& typed);
 
 }  // namespace w16

@@ -254,6 +254,21 @@ TEST_F(GetOpenFileNameTest, ANamePickedWithABackslashComesBackAsTheSameFile) {
   EXPECT_EQ(ofn_.nFileOffset, picked.size() - 11);
   EXPECT_EQ(ofn_.nFileExtension, picked.size() - 3);
 
+  // In a folder whose name holds a backslash, files are named below its Unix path.
+  std::filesystem::create_directory(tree_ / "y\\dir");
+  std::ofstream(tree_ / "y\\dir/in.exe") << "inside";
+  const std::string folder = tree_ / "y\\dir";
+  ofn_.lpstrInitialDir = folder.c_str();
+  file_[0] = '\0';
+  owner_.Script({[&](HWND dialog) {
+    EXPECT_EQ(ListItems(dialog, w16::kFileList), std::vector<std::string>{"in.exe"});
+    TypeLine("in.exe");
+  }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), folder + "/in.exe");
+  ofn_.lpstrInitialDir = root_.c_str();
+  std::strcpy(file_, picked.c_str());
+
   // Given back as the starting name, it opens its folder.
   owner_.Script({[&](HWND dialog) {
     EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_);
