@@ -1,5 +1,5 @@
 // The freedesktop base directories from an environment of any values: every directory
-// handed out is absolute, as the specification requires of relative ones being ignored.
+// handed out is absolute (the base directory rules ignore relative ones).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
