@@ -27,6 +27,7 @@ asan: deps
 	ctest --preset asan
 
 fuzz: deps
+	scripts/libpng-source.sh build-fuzz/libpng-source || echo "libpng's source is not at hand: its PNG target is uninstrumented"
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	scripts/run-fuzzers.sh build-fuzz/fuzz 20

@@ -382,6 +382,23 @@ message_box_shown() {
   xdotool search --all --onlyvisible --pid "$bar_pid" --name '^Pelmora$' | grep -qv "^$bar_window\$"
 }
 
+# From a bar of one button at (100, 200): the list of buttons, C&opy..., and &Add of the
+# first item of the first group.
+add_first_copy_item() {
+  await bar_is_at "100 200 44 55"
+  xdotool mousemove 122 233 click 3
+  await has_more_windows 1
+  xdotool key b  # &Buttons...
+  timeout 20 xdotool search --sync --onlyvisible --name '^Configure Pelmora Buttons$' >/dev/null
+  xdotool key alt+o  # C&opy...
+  local copy
+  copy=$(timeout 20 xdotool search --sync --onlyvisible --name '^Copy item from Program Manager$' | head -n 1)
+  check "bar: Copy... in the list of buttons opens the copy item dialog" "no such window" test -n "$copy"
+  sleep 0.5
+  xdotool key Tab Down  # the first item of the first group
+  xdotool key alt+a  # &Add
+}
+
 # Copying a program item of Program Manager into a button: the bar's private application
 # menu of one entry is the one group's one item.
 bar_test_copy_item() {
@@ -397,18 +414,7 @@ bar_test_copy_item() {
   printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=1\r\ncaption0=A\r\ncmdline0=/bin/true\r\n' \
     >"$bar_ini"
   XDG_DATA_HOME="$bar_dir/data" XDG_DATA_DIRS="$bar_dir/system-data" bar_start
-  await bar_is_at "100 200 44 55"
-  xdotool mousemove 122 233 click 3
-  await has_more_windows 1
-  xdotool key b  # &Buttons...
-  timeout 20 xdotool search --sync --onlyvisible --name '^Configure Pelmora Buttons$' >/dev/null
-  xdotool key alt+o  # C&opy...
-  local copy
-  copy=$(timeout 20 xdotool search --sync --onlyvisible --name '^Copy item from Program Manager$' | head -n 1)
-  check "bar: Copy... in the list of buttons opens the copy item dialog" "no such window" test -n "$copy"
-  sleep 0.5
-  xdotool key Tab Down  # the first item of the first group
-  xdotool key alt+a  # &Add
+  add_first_copy_item
   check "bar: Add in the copy dialog tells of the button added" "no box" await message_box_shown
   xdotool key Return
   sleep 0.3
@@ -423,7 +429,7 @@ bar_test_copy_item() {
   bar_stop
   check "bar: and saved as the second record" \
     "caption1=$(setting caption1) cmdline1=$(setting cmdline1)" \
-    eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "$(dos_path "$pad_dir/pad") notes" ]'
+    eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "$(dos_path "$bar_dir/data/applications/writerpad.desktop")" ]'
   rm -rf "$pad_dir"
 }
 
@@ -587,6 +593,25 @@ bar_test_svg_icon() {
   bar_stop
 }
 
+# A button added through Copy is saved when the box says it was added: a crash while the
+# box shows loses nothing.
+bar_test_copy_item_saved_at_once() {
+  bar_prepare copy-kill
+  mkdir -p "$bar_dir/data/applications" "$bar_dir/system-data"
+  printf '[Desktop Entry]\nType=Application\nName=Kept Pad\nExec=/bin/true\nCategories=Utility;\n' \
+    >"$bar_dir/data/applications/keptpad.desktop"
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=1\r\ncaption0=A\r\ncmdline0=/bin/true\r\n' \
+    >"$bar_ini"
+  XDG_DATA_HOME="$bar_dir/data" XDG_DATA_DIRS="$bar_dir/system-data" bar_start
+  add_first_copy_item
+  await message_box_shown
+  kill -KILL "$bar_pid"
+  bar_wait_exit
+  check "bar: a button added through Copy is saved when the box tells of it" \
+    "NumItems=$(setting NumItems) caption1=$(setting caption1)" \
+    eval '[ "$(setting NumItems)" = 2 ] && [ "$(setting caption1)" = "Kept Pad" ]'
+}
+
 run_bar_suite() {  # SUITE-NAME
   bar_suite=$1
   bar_test_layout_launch_and_move
@@ -598,6 +623,7 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_properties
   bar_test_configure_add
   bar_test_copy_item
+  bar_test_copy_item_saved_at_once
   bar_test_run_dialog
   bar_test_options_columns
   bar_test_blank_in_path

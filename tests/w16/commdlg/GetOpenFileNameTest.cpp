@@ -232,6 +232,52 @@ TEST_F(GetOpenFileNameTest, ADoubleClickOnAFileChoosesIt) {
   EXPECT_EQ(std::string(file_), root_ + "\\A.EXE");
 }
 
+// A Linux name may hold a backslash, which DOS form reads as a folder: picked from the
+// list, the file comes back as its Unix path, which names it whole; typed, the text is
+// DOS and names the file in the folder.
+TEST_F(GetOpenFileNameTest, ANamePickedWithABackslashComesBackAsTheSameFile) {
+  std::ofstream(tree_ / "z\\slash.exe") << "the picked one";
+  std::filesystem::create_directory(tree_ / "z");
+  std::ofstream(tree_ / "z/slash.exe") << "another";
+  owner_.Script({[&](HWND) {
+                   Alt('n');
+                   Key(VK_TAB);  // the file list
+                   Key(VK_END);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "z\\slash.exe");
+                   Key(VK_RETURN);
+                 }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  const std::string picked = tree_ / "z\\slash.exe";
+  EXPECT_EQ(std::string(file_), picked);
+  EXPECT_EQ(ofn_.nFileOffset, picked.size() - 11);
+  EXPECT_EQ(ofn_.nFileExtension, picked.size() - 3);
+
+  // In a folder whose name holds a backslash, files are named below its Unix path.
+  std::filesystem::create_directory(tree_ / "y\\dir");
+  std::ofstream(tree_ / "y\\dir/in.exe") << "inside";
+  const std::string folder = tree_ / "y\\dir";
+  ofn_.lpstrInitialDir = folder.c_str();
+  file_[0] = '\0';
+  owner_.Script({[&](HWND dialog) {
+    EXPECT_EQ(ListItems(dialog, w16::kFileList), std::vector<std::string>{"in.exe"});
+    TypeLine("in.exe");
+  }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), folder + "/in.exe");
+  ofn_.lpstrInitialDir = root_.c_str();
+  std::strcpy(file_, picked.c_str());
+
+  // Given back as the starting name, it opens its folder.
+  owner_.Script({[&](HWND dialog) {
+    EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_);
+    TypeLine("z\\slash.exe");
+  }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), root_ + "\\z\\slash.exe");
+}
+
 TEST_F(GetOpenFileNameTest, TheDefaultExtension) {
   struct Case {
     const char* defaultExtension;
