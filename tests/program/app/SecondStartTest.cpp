@@ -133,8 +133,9 @@ TEST(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSet
   struct stat before {};
   ASSERT_EQ(stat(SettingsPath().c_str(), &before), 0);
 
-  auto second = StartProgram();
+  auto second = StartProgram(true);
   EXPECT_EQ(ExitStatus(*second), 1);
+  EXPECT_EQ(second->ReadLine(), "Pelmora: a bar is already running; it has been brought forward.");
   EXPECT_FALSE(IsBarIconic()) << "the second start restores the minimized bar";
   struct stat after {};
   ASSERT_EQ(stat(SettingsPath().c_str(), &after), 0);
@@ -192,6 +193,7 @@ TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMess
   }
   auto second = StartProgram(true);
   EXPECT_EQ(ExitStatus(*second), 1) << "the second start ends on its own";
+  EXPECT_EQ(second->ReadLine(), "Pelmora: a bar is already running.");
   EXPECT_EQ(second->ReadLine(), "PELMORA: the instance that is already running does not answer");
   for (int fd : idle) close(fd);
   kill(first->Pid(), SIGCONT);
