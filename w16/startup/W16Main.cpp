@@ -10,6 +10,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "controls/SystemClasses.h"
+#include "dialogmanager/DialogState.h"
 #include "display/DisplayBackend.h"
 #include "kernel/InstanceRegistration.h"
 #include "kernel/ProfileCache.h"
@@ -48,11 +50,17 @@ void EnterHomeDirectory(const char* moduleName) {
 
 using namespace w16;
 
+void W16StartPlatform() {
+  RegisterSystemClasses();
+  RegisterDialogClass();
+}
+
 int W16Main(WINMAINPROC winMain, const char* moduleName) {
   if (!Display()) {
     std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
     return 1;
   }
+  W16StartPlatform();
   EnterHomeDirectory(moduleName);
   int result = 0;
   {
