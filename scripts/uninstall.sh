@@ -10,7 +10,7 @@ if [ ! -f "$manifest" ]; then
   exit 1
 fi
 destdir=${DESTDIR:-}
-while IFS= read -r file; do
+while IFS= read -r file || [ -n "$file" ]; do
   [ -n "$file" ] || continue
   rm -f "$destdir$file"
   echo "-- Removed: $destdir$file"
