@@ -119,7 +119,14 @@ bool HoldsSocket(const std::filesystem::path& directory) {
   return false;
 }
 
-TEST(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSettingsAlone) {
+// The programs these cases start save their settings where the other tests of this process
+// look for theirs: each case takes its settings file away again.
+class SecondStartTest : public testing::Test {
+ protected:
+  void TearDown() override { std::filesystem::remove(SettingsPath()); }
+};
+
+TEST_F(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSettingsAlone) {
   const std::string settings =
       "[Other]\nkept=yes\n"
       "[Items]\niconidx0=0\nNumItems=1\ncaption0=Shell\ncmdline0=/bin/sh\n"
@@ -163,7 +170,7 @@ TEST(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSet
   EXPECT_EQ(ExitStatus(*next), 0);
 }
 
-TEST(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
+TEST_F(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
   auto killed = StartProgram();
   ASSERT_TRUE(WaitForBar());
   kill(killed->Pid(), SIGKILL);
@@ -180,7 +187,7 @@ TEST(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
 
 // A first instance that does not answer (stopped here) cannot hold a second start: it
 // gives up, says why and ends with 1.
-TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMessage) {
+TEST_F(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMessage) {
   auto first = StartProgram();
   ASSERT_TRUE(WaitForBar());
   // More idle connections than the listening backlog holds, so even connecting must wait.
@@ -203,7 +210,7 @@ TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMess
 
 // Connections that say nothing are waited for side by side: a real second start behind
 // many of them is answered at once and restores the bar.
-TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
+TEST_F(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
   auto first = StartProgram();
   ASSERT_TRUE(WaitForBar());
   ASSERT_EQ(AskAsSecondStart("minimize"), "minimized");
@@ -221,7 +228,7 @@ TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
 // The end of the session with settings that cannot be saved (a read-only file; root, who
 // may write any file, runs the program as another user): the reason goes to standard
 // error and the exit status says the save failed.
-TEST(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit) {
+TEST_F(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit) {
   const std::filesystem::path windows = w16::WindowsDirectory();
   std::filesystem::create_directories(windows);
   for (const auto& directory :

@@ -1,5 +1,6 @@
 #include "BarFixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -154,6 +155,12 @@ RECT WindowRectOf(HWND hwnd) {
 POINT CenterOf(HWND hwnd) {
   const RECT rect = WindowRectOf(hwnd);
   return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Every case starts without the settings an earlier case of the process saved; a case that
+// runs SetUp again in its course keeps its own.
+BarTest::BarTest() {
+  std::remove(SettingsPath().c_str());
 }
 
 void BarTest::SetUp() {
