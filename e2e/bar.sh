@@ -131,6 +131,9 @@ bar_test_layout_launch_and_move() {
   xdotool mousemove 122 275 click 1  # button 2: column 0, row 1
   check "bar: a click starts the button's program in its working directory" \
     "it wrote '$(cat "$bar_dir/ran2" 2>/dev/null)'" await grep -qsx "$bar_dir/work" "$bar_dir/ran2"
+  xdotool mousemove 122 233 click 1  # button 0, without a working directory
+  check "bar: a button without a working directory starts its program in the home directory" \
+    "it wrote '$(cat "$bar_dir/ran0" 2>/dev/null)'" await grep -qsx "$HOME" "$bar_dir/ran0"
 
   drag 150 206 210 246
   check "bar: dragging the caption strip moves the bar" "got $(bar_geometry)" \
@@ -288,6 +291,8 @@ bar_test_second_start() {
   timeout 20 tail --pid="$second" -f /dev/null
   wait "$second" || status=$?
   check "bar: a second start exits with status 1" "status $status" test "$status" = 1
+  check "bar: and says so on standard error" "log: $(tail -n 1 "$bar_dir/log")" \
+    grep -q "^Pelmora: a bar is already running" "$bar_dir/log"
   check "bar: and raises the first bar" "the bar stays covered" \
     eval 'await area_is 105 215 30 30 "$cell" && kill -0 "$other"'
   kill "$other"
@@ -612,6 +617,27 @@ bar_test_copy_item_saved_at_once() {
     eval '[ "$(setting NumItems)" = 2 ] && [ "$(setting caption1)" = "Kept Pad" ]'
 }
 
+# A button whose program does not exist: the click shows a message box over the bar, which
+# Enter closes; the bar runs on.
+bar_test_launch_failure() {
+  bar_prepare failure
+  printf '[Options]\r\npos=0100,0200\r\nShowRun=0\r\n[Items]\r\nNumItems=1\r\n' >"$bar_ini"
+  printf 'caption0=Gone\r\ncmdline0=pelmora-e2e-no-such-program --x\r\n' >>"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 44 55"
+  xdotool mousemove 122 233 click 1
+  check "bar: a program that does not start is shown in a message box" "no box came" \
+    await has_more_windows 1
+  xwd -root -silent | convert xwd:- "$out/launch-failure-$bar_suite.png"
+  local box
+  box=$(xdotool search --onlyvisible --pid "$bar_pid" --name '^Pelmora$' | grep -v "^$bar_window$" | head -n 1)
+  [ -n "$box" ] && xdotool windowactivate "$box" 2>/dev/null
+  xdotool key Return
+  check "bar: Enter closes the box and the bar runs on" "windows: $(visible_windows_of "$bar_pid")" \
+    await has_windows 1
+  bar_stop
+}
+
 run_bar_suite() {  # SUITE-NAME
   bar_suite=$1
   bar_test_layout_launch_and_move
@@ -620,6 +646,7 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_running_face_and_minimized_start
   bar_test_drop
   bar_test_second_start
+  bar_test_launch_failure
   bar_test_properties
   bar_test_configure_add
   bar_test_copy_item

@@ -8,6 +8,7 @@
 
 #include "commdlg/DirectoryItem.h"
 #include "commdlg/OpenDialogTemplate.h"
+#include "commdlg/ProgramFilter.h"
 #include "commdlg/TypedFileName.h"
 #include "controls/DirectoryListing.h"
 #include "dialogmanager/DialogCreation.h"
@@ -287,9 +288,14 @@ void OpenFileDialog::ApplyMask(const std::string& mask) {
 
 void OpenFileDialog::FillFiles() {
   std::vector<std::string> names;
-  for (const std::string& mask : SplitMasks(mask_)) {
+  const std::vector<std::string> masks = SplitMasks(mask_);
+  for (const std::string& mask : masks) {
     std::vector<std::string> listed = ListDirectory(Join(directory_, mask), DDL_READWRITE);
     names.insert(names.end(), listed.begin(), listed.end());
+  }
+  if (MeansProgramFiles(masks)) {
+    std::vector<std::string> programs = ProgramFilesIn(directory_);
+    names.insert(names.end(), programs.begin(), programs.end());
   }
   std::sort(names.begin(), names.end(), LessIgnoringCase);
   names.erase(std::unique(names.begin(), names.end()), names.end());

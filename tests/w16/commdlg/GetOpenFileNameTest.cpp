@@ -137,6 +137,53 @@ TEST_F(GetOpenFileNameTest, ListsTheFilterSortedWithoutDotFilesAndTheTypeComboCh
   EXPECT_STREQ(file_, "");
 }
 
+// A filter of DOS program extensions means programs: in a directory like /usr/bin it lists
+// the ELF executables, #! scripts and desktop entries too, whatever their names and execute
+// bits, and no other file. A filter that also names other files lists names only.
+TEST_F(GetOpenFileNameTest, AProgramsFilterListsTheFilesLinuxRuns) {
+  const std::filesystem::path bin = tree_ / "bin";
+  std::filesystem::create_directory(bin);
+  std::ofstream(bin / "xterm") << "\x7f"
+                                  "ELF\x02\x01\x01";
+  std::ofstream(bin / "apt-helper.sh") << "#!/bin/sh\necho\n";
+  std::ofstream(bin / "Editor.desktop") << "[Desktop Entry]\nExec=ed\n";
+  std::ofstream(bin / "TOOL.EXE") << "MZ";
+  std::ofstream(bin / "README") << "text";
+  std::ofstream(bin / "data.bin") << "\x7f"
+                                     "ELX";
+  std::ofstream(bin / ".hidden") << "#!/bin/sh\n";
+  std::filesystem::create_directory(bin / "lib");
+  std::filesystem::create_symlink(bin / "xterm", bin / "x-terminal");
+  std::filesystem::permissions(bin / "README", std::filesystem::perms::owner_all);
+  const std::string dosBin = w16::DosPathFromUnix(bin.string());
+  ofn_.lpstrInitialDir = dosBin.c_str();
+  const char filters[] =
+      "Programs\0*.exe;*.pif;*.com;*.bat\0Icon Files\0*.exe;*.ico;*.dll\0All Files (*.*)\0*.*\0";
+  ofn_.lpstrFilter = filters;
+  owner_.Script({[&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "*.exe;*.pif;*.com;*.bat");
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"apt-helper.sh", "Editor.desktop",
+                                                       "TOOL.EXE", "x-terminal", "xterm"}));
+                   Alt('t');
+                   Key(VK_DOWN);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"TOOL.EXE"}));
+                   Key(VK_UP);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList).size(), 5u) << "programs again";
+                   SetFocus(GetDlgItem(dialog, w16::kFileNameEdit));
+                   SetDlgItemText(dialog, w16::kFileNameEdit, "xterm");
+                   Key(VK_RETURN);
+                 }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_TRUE(owner_.ScriptDone());
+  EXPECT_EQ(std::string(file_), dosBin + "\\xterm");
+}
+
 TEST_F(GetOpenFileNameTest, AMaskFiltersADirectoryIsEnteredAndAFileIsReturnedAsADosPath) {
   owner_.Script({[&](HWND) { TypeLine("*.txt"); },
                  [&](HWND dialog) {
