@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "shell/NeIconReader.h"
 #include "shell/PeIconReader.h"
 #include "shell/PngDecoder.h"
+#include "shell/SvgIconCache.h"
 #include "shell/SvgRenderer.h"
 
 namespace w16 {
@@ -63,7 +65,7 @@ std::optional<ArgbImage> DecodePictureFile(const std::string& path, int size) {
   } else if (LooksLikeXpm(*bytes)) {
     image = DecodeXpm(*bytes);
   } else if (LooksLikeSvg(*bytes)) {
-    return SvgRenderer::Render(*bytes, size, size);
+    return SvgIconCache::Icon(path, size);
   }
   if (!image) return std::nullopt;
   return FittedImage(*image, size);
@@ -141,10 +143,12 @@ FileIcons::FileIcons(const std::string& unixPath, int scale) : scale_(scale) {
 }
 
 std::size_t FileIcons::Count() const {
-  return moduleIcons_.groups.empty() ? pictures_.size() : moduleIcons_.groups.size();
+  return std::min(moduleIcons_.groups.empty() ? pictures_.size() : moduleIcons_.groups.size(),
+                  kMostIcons);
 }
 
 std::optional<ArgbImage> FileIcons::Icon(std::size_t index) const {
+  if (index >= kMostIcons) return std::nullopt;
   if (index < moduleIcons_.groups.size())
     return DecodeIconGroup(moduleIcons_, index, kIconSize * scale_);
   if (index < pictures_.size()) return pictures_[index];

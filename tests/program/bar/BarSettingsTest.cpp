@@ -12,7 +12,6 @@ namespace {
 using BarSettingsTest = BarTest;
 
 TEST_F(BarSettingsTest, WithoutAFileTheBarStartsWithTheDefaults) {
-  std::filesystem::remove(w16::WindowsDirectory() + "/PELMORA.INI");  // an earlier test's
   StartBar();
   EXPECT_EQ(Bar().BarRect.left, 0);
   EXPECT_EQ(Bar().BarRect.top, 0);
@@ -214,13 +213,12 @@ TEST_F(BarSettingsTest, CutsTextsToTheirFields) {
 TEST_F(BarSettingsTest, AFailedSaveIsShownOnceWhileChangingAndAgainOnClose) {
   // Where the file should be stands a directory, which no user may replace.
   const std::string settings = w16::WindowsDirectory() + "/PELMORA.INI";
-  std::filesystem::remove(settings);  // an earlier test in this process may have saved one
   std::filesystem::create_directories(settings);
-  // The tests after this one in the same process write their settings there again.
-  struct RemoveAtEnd {
-    std::string path;
-    ~RemoveAtEnd() { std::filesystem::remove_all(path); }
-  } removeAtEnd{settings};
+  // The directory goes when the test ends, so the next test's start can save again.
+  struct RemoveDirectory {
+    const std::string& path;
+    ~RemoveDirectory() { std::filesystem::remove(path); }
+  } removeDirectory{settings};
   StartBar();
   std::vector<std::string> shown;
   auto answer = [&shown](HWND box) {
