@@ -515,6 +515,11 @@ TEST_P(SetIconListTest, ListsTheIconsOfTheFileAndSelectsTheRecordsIcon) {
           EXPECT_NE(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETITEMDATA, i, 0), 0) << i;
         }
         EXPECT_EQ(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETCURSEL, 0, 0), c.selected);
+        // The list is as tall as Windows makes it in its 8-point dialog font: three icons.
+        RECT client;
+        GetClientRect(GetDlgItem(dialog, IDC_ICONLIST), &client);
+        const int itemHeight = GetSystemMetrics(SM_CYICON) + 8;
+        EXPECT_EQ(client.bottom / itemHeight, 3);
         Key(VK_ESCAPE);
       }});
   EXPECT_EQ(w16::LiveIconCount(), icons) << "the list's icons went with the dialog";

@@ -85,20 +85,24 @@ TEST_F(DialogManagerTest, ControlsAreMadeInTemplateOrderWithTheDialogFontThenIni
 
 TEST_F(DialogManagerTest, ControlsArePlacedInDialogUnitsOfTheTemplateFont) {
   const HWND dialog = Open();
-  RECT expected{40, 4, 140, 16};  // the edit field's rectangle in dialog units
-  MapDialogRect(dialog, &expected);
+  // The edit field's place (40, 4) and size (100, 12) in dialog units, each converted
+  // by itself as the control is created.
+  RECT place{40, 4, 100, 12};
+  MapDialogRect(dialog, &place);
   RECT actual;
   GetWindowRect(GetDlgItem(dialog, kEdit), &actual);
   MapWindowPoints(0, dialog, reinterpret_cast<POINT*>(&actual), 2);
-  EXPECT_EQ(actual.left, expected.left);
-  EXPECT_EQ(actual.top, expected.top);
-  EXPECT_EQ(actual.right, expected.right);
-  EXPECT_EQ(actual.bottom, expected.bottom);
-  // "Helv" 8 is narrower than the system font: fewer pixels per unit.
+  EXPECT_EQ(actual.left, place.left);
+  EXPECT_EQ(actual.top, place.top);
+  EXPECT_EQ(actual.right - actual.left, place.right);
+  EXPECT_EQ(actual.bottom - actual.top, place.bottom);
+  // "Helv" 8 has the base units of Windows' 8-point dialog font at 96 dpi, 6 x 13, and is
+  // narrower than the system font.
   RECT units{0, 0, 4, 8};
   MapDialogRect(dialog, &units);
+  EXPECT_EQ(units.right, 6);
+  EXPECT_EQ(units.bottom, 13);
   EXPECT_LT(units.right, LOWORD(GetDialogBaseUnits()));
-  EXPECT_GT(units.right, 0);
   RECT client;
   GetClientRect(dialog, &client);
   RECT size{0, 0, 200, 120};
