@@ -249,6 +249,7 @@ TEST(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit) {
             std::string::npos)
       << said;
   EXPECT_EQ(ReadText(SettingsPath()), "[Options]\npos=0100,0080\n");
+  std::filesystem::remove(SettingsPath());  // the next case starts without a settings file
 }
 
 }  // namespace

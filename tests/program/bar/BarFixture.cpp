@@ -1,6 +1,7 @@
 #include "BarFixture.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -172,6 +173,12 @@ std::vector<COLORREF> PictureOf(HICON icon) {
 POINT CenterOf(HWND hwnd) {
   const RECT rect = WindowRectOf(hwnd);
   return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Each case starts without the settings file an earlier one in the process left (a case
+// may run SetUp again and keep the file it saved).
+BarTest::BarTest() {
+  std::filesystem::remove(SettingsPath());
 }
 
 void BarTest::SetUp() {

@@ -74,6 +74,7 @@ std::vector<COLORREF> PictureOf(HICON icon);
 
 class BarTest : public testing::Test {
  protected:
+  BarTest();
   void SetUp() override;
   void TearDown() override;
 
