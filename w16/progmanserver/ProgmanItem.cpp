@@ -9,6 +9,7 @@
 #include "kernel/ProgramFile.h"
 #include "progmanserver/AnsiText.h"
 #include "shell/IconTheme.h"
+#include "shell/IconThemeName.h"
 
 namespace w16 {
 
@@ -97,7 +98,8 @@ std::string IconFileOf(const std::string& entryPath, const DesktopEntry& entry) 
   if (!entry.icon.empty() && entry.icon.front() == '/') {
     picture = entry.icon;
   } else if (!entry.icon.empty()) {
-    const std::vector<std::string> files = IconTheme::FromEnvironment().Candidates(entry.icon);
+    const std::vector<std::string> files =
+        IconTheme::FromEnvironment(UserIconThemeName()).Candidates(entry.icon);
     if (!files.empty()) picture = files.front();
   }
   if (picture.empty()) return std::string();
