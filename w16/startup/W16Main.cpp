@@ -46,6 +46,7 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
     return 1;
   }
   W16StartPlatform();
+  ProfileCache::Instance().TrustWithinMessages(true);
   int result = 0;
   {
     InstanceRegistration instance(moduleName, Display()->SessionKey());

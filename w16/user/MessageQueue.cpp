@@ -94,7 +94,10 @@ bool TakeMessage(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
   bool found = TakePosted(msg, window, first, last, remove) || TakeQuit(msg, first, last, remove) ||
                TakeInputMessage(msg, window, first, last, remove) ||
                TakePaint(msg, window, first, last) || TakeTimer(msg, window, first, last, remove);
-  if (found && remove) SetLastMessagePosition(msg->pt, msg->time);
+  if (found && remove) {
+    SetLastMessagePosition(msg->pt, msg->time);
+    ProfileCache::Instance().NextMessage();
+  }
   return found;
 }
 
@@ -114,6 +117,7 @@ int TimeToNextTimer(HWND window, UINT first, UINT last) {
 // sleep until the display has an event or the next timer is due.
 void WaitIdle(HWND window, UINT first, UINT last) {
   PresentDirtySurfaces();
+  ProfileCache::Instance().NextMessage();
   FlushProfileCache();
   RunIdleCalls();
   PullDisplayEvents(TimeToNextTimer(window, first, last));
