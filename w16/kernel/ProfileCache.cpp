@@ -117,8 +117,11 @@ bool ProfileCache::Fail(const std::string& path, const std::string& reason) {
 bool ProfileCache::Write(const std::string& path, Edit edit) {
   Entry& entry = Refresh(path);
   if (!entry.usable) return Fail(path, entry.problem);
-  std::string problem;
-  if (!CanReplace(path, &problem)) return Fail(path, problem);
+  if (!trustWithinMessages_ || entry.replaceableIn != epoch_) {
+    std::string problem;
+    if (!CanReplace(path, &problem)) return Fail(path, problem);
+    entry.replaceableIn = epoch_;
+  }
   if (edit(entry.file)) {
     entry.edits.push_back(std::move(edit));
     entry.flushFailed = false;

@@ -82,7 +82,8 @@ class ProfileCache {
     // The edits made since the file was read or written; they are not on disk yet.
     std::vector<Edit> edits;
     bool flushFailed = false;
-    uint64_t knownIn = 0;  // the message within which the file was last checked
+    uint64_t knownIn = 0;        // the message within which the file was last checked
+    uint64_t replaceableIn = 0;  // ...and found replaceable
   };
 
   Entry& Refresh(const std::string& path);
