@@ -6,27 +6,27 @@ namespace w16 {
 
 namespace {
 
-struct FileStamp {
+struct ModuleStamp {
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
   timespec modified{};
 
-  bool operator==(const FileStamp& other) const {
+  bool operator==(const ModuleStamp& other) const {
     return device == other.device && inode == other.inode && size == other.size &&
            modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
   }
 };
 
-std::optional<FileStamp> StampOf(const std::string& path) {
+std::optional<ModuleStamp> StampOf(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  return ModuleStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
 struct LastModule {
   std::string path;
-  FileStamp stamp;
+  ModuleStamp stamp;
   std::shared_ptr<const FileIcons> icons;
 };
 
