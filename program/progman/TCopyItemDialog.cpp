@@ -124,7 +124,7 @@ HICON TCopyItemDialog::ListedIcon(int index) {
   if (!IconMade[std::size_t(index)]) {
     IconMade[std::size_t(index)] = true;
     auto* bar = static_cast<TBarWindow*>(GetApplication()->MainWindow);
-    record.hicon = bar->LoadButtonIcon(record.iconfile, record.iconidx);
+    record.hicon = bar->LoadRecordIcon(record);
     SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_SETITEMDATA, WPARAM(index), LPARAM(record.hicon));
   }
   const HICON icon = record.hicon;
