@@ -64,8 +64,8 @@ TEST_F(BarSettingsTest, SavingAndLoadingGiveBackEveryFourCharacterCoordinate) {
   }
 }
 
-// The bar reads its settings key by key: the file is read once for all of them, and is
-// looked at no more than that.
+// The bar reads its settings key by key: the file is read once for all of them, and looked
+// at once at most before (whether a file known from before changed).
 TEST_F(BarSettingsTest, LoadingTheSettingsReadsTheFileOnce) {
   std::string settings = "[Options]\npos=0010,0020\nColumns=4\n[Items]\nNumItems=24\n";
   for (int i = 0; i < 24; ++i) settings += RecordKeys(i, "B" + std::to_string(i), "XTERM");
@@ -78,7 +78,7 @@ TEST_F(BarSettingsTest, LoadingTheSettingsReadsTheFileOnce) {
   cache.TrustWithinMessages(false);
   EXPECT_EQ(ButtonTable.count, 24);
   EXPECT_EQ(after.reads - before.reads, 1u);
-  EXPECT_EQ(after.checks - before.checks, 0u);
+  EXPECT_LE(after.checks - before.checks, 1u) << "one look whether a file known before changed";
 }
 
 TEST_F(BarSettingsTest, ColumnsOutsideOneTo24LoadAsOne) {
