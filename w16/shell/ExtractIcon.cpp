@@ -8,8 +8,8 @@
 #include "kernel/DosPath.h"
 #include "kernel/ProgramName.h"
 #include "kernel/ProgramSearch.h"
-#include "shell/FileIcons.h"
 #include "shell/IconLibrary.h"
+#include "shell/ModuleIconCache.h"
 
 namespace {
 
@@ -39,8 +39,9 @@ HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR file, UINT index) {
     return w16::CreateIconFromArgb(icons[index].pixels.data());
   }
   // The icon gets the display's resolution: 64 × 64 pixels at scale 2, where the file has them.
-  const w16::FileIcons icons(UnixIconFile(file), w16::Display() ? w16::Display()->Scale() : 1);
-  if (index == kCountIndex) return CountAnswer(icons.Count());
-  const auto icon = icons.Icon(index);
+  const auto icons = w16::ModuleIconCache::IconsOf(UnixIconFile(file),
+                                                   w16::Display() ? w16::Display()->Scale() : 1);
+  if (index == kCountIndex) return CountAnswer(icons->Count());
+  const auto icon = icons->Icon(index);
   return icon ? w16::CreateIconFromArgb(icon->pixels.data(), icon->width) : 0;
 }
