@@ -1,6 +1,7 @@
 #include "app/WinMain.h"
 
 #include "app/TBarApp.h"
+#include "res/PelmoraResources.h"
 
 // One bar per session: a second start brings the first bar forward and ends.
 int PASCAL WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int cmdShow) {
@@ -14,6 +15,7 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     }
     return 1;
   }
+  RegisterPelmoraResources();
   // The dialogs and message boxes get the 3-D look; without it they keep the plain one.
   Ctl3dRegister(instance);
   Ctl3dAutoSubclass(instance);
