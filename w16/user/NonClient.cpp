@@ -3,6 +3,7 @@
 #include <w16/gdi.h>
 
 #include "pixels/Geometry.h"
+#include "user/PaintKit.h"
 #include "user/UserState.h"
 #include "user/WindowScrollBars.h"
 
@@ -18,20 +19,6 @@ Frame FrameOf(const Window* window) {
     return Frame::kDialog;
   if (window->style & WS_BORDER) return Frame::kBorder;
   return Frame::kNone;
-}
-
-void Fill(HDC dc, const RECT& rect, COLORREF color) {
-  if (Empty(rect)) return;
-  SetBkColor(dc, color);
-  ExtTextOut(dc, 0, 0, ETO_OPAQUE, &rect, "", 0, nullptr);
-}
-
-// A one-pixel outline just inside rect.
-void Outline(HDC dc, const RECT& rect, COLORREF color) {
-  Fill(dc, RECT{rect.left, rect.top, rect.right, rect.top + 1}, color);
-  Fill(dc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, color);
-  Fill(dc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom}, color);
-  Fill(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, color);
 }
 
 // A frame of the given thickness: an outer and an inner line in the frame colour with the

@@ -2,9 +2,11 @@
 // check marks in a column at the left, accelerators in a column of their own, separators
 // as a line, greyed items in grey, the highlighted item in the highlight colours.
 #include "user/PopupMenuWindow.h"
+#include "user/PaintKit.h"
 
 #include <algorithm>
 
+#include "user/PaintKit.h"
 #include "user/WindowObjects.h"
 
 namespace w16 {
@@ -40,12 +42,6 @@ int TextWidth(HDC dc, const std::string& text) {
   RECT r{0, 0, 0, 0};
   DrawText(dc, text.c_str(), int(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
   return r.right - r.left;
-}
-
-void Fill(HDC dc, const RECT& rect, COLORREF color) {
-  const HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
 }
 
 }  // namespace
