@@ -37,6 +37,7 @@ class TBarWindow : public TWindow {
   LPCSTR GetClassName() override;
   void SetupWindow() override;
 
+  // The icon of a record (LoadRecordIcon with the program's instance).
   virtual HICON LoadButtonIcon(LPCSTR iconFile, int iconIndex);
   virtual void Layout();
   // Reads the options and the records; the records' icons come with LoadButtonIcons.

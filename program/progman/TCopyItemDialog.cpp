@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "bar/BarWindow.h"
 #include "framework/TApplication.h"
+#include "model/RecordIcon.h"
 #include "progman/GroupDescription.h"
 #include "res/resource.h"
 
@@ -102,10 +102,10 @@ void TCopyItemDialog::ShowItems(std::string_view text) {
     FreeItems();
     return;
   }
-  auto* bar = static_cast<TBarWindow*>(GetApplication()->MainWindow);
+  const HINSTANCE instance = TApplication::Current()->hInstance;
   for (std::size_t i = 0; i < items.size(); ++i) {
     records[i] = items[i];
-    records[i].hicon = bar->LoadButtonIcon(records[i].iconfile, records[i].iconidx);
+    records[i].hicon = LoadRecordIcon(instance, records[i].iconfile, records[i].iconidx);
     const LRESULT entry =
         SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_ADDSTRING, 0, LPARAM(records[i].caption));
     if (entry >= 0) {
