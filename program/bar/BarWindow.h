@@ -4,6 +4,7 @@
 
 #include "button/BarButton.h"
 #include "framework/TWindow.h"
+#include "model/ButtonTable.h"
 
 // System menu commands of the bar.
 #define IDM_ABOUT 0xFF01
@@ -54,7 +55,7 @@ class TBarWindow : public TWindow {
   virtual void AddButton(LPCSTR caption, LPCSTR cmdline, LPCSTR iconfile, int iconidx,
                          LPCSTR workdir, int runmin);
 
-  TBarButton* Buttons[24];
+  TBarButton* Buttons[kMaxButtons];
   HBITMAP BtnUpBitmap;
   HBITMAP BtnDnBitmap;
   HBITMAP BtnUpRunBitmap;
@@ -100,6 +101,6 @@ class TBarWindow : public TWindow {
 
   // The module names, found at the first tick after a layout, so that the other ticks look
   // at no file and a start without the running indicator looks at none.
-  char ModuleNames[24][129]{};
+  char ModuleNames[kMaxButtons][sizeof ButtonRecord::cmdline]{};
   BOOL ModuleNamesFound = FALSE;
 };

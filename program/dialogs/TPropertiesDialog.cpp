@@ -127,7 +127,7 @@ void TPropertiesDialog::Store() {
 
 // The chosen program file replaces the whole command line, arguments included.
 void TPropertiesDialog::Browse(TMessage&) {
-  char file[128];
+  char file[sizeof EditRecord.cmdline];
   ProgramOf(EditRecord.cmdline, file);
   if (!BrowseForFile(HWindow, kProgramFilter, file, sizeof file)) return;
   CopyText(EditRecord.cmdline, file);

@@ -71,12 +71,6 @@ void PumpDialog(HWND dialog) {
   }
 }
 
-std::string TextOf(HWND hwnd) {
-  char buffer[256] = "";
-  GetWindowText(hwnd, buffer, sizeof buffer);
-  return buffer;
-}
-
 void Press(const std::string& key) {
   using controls_test::Key;
   using controls_test::KeyDown;

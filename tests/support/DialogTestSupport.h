@@ -36,8 +36,6 @@ BOOL CALLBACK LoggingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 // Takes and handles every message that is ready, giving the dialog the keys first.
 void PumpDialog(HWND dialog);
 
-std::string TextOf(HWND hwnd);
-
 // Keys by name: "Tab", "S-Tab" (with Shift), "A-x" (x with Alt), "C-x" (with Control), "Up",
 // "Down", "Left", "Right", "Enter", "Esc", "Home", "End", "Del", "BS", or a single character typed.
 void Press(const std::string& key);

@@ -14,30 +14,26 @@
 #include <vector>
 
 #include <w16/unixpaths.h>
-#include "program/bar/BarFixture.h"
 #include "dialogs/EditRecord.h"
 #include "dialogs/TPropertiesDialog.h"
 #include "dialogs/TSetIconDialog.h"
 #include "framework/TApplication.h"
 #include "gdi/GdiObjectCount.h"
 #include "model/FixedText.h"
+#include "program/bar/BarFixture.h"
 #include "res/resource.h"
 #include "support/TempDir.h"
+#include "support/UserTestKit.h"
 
 namespace bar_test {
 namespace {
 
+using testkit::ItemText;
+using testkit::Type;
 // A 2 x 2 picture: a file with one icon.
 const char kOneIconXpm[] =
     "/* XPM */\nstatic const char* one[] = {\n\"2 2 2 1\",\n\"r c #FF0000\",\n\". c None\",\n"
     "\"r.\",\n\"rr\"};\n";
-
-void Type(const std::string& text) {
-  for (char c : text) {
-    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF;
-    Display().TypeKey(vk, c);
-  }
-}
 
 // Moves the focus of the dialog by Tab alone, from the control `from` (the focus when 0) to
 // the control id. The keys are taken after the script step ends, so a step that moves on
@@ -60,12 +56,6 @@ void PressByKeyboard(HWND dialog, int id, int from = 0) {
 // The button id tells the dialog it was clicked.
 void Press(HWND dialog, int id) {
   PostMessage(dialog, WM_COMMAND, id, MAKELPARAM(GetDlgItem(dialog, id), BN_CLICKED));
-}
-
-std::string ItemText(HWND dialog, int id) {
-  char text[300] = "";
-  GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
 }
 
 std::string Dos(const std::string& unixPath) {

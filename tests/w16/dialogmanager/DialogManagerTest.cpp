@@ -11,11 +11,13 @@
 #include "support/DialogTemplateBuilder.h"
 #include "support/DialogTestSupport.h"
 #include "support/MessageSpy.h"
+#include "support/UserTestKit.h"
 
 namespace {
 
 using namespace dialog_test;
 using controls_test::ScriptedOwner;
+using testkit::TextOf;
 using Step = ScriptedOwner::Step;
 
 class DialogManagerTest : public testing::Test {

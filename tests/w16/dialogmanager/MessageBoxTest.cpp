@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/ControlsTestSupport.h"
+#include "support/UserTestKit.h"
 
 namespace {
 
@@ -16,15 +17,10 @@ using controls_test::KeyUp;
 using controls_test::Pump;
 using controls_test::ScreenCenter;
 using controls_test::ScriptedOwner;
+using testkit::TextOf;
 using Step = ScriptedOwner::Step;
 
 const Step kEnter = [](HWND) { Key(VK_RETURN); };
-
-std::string TextOf(HWND hwnd) {
-  char buffer[128] = "";
-  GetWindowText(hwnd, buffer, sizeof buffer);
-  return buffer;
-}
 
 TEST(MessageBoxTest, AnswersByKeyboardAndMouse) {
   struct Case {
