@@ -2,7 +2,6 @@
 // check marks in a column at the left, accelerators in a column of their own, separators
 // as a line, greyed items in grey, the highlighted item in the highlight colours.
 #include "user/PopupMenuWindow.h"
-#include "user/PaintKit.h"
 
 #include <algorithm>
 

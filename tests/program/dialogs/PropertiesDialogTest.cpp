@@ -87,7 +87,7 @@ void ForwardIdleToOwner(HWND dialog) {
 }
 
 // A step that lets the loops of the window it gets report on, then runs.
-Step Forwarding(Step step) {
+Step Forwarding(const Step& step) {
   return [step](HWND window) {
     ForwardIdleToOwner(window);
     step(window);

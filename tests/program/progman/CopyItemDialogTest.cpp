@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "program/bar/BarFixture.h"
 #include "gdi/GdiObjectCount.h"
 #include "progman/TCopyItemDialog.h"
+#include "program/bar/BarFixture.h"
 #include "res/resource.h"
 #include "support/TempDir.h"
 
@@ -55,7 +55,7 @@ LRESULT CALLBACK ForwardIdle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
   return CallWindowProc(ForwardedProcs()[hwnd], hwnd, message, wParam, lParam);
 }
 
-Step Forwarding(Step step) {
+Step Forwarding(const Step& step) {
   return [step](HWND window) {
     if (WNDPROC(GetWindowLong(window, GWL_WNDPROC)) != ForwardIdle) {
       ForwardedProcs()[window] = WNDPROC(GetWindowLong(window, GWL_WNDPROC));

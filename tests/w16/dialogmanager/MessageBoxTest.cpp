@@ -234,8 +234,10 @@ TEST(MessageBoxTest, IsCentredOnTheOwnerAndWrapsLongText) {
   }});
   MessageBox(owner.Hwnd(), words.c_str(), nullptr, MB_OK);
 
-  EXPECT_NEAR((shortBox.left + shortBox.right) / 2, 400, 1);
-  EXPECT_NEAR((shortBox.top + shortBox.bottom) / 2, 300, 1);
+  const int centerX = (shortBox.left + shortBox.right) / 2;
+  const int centerY = (shortBox.top + shortBox.bottom) / 2;
+  EXPECT_NEAR(centerX, 400, 1);
+  EXPECT_NEAR(centerY, 300, 1);
   EXPECT_LE(longBox.right - longBox.left, GetSystemMetrics(SM_CXSCREEN) * 3 / 4);
   EXPECT_GT(longBox.bottom - longBox.top, 2 * (shortBox.bottom - shortBox.top) - 60);
   EXPECT_GE(longBox.left, 0);
