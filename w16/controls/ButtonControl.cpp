@@ -5,6 +5,7 @@
 #include <w16/gdi.h>
 
 #include "controls/ButtonPainter.h"
+#include "user/ScopedDC.h"
 
 namespace w16 {
 
@@ -42,10 +43,9 @@ bool NotifiesDoubleClick(UINT kind) {
 }
 
 void Repaint(HWND hwnd, UINT action) {
-  const HDC dc = GetDC(hwnd);
+  const ScopedDC dc(hwnd);
   if (!dc) return;
   PaintButton(hwnd, dc, action);
-  ReleaseDC(hwnd, dc);
 }
 
 void Notify(HWND hwnd, WORD code) {

@@ -13,6 +13,7 @@
 #include "controls/ControlLook.h"
 #include "controls/ListBox.h"
 #include "pixels/Geometry.h"
+#include "user/ScopedDC.h"
 #include "user/WindowClass.h"
 
 namespace w16 {
@@ -43,12 +44,11 @@ bool Editable(HWND hwnd) {
 }
 
 int FaceHeight(HWND hwnd, HFONT font) {
-  const HDC dc = GetDC(hwnd);
+  const ScopedDC dc(hwnd);
   const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
   return tm.tmHeight + 6;
 }
 

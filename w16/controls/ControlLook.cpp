@@ -4,6 +4,7 @@
 
 #include "controls/Ctl3dRegistry.h"
 #include "user/PaintKit.h"
+#include "user/ScopedDC.h"
 
 namespace w16 {
 
@@ -23,10 +24,9 @@ void PaintSunkenFrame(HWND control) {
   ScreenToClient(parent, &topLeft);
   ScreenToClient(parent, &bottomRight);
   const RECT edge{topLeft.x - 1, topLeft.y - 1, bottomRight.x + 1, bottomRight.y + 1};
-  const HDC dc = GetDC(parent);
+  const ScopedDC dc(parent);
   if (!dc) return;
   PaintSunkenEdge(dc, edge);
-  ReleaseDC(parent, dc);
 }
 
 }  // namespace w16

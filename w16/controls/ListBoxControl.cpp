@@ -15,6 +15,7 @@
 #include "controls/ListBox.h"
 #include "controls/ListBoxPainter.h"
 #include "pixels/Geometry.h"
+#include "user/ScopedDC.h"
 #include "user/WindowScrollBars.h"
 
 namespace w16 {
@@ -47,12 +48,11 @@ int IndexOf(WPARAM wParam) {
 }
 
 int FontHeight(HWND hwnd, HFONT font) {
-  const HDC dc = GetDC(hwnd);
+  const ScopedDC dc(hwnd);
   const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
   return tm.tmHeight;
 }
 

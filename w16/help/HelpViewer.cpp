@@ -4,6 +4,7 @@
 #include <map>
 
 #include "user/PaintKit.h"
+#include "user/ScopedDC.h"
 #include "user/WindowObjects.h"
 
 namespace w16 {
@@ -181,7 +182,7 @@ void HelpViewer::WMSize() {
 void HelpViewer::Layout() {
   RECT client;
   GetClientRect(hwnd_, &client);
-  HDC dc = GetDC(hwnd_);
+  const ScopedDC dc(hwnd_);
   const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   titleHeight_ = LineHeight(dc);
   SelectObject(dc, bodyFont_);
@@ -214,7 +215,6 @@ void HelpViewer::Layout() {
   }
   textScroll_.SetRect(RECT{textRect_.right, 0, client.right, paneBottom});
   SelectObject(dc, oldFont);
-  ReleaseDC(hwnd_, dc);
 }
 
 // Places the title (placed_[0]) and the paragraphs of the current topic for a pane of this

@@ -4,6 +4,7 @@
 
 #include "pixels/Geometry.h"
 #include "user/PaintKit.h"
+#include "user/ScopedDC.h"
 #include "user/UserState.h"
 #include "user/WindowScrollBars.h"
 
@@ -212,7 +213,7 @@ int DefaultHitTest(const Window* window, POINT screenPoint) {
 
 void PaintFrame(Window* window, bool active) {
   if (window->Iconic()) return;
-  HDC dc = FrameDC(window);
+  const ScopedDC dc(window->hwnd, FrameDC(window));
   if (!dc) return;
   const RECT whole{0, 0, Width(window->rect), Height(window->rect)};
   const POINT size = FrameSize(window);
@@ -233,19 +234,17 @@ void PaintFrame(Window* window, bool active) {
   }
   if (HasCaption(window)) PaintCaption(dc, window, active);
   PaintVerticalScrollBar(window, dc);
-  ReleaseDC(window->hwnd, dc);
 }
 
 void PaintCaptionBox(Window* window, int hit, bool pressed) {
   const CaptionLayout layout = LayoutCaption(window);
-  HDC dc = FrameDC(window);
+  const ScopedDC dc(window->hwnd, FrameDC(window));
   if (!dc) return;
   if (hit == HTSYSMENU && !Empty(layout.sysMenu)) PaintSysMenuBox(dc, layout.sysMenu, pressed);
   if (hit == HTREDUCE && !Empty(layout.minBox))
     PaintArrowBox(dc, layout.minBox, pressed, true, false);
   if (hit == HTZOOM && !Empty(layout.maxBox))
     PaintArrowBox(dc, layout.maxBox, pressed, false, window->Zoomed());
-  ReleaseDC(window->hwnd, dc);
 }
 
 }  // namespace w16

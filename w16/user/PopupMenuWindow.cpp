@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "user/PaintKit.h"
+#include "user/ScopedDC.h"
 #include "user/WindowObjects.h"
 
 namespace w16 {
@@ -64,7 +65,7 @@ const PopupMenuWindow* PopupMenuWindow::FromHandle(HWND hwnd) {
 }
 
 void PopupMenuWindow::Layout() {
-  const HDC dc = GetDC(hwnd_);
+  const ScopedDC dc(hwnd_);
   const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
@@ -84,7 +85,6 @@ void PopupMenuWindow::Layout() {
     acceleratorWidth = std::max(acceleratorWidth, TextWidth(dc, item.Accelerator()));
   }
   SelectObject(dc, oldFont);
-  ReleaseDC(hwnd_, dc);
 
   const int gap = acceleratorWidth ? tm.tmAveCharWidth * 2 : 0;
   acceleratorLeft_ = kFrame + checkColumn_ + labelWidth + gap;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "user/ScopedDC.h"
 #include "user/ScrollBarPainter.h"
 #include "user/ScrollBarTracker.h"
 #include "user/UserState.h"
@@ -45,10 +46,9 @@ void PaintInto(HWND hwnd, HDC dc, ScrollBarLook look) {
 }
 
 void Repaint(HWND hwnd, const ScrollBarLook& look) {
-  const HDC dc = GetDC(hwnd);
+  const ScopedDC dc(hwnd);
   if (!dc) return;
   PaintInto(hwnd, dc, look);
-  ReleaseDC(hwnd, dc);
 }
 
 void OnPaint(HWND hwnd) {
