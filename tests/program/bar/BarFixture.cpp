@@ -1,5 +1,6 @@
 #include "BarFixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>

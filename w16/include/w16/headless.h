@@ -43,6 +43,13 @@ class HeadlessScreen {
   virtual void DropFiles(POINT at, std::vector<std::string> files) = 0;
   virtual void Quit() = 0;                    // as the desktop session's end
   virtual void CloseWindow(HWND window) = 0;  // as a window manager's close button
+  // As a window manager, or the user through it, moving or sizing a top-level window.
+  virtual void MoveFromOutside(HWND window, const RECT& screenRect) = 0;
+  // As the window manager giving the keyboard to a top-level window, or to another program
+  // for 0 (the user clicking another program's window, say).
+  virtual void FocusFromOutside(HWND window) = 0;
+  // As monitors plugged in or out: the screen is now width x height.
+  virtual void ChangeScreen(int width, int height) = 0;
 
   virtual void UseVirtualClock() = 0;
   virtual void AdvanceClock(DWORD milliseconds) = 0;
