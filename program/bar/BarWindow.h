@@ -5,6 +5,7 @@
 #include "button/BarButton.h"
 #include "framework/TWindow.h"
 #include "model/ButtonTable.h"
+#include "model/SettingsOwner.h"
 
 // System menu commands of the bar.
 #define IDM_ABOUT 0xFF01
@@ -28,7 +29,7 @@ constexpr int kFirstButtonId = 101;
 // The control id of a button whose next click must not launch its program; 0 for none.
 extern short SuppressedClickId;
 
-class TBarWindow : public TWindow {
+class TBarWindow : public TWindow, public SettingsOwner {
  public:
   TBarWindow(TWindowsObject* parent, LPCSTR title);
   ~TBarWindow() override;
@@ -51,7 +52,7 @@ class TBarWindow : public TWindow {
   // Saves the settings after a change to the buttons or the options, so that a session
   // that ends in any way loses nothing. A save that fails is shown to the user once, not
   // at every change, until one succeeds again.
-  void SettingsChanged();
+  void SettingsChanged() override;
   virtual void AddButton(LPCSTR caption, LPCSTR cmdline, LPCSTR iconfile, int iconidx,
                          LPCSTR workdir, int runmin);
 

@@ -6,6 +6,7 @@
 
 #include "framework/TApplication.h"
 #include "model/RecordIcon.h"
+#include "model/SettingsOwner.h"
 #include "progman/GroupDescription.h"
 #include "res/resource.h"
 
@@ -168,7 +169,8 @@ void TCopyItemDialog::Add(TMessage&) {
     }
     // Saved before the box tells of it, as every change the user is told of.
     ++ButtonTable.count;
-    static_cast<TBarWindow*>(GetApplication()->MainWindow)->SettingsChanged();
+    if (auto* owner = dynamic_cast<SettingsOwner*>(GetApplication()->MainWindow))
+      owner->SettingsChanged();
     char text[64];
     std::snprintf(text, sizeof text, "Button added for \"%s\".", record.caption);
     MessageBox(HWindow, text, "Pelmora", MB_ICONINFORMATION | MB_OK);
