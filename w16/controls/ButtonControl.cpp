@@ -5,6 +5,7 @@
 #include <w16/gdi.h>
 
 #include "controls/ButtonPainter.h"
+#include "user/ClassRegistration.h"
 #include "user/ScopedDC.h"
 
 namespace w16 {
@@ -270,15 +271,8 @@ LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 }
 
 void RegisterButtonClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wc.lpfnWndProc = ButtonWndProc;
-  wc.cbWndExtra = button_data::kSize;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = "BUTTON";
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce(
+      {"BUTTON", ButtonWndProc, CS_DBLCLKS | CS_GLOBALCLASS, button_data::kSize, IDC_ARROW});
 }
 
 }  // namespace w16

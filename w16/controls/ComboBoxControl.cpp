@@ -13,6 +13,7 @@
 #include "controls/ControlLook.h"
 #include "controls/ListBox.h"
 #include "pixels/Geometry.h"
+#include "user/ClassRegistration.h"
 #include "user/ScopedDC.h"
 #include "user/WindowClass.h"
 
@@ -393,14 +394,7 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 }
 
 void RegisterComboBoxClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wc.lpfnWndProc = ComboBoxWndProc;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = "COMBOBOX";
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce({"COMBOBOX", ComboBoxWndProc, CS_DBLCLKS | CS_GLOBALCLASS, 0, IDC_ARROW});
 }
 
 }  // namespace w16

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "user/ClassRegistration.h"
 #include "user/PaintKit.h"
 #include "user/ScopedDC.h"
 #include "user/WindowObjects.h"
@@ -29,13 +30,7 @@ WindowObjects<PopupMenuWindow>& Windows() {
 }
 
 void RegisterPopupMenuClass(WNDPROC proc) {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_SAVEBITS;
-  wc.lpfnWndProc = proc;
-  wc.lpszClassName = kClassName;
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce({kClassName, proc, CS_SAVEBITS, 0, nullptr});
 }
 
 int TextWidth(HDC dc, const std::string& text) {
