@@ -94,14 +94,18 @@ void TBarWindow::SetupWindow() {
 }
 
 HICON TBarWindow::LoadButtonIcon(LPCSTR iconFile, int iconIndex) {
-  return LoadRecordIcon(ProgramInstance(), iconFile, iconIndex);
+  return IconOfFile(ProgramInstance(), iconFile, iconIndex);
+}
+
+HICON TBarWindow::LoadRecordIcon(const ButtonRecord& record) {
+  return LoadButtonIcon(record.iconfile[0] ? record.iconfile : record.cmdline, record.iconidx);
 }
 
 void TBarWindow::LoadButtonIcons() {
   for (int i = 0; i < ButtonTable.count; ++i) {
     ButtonRecord& record = ButtonTable.records[i];
     if (record.hicon) continue;
-    record.hicon = LoadButtonIcon(record.iconfile, record.iconidx);
+    record.hicon = LoadRecordIcon(record);
     Buttons[i]->SetIcon(record.hicon);
   }
 }

@@ -39,8 +39,12 @@ class TBarWindow : public TWindow, public SettingsOwner {
   LPCSTR GetClassName() override;
   void SetupWindow() override;
 
-  // The icon of a record (LoadRecordIcon with the program's instance).
+  // The icon of an icon file (IconOfFile with the program's instance).
   virtual HICON LoadButtonIcon(LPCSTR iconFile, int iconIndex);
+  // The icon that loading the record from the settings file gives it, where a record
+  // without an icon file takes the icons of its command line: a record made by a dialog
+  // shows the same face as after the next start.
+  HICON LoadRecordIcon(const ButtonRecord& record);
   virtual void Layout();
   // Reads the options and the records; the records' icons come with LoadButtonIcons.
   virtual void LoadSettings();

@@ -106,7 +106,7 @@ void TCopyItemDialog::ShowItems(std::string_view text) {
   const HINSTANCE instance = TApplication::Current()->hInstance;
   for (std::size_t i = 0; i < items.size(); ++i) {
     records[i] = items[i];
-    records[i].hicon = LoadRecordIcon(instance, records[i].iconfile, records[i].iconidx);
+    records[i].hicon = IconOfRecord(instance, records[i]);
     const LRESULT entry =
         SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_ADDSTRING, 0, LPARAM(records[i].caption));
     if (entry >= 0) {
