@@ -67,6 +67,7 @@ class TBarWindow : public TWindow {
   void WMSysCommand(TMessage& msg);
   void WMRButtonDown(TMessage& msg);
   void WMShowBarMenu(TMessage& msg);
+  void WMContextMenu(TMessage& msg);
   void WMKeyUp(TMessage& msg);
   void WMLoadButtonIcons(TMessage& msg);
   void WMTimer(TMessage& msg);

@@ -144,6 +144,14 @@ LRESULT OnSysKeyDown(Window* window, WPARAM key, LPARAM lParam) {
   return 0;
 }
 
+// Shift+F10 and the menu key ask for the context menu of the window with the focus.
+LRESULT OnKeyUp(Window* window, WPARAM key) {
+  const bool shifted = GetKeyState(VK_SHIFT) < 0;
+  if (key == VK_APPS || (key == VK_F10 && shifted))
+    Send(window, WM_CONTEXTMENU, window->hwnd, MAKELPARAM(-1, -1));
+  return 0;
+}
+
 LRESULT OnSysChar(Window* window, WPARAM character) {
   if (character != ' ') return 0;
   Window* target = (window->style & WS_SYSMENU) ? window : TopLevelOf(window);
@@ -253,6 +261,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return OnSysKeyDown(window, wParam, lParam);
     case WM_SYSCHAR:
       return OnSysChar(window, wParam);
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      return OnKeyUp(window, wParam);
+    case WM_CONTEXTMENU:
+      if (Window* parent = WindowOf(window->parent)) return Send(parent, message, wParam, lParam);
+      return 0;
     case WM_COMMAND:
       if (window->sysMenuCommandPending && wParam >= 0xF000 && lParam == 0) {
         window->sysMenuCommandPending = false;
