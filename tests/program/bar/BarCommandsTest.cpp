@@ -178,7 +178,7 @@ TEST_F(BarCommandsTest, TheKeyboardOpensTheContextMenuAndTheSystemMenu) {
   const struct {
     std::string name;
     HWND focus;
-    std::vector<int> keys;  // held down in order, released in the opposite order
+    std::vector<int> keys;  // held down in order, then released in the same order
     char character;         // what the last key types
     std::vector<std::string> items;
   } cases[] = {{"Shift+F10 on the third button", ButtonHwnd(2), {VK_SHIFT, VK_F10}, 0, onThird},
@@ -197,7 +197,7 @@ TEST_F(BarCommandsTest, TheKeyboardOpensTheContextMenuAndTheSystemMenu) {
     }});
     for (std::size_t i = 0; i < c.keys.size(); ++i)
       Display().KeyDown(c.keys[i], i + 1 == c.keys.size() ? c.character : 0);
-    for (auto key = c.keys.rbegin(); key != c.keys.rend(); ++key) Display().KeyUp(*key);
+    for (int key : c.keys) Display().KeyUp(key);
     Pump();
     EXPECT_TRUE(ScriptDone());
     if (c.items.empty())

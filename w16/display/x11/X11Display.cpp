@@ -30,13 +30,12 @@ constexpr long kWindowEvents = ExposureMask | KeyPressMask | KeyReleaseMask | Bu
 constexpr unsigned kPointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 
 // The union of the monitors as XRandR knows them; the root window's size without it.
-RECT ScreenOf(::Display* display) {
+RECT ScreenOf(::Display* display, int rootWidth, int rootHeight) {
   RECT screen{};
   for (const X11Monitor& m : X11Monitors(display))
     screen = Union(screen, RECT{m.x, m.y, m.x + m.width, m.y + m.height});
   if (!Empty(screen)) return screen;
-  return RECT{0, 0, DisplayWidth(display, DefaultScreen(display)),
-              DisplayHeight(display, DefaultScreen(display))};
+  return RECT{0, 0, rootWidth, rootHeight};
 }
 
 int ButtonOf(unsigned int xButton) {
@@ -93,7 +92,10 @@ std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
   }
   LogXErrors();
   std::unique_ptr<X11Display> opened(
-      new X11Display(display, ScreenOf(display), pipeEnds[0], pipeEnds[1]));
+      new X11Display(display,
+                     ScreenOf(display, DisplayWidth(display, DefaultScreen(display)),
+                              DisplayHeight(display, DefaultScreen(display))),
+                     pipeEnds[0], pipeEnds[1]));
   lostReporter = opened.get();
   XSetIOErrorHandler(OnIoError);
   XSetIOErrorExitHandler(display, OnIoErrorExit, opened.get());
@@ -114,7 +116,9 @@ X11Display::X11Display(::Display* display, RECT screen, int wakeRead, int wakeWr
       selections_(display, atoms_),
       inputMethod_(display),
       wakeRead_(wakeRead),
-      wakeWrite_(wakeWrite) {}
+      wakeWrite_(wakeWrite) {
+  XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask);
+}
 
 // After a lost connection nothing of X is freed: every call would fail again.
 X11Display::~X11Display() {
@@ -732,6 +736,8 @@ namespace w16 {
 // gives root coordinates; a real one gives them within the parent, which is the root or a
 // window manager's frame.
 bool X11Display::TranslateConfigure(const XConfigureEvent& configure, DisplayEvent* event) {
+  if (configure.window == DefaultRootWindow(display_))
+    return TranslateScreenChange(configure, event);
   const HWND hwnd = FindByXWindow(configure.window);
   Native* native = Find(hwnd);
   if (!native || native->role == NativeRole::kMenu) return false;
@@ -751,6 +757,17 @@ bool X11Display::TranslateConfigure(const XConfigureEvent& configure, DisplayEve
   event->kind = DisplayEvent::Kind::kMoved;
   event->window = hwnd;
   event->rect = rect;
+  return true;
+}
+
+// The root window changes its size when monitors come or go (RandR): the screen is then the
+// union of the monitors as they are now.
+bool X11Display::TranslateScreenChange(const XConfigureEvent& root, DisplayEvent* event) {
+  const RECT screen = ScreenOf(display_, root.width, root.height);
+  if (SameRect(screen, screen_)) return false;
+  screen_ = screen;
+  event->kind = DisplayEvent::Kind::kScreen;
+  event->rect = screen;
   return true;
 }
 

@@ -96,7 +96,7 @@ class X11Display final : public DisplayBackend {
   bool TranslateDrop(const XSelectionEvent& notify, DisplayEvent* event);
   bool TranslateConfigure(const XConfigureEvent& configure, DisplayEvent* event);
   bool TranslateFocus(const XFocusChangeEvent& change, DisplayEvent* event);
-  bool TranslateScreenChange(DisplayEvent* event);
+  bool TranslateScreenChange(const XConfigureEvent& root, DisplayEvent* event);
   void TakeFocus(const XClientMessageEvent& message);
   void AskForKeyboard(HWND window);
   void OnExpose(const XExposeEvent& expose);
