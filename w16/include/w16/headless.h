@@ -88,6 +88,10 @@ class HeadlessScreen {
 // The headless screen when it is the display in use, else nullptr.
 HeadlessScreen* Headless();
 
+// The session ends once in a process (ExitWindows, the desktop's end): after that USER
+// ignores another end. A test that ended it begins a new session here for the next test.
+void BeginNewSession();
+
 // Program Manager's DDE server, which W16Main provides to a program: a test that runs a
 // program's WinMain itself asks for it here.
 void ServeProgramManager();

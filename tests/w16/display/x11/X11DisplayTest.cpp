@@ -79,16 +79,22 @@ std::string LargeText(std::size_t bytes) {
 }
 
 // Another program owning the clipboard that announces a large text and then fails to
-// deliver it: it sends no piece at all, or pieces without end.
+// deliver it: it sends no piece at all, pieces without end, or a small piece at a time,
+// each just before the reader would give up waiting. It refuses every other target and
+// counts the requests for STRING.
 class FaultyOwner {
  public:
-  explicit FaultyOwner(bool endless) : endless_(endless), thread_([this] { Run(); }) {
+  enum class Pieces { kNone, kEndless, kTrickle };
+
+  explicit FaultyOwner(Pieces pieces) : pieces_(pieces), thread_([this] { Run(); }) {
     while (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ~FaultyOwner() {
     stop_ = true;
     thread_.join();
   }
+
+  int StringRequests() const { return stringRequests_; }
 
  private:
   void Run() {
@@ -99,15 +105,23 @@ class FaultyOwner {
     XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), window, CurrentTime);
     XSync(display, False);
     ready_ = true;
-    const std::string piece(1 << 20, 'x');
+    const std::string piece(pieces_ == Pieces::kTrickle ? 16 : 1 << 20, 'x');
     ::Window requestor = None;
     Atom property = None;
+    using Clock = std::chrono::steady_clock;
+    bool pieceDue = false;
+    Clock::time_point nextPiece{};
+    auto send = [&] {
+      XChangeProperty(display, requestor, property, utf8, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(piece.data()), int(piece.size()));
+    };
     while (!stop_) {
       while (XPending(display)) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == SelectionRequest) {
           const XSelectionRequestEvent& request = event.xselectionrequest;
+          if (request.target == XA_STRING) ++stringRequests_;
           XEvent reply{};
           reply.xselection = XSelectionEvent{
               SelectionNotify, 0,    True,        display, request.requestor, request.selection,
@@ -121,12 +135,19 @@ class FaultyOwner {
                             PropModeReplace, reinterpret_cast<const unsigned char*>(&size), 1);
           }
           XSendEvent(display, request.requestor, False, NoEventMask, &reply);
-        } else if (event.type == PropertyNotify && endless_ &&
+        } else if (event.type == PropertyNotify && pieces_ != Pieces::kNone &&
                    event.xproperty.window == requestor && event.xproperty.atom == property &&
                    event.xproperty.state == PropertyDelete) {
-          XChangeProperty(display, requestor, property, utf8, 8, PropModeReplace,
-                          reinterpret_cast<const unsigned char*>(piece.data()), int(piece.size()));
+          if (pieces_ == Pieces::kEndless) send();
+          if (pieces_ == Pieces::kTrickle) {
+            pieceDue = true;
+            nextPiece = Clock::now() + std::chrono::milliseconds(700);
+          }
         }
+      }
+      if (pieceDue && Clock::now() >= nextPiece) {
+        send();
+        pieceDue = false;
       }
       XFlush(display);
       pollfd fd{ConnectionNumber(display), POLLIN, 0};
@@ -135,9 +156,10 @@ class FaultyOwner {
     XCloseDisplay(display);
   }
 
-  bool endless_;
+  Pieces pieces_;
   std::atomic<bool> ready_ = false;
   std::atomic<bool> stop_ = false;
+  std::atomic<int> stringRequests_ = 0;
   std::thread thread_;
 };
 
@@ -539,6 +561,34 @@ TEST_F(X11DisplayTest, FilesDroppedByAnotherProgramArriveWithTheirPoint) {
   EXPECT_EQ(event.files, (std::vector<std::string>{"/tmp/My Notes.txt", "/usr/bin/xterm"}));
 }
 
+// A list longer than one read of the property (4 MiB and more) arrives whole: no path cut
+// in two becomes a file of its own.
+TEST_F(X11DisplayTest, ALongDropListArrivesWhole) {
+  const HWND hwnd = Make(RECT{100, 100, 300, 300});
+  display_->ShowNative(hwnd, true);
+  Settle();
+  const std::string list = testing::TempDir() + "/w16-long-drop.txt";
+  std::vector<std::string> expected;
+  {
+    std::ofstream out(list);
+    for (int i = 0; out && i < 60000; ++i) {
+      expected.push_back("/tmp/" + std::string(80, 'a' + i % 26) + std::to_string(i));
+      out << "file://" << expected.back() << "\n";
+    }
+  }
+  const std::string command = std::string(TEST_HELPER_DIR "/e2e_xdnd_drop ") +
+                              std::to_string(display_->XWindowOf(hwnd)) + " 150 170 @" + list;
+  std::thread dropper([&] { EXPECT_EQ(std::system(command.c_str()), 0); });
+  DisplayEvent event;
+  const bool dropped = Pump(DisplayEvent::Kind::kDropFiles, &event, 10000);
+  Settle();
+  dropper.join();
+  std::remove(list.c_str());
+  ASSERT_TRUE(dropped);
+  ASSERT_EQ(event.files.size(), expected.size());
+  EXPECT_EQ(event.files.back(), expected.back());
+}
+
 TEST_F(X11DisplayTest, SelectionsAreSharedWithOtherPrograms) {
   if (OutputOf("command -v xclip").empty()) GTEST_SKIP() << "xclip is missing";
   const struct {
@@ -603,11 +653,15 @@ TEST_F(X11DisplayTest, LargeSelectionsGoInPiecesBothWays) {
   EXPECT_TRUE(taken == pasted) << taken.size() << " bytes taken";
 }
 
+// A paste has one time limit: after an owner let it run out delivering UTF8_STRING, the
+// older STRING is not asked for (which would start the wait anew).
 TEST_F(X11DisplayTest, AnOwnerThatFailsToDeliverALargeTextGivesNoText) {
-  for (const bool endless : {false, true}) {
-    SCOPED_TRACE(endless ? "pieces without end" : "no piece");
-    FaultyOwner owner(endless);
+  using Pieces = FaultyOwner::Pieces;
+  for (const Pieces pieces : {Pieces::kNone, Pieces::kEndless, Pieces::kTrickle}) {
+    SCOPED_TRACE(int(pieces));
+    FaultyOwner owner(pieces);
     EXPECT_EQ(display_->SelectionText(Selection::kClipboard), "");
+    EXPECT_EQ(owner.StringRequests(), 0);
   }
 }
 
