@@ -146,6 +146,7 @@ manager_test_dialog_closed_by_the_manager() {
   manager_settings >"$bar_ini"
   bar_start
   bar_settled
+  check "$manager: the bar shows where its settings put it" "at $L $T" test "$L $T" = "100 200"
   xdotool mousemove $((L + 5)) $((T + 5)) click 1
   await has_more_windows 1
   xdotool key o

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <w16/hooks.h>
 #include "display/x11/X11ErrorTrap.h"
@@ -228,15 +229,13 @@ void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& sc
       CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect | CWCursor, &attributes);
   SetProperties(made, screenRect, role, owner);
   Native& native = natives_[window];
-  native = Native{made,
-                  pixels,
-                  screenRect,
-                  role,
-                  false,
-                  false,
-                  DefaultRootWindow(display_),
-                  0,
-                  std::make_unique<X11Presenter>(display_, made)};
+  native = Native{};
+  native.window = made;
+  native.pixels = pixels;
+  native.rect = screenRect;
+  native.role = role;
+  native.parent = DefaultRootWindow(display_);
+  native.presenter = std::make_unique<X11Presenter>(display_, made);
 }
 
 void X11Display::DestroyNative(HWND window) {
@@ -299,6 +298,7 @@ void X11Display::ShowNative(HWND window, bool visible) {
     return;
   }
   if (native->role != NativeRole::kMenu) SetStateProperty(*native);
+  native->placing = native->role != NativeRole::kMenu;
   XMapWindow(display_, native->window);
   shown_.insert(shown_.begin(), window);  // mapping raises it
   ApplyStacking();
@@ -751,12 +751,31 @@ bool X11Display::TranslateConfigure(const XConfigureEvent& configure, DisplayEve
                                &origin.x, &origin.y, &child))
       return false;
   }
-  const RECT rect{origin.x, origin.y, origin.x + configure.width, origin.y + configure.height};
+  RECT rect{origin.x, origin.y, origin.x + configure.width, origin.y + configure.height};
+  const bool elsewhere = rect.left != native->rect.left || rect.top != native->rect.top;
+  if (elsewhere && std::exchange(native->placing, false) && AskAgainForPlace(*native, rect))
+    rect = Offset(rect, native->rect.left - rect.left, native->rect.top - rect.top);
   if (SameRect(rect, native->rect)) return false;
   native->rect = rect;
   event->kind = DisplayEvent::Kind::kMoved;
   event->window = hwnd;
   event->rect = rect;
+  return true;
+}
+
+// Some managers take the place a new window asks for as that of their frame, and put the
+// window itself that frame's width beside it: a bar saved where it really was would creep
+// on at every start. A new window put a frame's width or so away asks once more for its
+// place, as a move of its own, which such managers grant; one put farther away was placed
+// by the manager's own rule, and follows it.
+bool X11Display::AskAgainForPlace(Native& native, const RECT& placed) {
+  constexpr int kFrameMost = 64;
+  if (std::abs(placed.left - native.rect.left) > kFrameMost ||
+      std::abs(placed.top - native.rect.top) > kFrameMost)
+    return false;
+  native.asked = NextRequest(display_);
+  XMoveWindow(display_, native.window, native.rect.left, native.rect.top);
+  XFlush(display_);
   return true;
 }
 

@@ -77,6 +77,7 @@ class X11Display final : public DisplayBackend {
     bool topmost = false;
     ::Window parent = None;   // a window manager's frame, or the root
     unsigned long asked = 0;  // the serial of the last move or resize w16 asked for
+    bool placing = false;     // mapped, and not yet put anywhere but where it asked
     std::unique_ptr<X11Presenter> presenter;
   };
 
@@ -95,6 +96,7 @@ class X11Display final : public DisplayBackend {
   bool TranslateClientMessage(const XClientMessageEvent& message, DisplayEvent* event);
   bool TranslateDrop(const XSelectionEvent& notify, DisplayEvent* event);
   bool TranslateConfigure(const XConfigureEvent& configure, DisplayEvent* event);
+  bool AskAgainForPlace(Native& native, const RECT& placed);
   bool TranslateFocus(const XFocusChangeEvent& change, DisplayEvent* event);
   bool TranslateScreenChange(const XConfigureEvent& root, DisplayEvent* event);
   void TakeFocus(const XClientMessageEvent& message);
