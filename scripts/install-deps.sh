@@ -10,6 +10,7 @@ packages=(
   libfreetype-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
   fonts-dejavu-core xfonts-75dpi xfonts-100dpi
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick desktop-file-utils
+  xfwm4 fluxbox icewm i3-wm weston xwayland
   dpkg-dev debhelper lintian appstream
 )
 

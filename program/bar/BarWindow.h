@@ -74,6 +74,7 @@ class TBarWindow : public TWindow, public SettingsOwner {
   void WMSysCommand(TMessage& msg);
   void WMRButtonDown(TMessage& msg);
   void WMShowBarMenu(TMessage& msg);
+  void WMContextMenu(TMessage& msg);
   void WMKeyUp(TMessage& msg);
   void WMLoadButtonIcons(TMessage& msg);
   void WMTimer(TMessage& msg);
