@@ -4,7 +4,8 @@
 # screenshot pixels and what the programs report on stdout. Every test runs twice: on the
 # bare server, then under a window manager (openbox) when one is installed.
 #
-# The launcher bar's own tests are in bar.sh beside this script.
+# The launcher bar's own tests are in bar.sh beside this script; its cases under each
+# window manager of the desktops (managers.sh) run meanwhile, each on a display of its own.
 #
 # Usage: e2e/run.sh [BUILD_DIR]     (default: build). Screenshots and logs are left in
 # BUILD_DIR/e2e. Exits non-zero when a test fails.
@@ -32,6 +33,7 @@ export LSAN_OPTIONS="suppressions=$root/e2e/lsan-suppressions.txt${LSAN_OPTIONS:
 
 source "$root/e2e/bar.sh"
 source "$root/e2e/scale.sh"
+source "$root/e2e/managers.sh"
 
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -51,9 +53,9 @@ check() {  # NAME CONDITION-TEXT: passes when the condition command succeeds
 }
 
 # The display: Xvfb picks a free number itself and tells it through a pipe.
-start_display() {  # [WIDTHxHEIGHTxDEPTH]
+start_display() {  # [LOG] [WIDTHxHEIGHTxDEPTH]
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 "${1:-1280x1024x24}" -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 "${2:-1280x1024x24}" -nolisten tcp -noreset >"${1:-$out/xvfb.log}" 2>&1 &
   xvfb=$!
   local number
   read -r -t 10 -u "$fd" number || { echo "e2e: Xvfb did not start"; exit 2; }
@@ -280,6 +282,7 @@ run_suite() {  # SUITE-NAME
   check "SIGTERM ends the program with status 0" "it ended otherwise" stop_app
 }
 
+start_managers
 echo "e2e: display"
 start_display
 echo "  (server $DISPLAY)"
@@ -312,9 +315,10 @@ fi
 echo "e2e: the bar on a 4K screen"
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
-start_display 3840x2160x24
+start_display "$out/xvfb-4k.log" 3840x2160x24
 echo "  (server $DISPLAY)"
 run_scale_suite
 
+collect_managers
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

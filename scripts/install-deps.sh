@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev jq
+  clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
   fonts-dejavu-core fonts-urw-base35 xfonts-75dpi xfonts-100dpi
   xvfb xdotool xclip openbox x11-utils x11-apps x11-xserver-utils xsettingsd imagemagick
-  desktop-file-utils dpkg-dev debhelper lintian appstream
+  desktop-file-utils xfwm4 fluxbox icewm i3-wm weston xwayland
+  dpkg-dev debhelper lintian appstream
 )
 
 missing=()
