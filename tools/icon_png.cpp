@@ -11,6 +11,7 @@
 #include <w16/windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -83,8 +84,8 @@ uint32_t Resampled(const std::vector<uint32_t>& picture, int size, int x, int y)
     }
   }
   if (sum[0] <= 0 || area <= 0) return 0;
-  uint32_t out = uint32_t(sum[0] / area * 255 + 0.5) << 24;
-  for (int c = 1; c < 4; ++c) out |= uint32_t(sum[c] / sum[0] + 0.5) << (24 - 8 * c);
+  uint32_t out = uint32_t(std::lround(sum[0] / area * 255)) << 24;
+  for (int c = 1; c < 4; ++c) out |= uint32_t(std::lround(sum[c] / sum[0])) << (24 - 8 * c);
   return out;
 }
 
