@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
-  fonts-dejavu-core xfonts-75dpi xfonts-100dpi
+  libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
+  fonts-dejavu-core fonts-noto-cjk xfonts-75dpi xfonts-100dpi locales
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick desktop-file-utils
 )
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "gdi/FontFace.h"
+#include "kernel/Utf8.h"
 
 namespace w16 {
 
@@ -127,7 +127,7 @@ char AnsiOfTypedUtf8(std::string_view text) {
   uint32_t code = 0;
   if (!OnlyCodePoint(text, &code) || code < 0x20 || code == 0x7F) return 0;
   for (unsigned c = 0x20; c <= 0xFF; ++c)
-    if (c != 0x7F && UnicodeOfAnsi(static_cast<unsigned char>(c)) == code) return char(c);
+    if (c != 0x7F && UnicodeOfWindows1252(static_cast<unsigned char>(c)) == code) return char(c);
   return 0;
 }
 
