@@ -2,6 +2,7 @@
 // then closed with Esc.
 #include <benchmark/benchmark.h>
 #include <w16/windows.h>
+#include <w16/winmain.h>
 
 #include <unistd.h>
 #include <cstdlib>
@@ -51,6 +52,7 @@ BENCHMARK(BM_OpenDialogOnADirectoryOf5000Files)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("W16_DISPLAY", "headless", 1);
   w16::Headless()->UseVirtualClock();
+  W16StartPlatform();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

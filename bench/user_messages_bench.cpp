@@ -1,6 +1,7 @@
 // Message round trips, the repaint of a window with 24 children, and idle wake-ups.
 #include <benchmark/benchmark.h>
 #include <w16/windows.h>
+#include <w16/winmain.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -118,6 +119,7 @@ BENCHMARK(BM_IdleWakeUpsPerSecond)->Iterations(1)->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv) {
   setenv("W16_DISPLAY", "headless", 1);
   w16::Headless()->UseVirtualClock();  // measure the queue, not the display's short sleeps
+  W16StartPlatform();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

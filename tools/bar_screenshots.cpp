@@ -9,6 +9,7 @@
 //
 // scripts/screenshots.sh builds it and runs it with fresh settings and runtime directories.
 #include <w16/windows.h>
+#include <w16/winmain.h>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -374,5 +375,6 @@ int main(int argc, char** argv) {
   }
   // Pictures that come out the same on every run: time moves only when the tool says so.
   w16::Headless()->UseVirtualClock();
+  W16StartPlatform();
   return Run(argv[1]);
 }

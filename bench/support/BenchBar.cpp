@@ -8,6 +8,7 @@
 
 #include <w16/headless.h>
 #include <w16/unixpaths.h>
+#include <w16/winmain.h>
 
 namespace bench {
 
@@ -26,6 +27,7 @@ void UseFreshEnvironment() {
   setenv("W16_DISPLAY", "headless", 1);
   // As in the tests: a pump that finds nothing returns at once instead of sleeping.
   w16::Headless()->UseVirtualClock();
+  W16StartPlatform();
 }
 
 std::string BarSettings(const std::string& options, const std::vector<std::string>& cmdlines) {

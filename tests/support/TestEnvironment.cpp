@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include <w16/headless.h>
+#include <w16/winmain.h>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ class TestEnvironment : public testing::Environment {
     setenv("W16_DISPLAY", "headless", 1);
     // Timers fire as the tests move time on, never after real sleeps.
     if (w16::HeadlessScreen* display = w16::Headless()) display->UseVirtualClock();
+    W16StartPlatform();
   }
 
  private:

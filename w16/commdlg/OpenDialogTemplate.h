@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "user/DialogTemplate.h"
+#include "dialogmanager/DialogTemplate.h"
 
 namespace w16 {
 

@@ -8,9 +8,9 @@
 
 #include "commdlg/DirectoryItem.h"
 #include "commdlg/OpenDialogTemplate.h"
+#include "controls/DirectoryListing.h"
+#include "dialogmanager/DialogCreation.h"
 #include "kernel/DosPath.h"
-#include "user/DialogCreation.h"
-#include "user/DirectoryListing.h"
 
 namespace w16 {
 

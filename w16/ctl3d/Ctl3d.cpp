@@ -1,7 +1,7 @@
 // The CTL3D entry points: the program's registration with the 3-D look.
 #include <w16/ctl3d.h>
 
-#include "user/Ctl3dRegistry.h"
+#include "controls/Ctl3dRegistry.h"
 
 using w16::Ctl3dRegistry;
 

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "controls/SystemClasses.h"
+#include "dialogmanager/DialogState.h"
 #include "display/DisplayBackend.h"
 #include "kernel/InstanceRegistration.h"
 #include "kernel/ProfileCache.h"
@@ -33,11 +35,17 @@ constexpr HINSTANCE kLaterInstance = 2;
 
 using namespace w16;
 
+void W16StartPlatform() {
+  RegisterSystemClasses();
+  RegisterDialogClass();
+}
+
 int W16Main(WINMAINPROC winMain, const char* moduleName) {
   if (!Display()) {
     std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
     return 1;
   }
+  W16StartPlatform();
   int result = 0;
   {
     InstanceRegistration instance(moduleName, Display()->SessionKey());

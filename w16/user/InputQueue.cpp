@@ -1,5 +1,7 @@
 // Raw input from the display becomes mouse and keyboard messages when it is taken from the
 // queue, so that hit testing, capture and activation see the state of that moment.
+#include "user/InputQueue.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <deque>

@@ -10,6 +10,7 @@
 #include "kernel/ProfileCache.h"
 #include "user/DdeServers.h"
 #include "user/FileDropSink.h"
+#include "user/InputQueue.h"
 #include "user/LoopCalls.h"
 #include "user/Painting.h"
 #include "user/UserState.h"

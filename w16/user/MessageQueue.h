@@ -16,15 +16,6 @@ bool MatchesFilter(HWND msgWindow, UINT message, HWND window, UINT first, UINT l
 // negative: no limit) into the queue. Returns whether any came.
 bool PullDisplayEvents(int timeoutMs);
 
-// The next input message that passes the filter, converted from the oldest raw input event
-// that yields one (hit testing, activation, double clicks and the cursor happen here when
-// the message is removed).
-bool TakeInputMessage(MSG* msg, HWND window, UINT first, UINT last, bool remove);
-// A mouse, key or drop event from the display, queued for conversion.
-void QueueInputEvent(const DisplayEvent& event);
-// Forgets raw input bound for a window that goes away.
-void ForgetWindowInput(HWND hwnd);
-
 // The window's timers stop (the window is being destroyed).
 void KillWindowTimers(HWND hwnd);
 // Posted messages for the window are dropped (the window is being destroyed).

@@ -6,13 +6,7 @@
 #include <w16/resource.h>
 
 #include "pixels/Geometry.h"
-#include "user/ButtonControl.h"
-#include "user/ComboBoxControl.h"
-#include "user/DialogState.h"
-#include "user/EditControl.h"
-#include "user/ListBoxControl.h"
 #include "user/ScrollBarControl.h"
-#include "user/StaticControl.h"
 
 namespace w16 {
 
@@ -52,13 +46,7 @@ UserState& User() {
     // must not hide the pointer.
     made->cursor = LoadCursor(0, IDC_ARROW);
     Screen().SetCursor(made->cursor);
-    RegisterButtonClass();
-    RegisterListBoxClass();
-    RegisterComboBoxClass();
     RegisterScrollBarClass();
-    RegisterEditClass();
-    RegisterStaticClass();
-    RegisterDialogClass();
     return made;
   }();
   return *state;

@@ -54,6 +54,7 @@ struct Window {
   bool frameActive = false;  // caption drawn active (WM_NCACTIVATE)
   bool destroying = false;
   bool sysMenuCommandPending = false;
+  bool dialog = false;  // made by the dialog manager, for as long as it keeps its state
 
   std::unique_ptr<Surface> surface;  // top-level windows: their pixels
   RECT dirty{};                      // top-level windows: changed pixels not yet presented

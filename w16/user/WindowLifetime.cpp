@@ -3,6 +3,7 @@
 
 #include "pixels/Geometry.h"
 #include "user/Activation.h"
+#include "user/InputQueue.h"
 #include "user/MessageQueue.h"
 #include "user/Painting.h"
 #include "user/UserState.h"

@@ -16,3 +16,7 @@ typedef int(PASCAL* WINMAINPROC)(HINSTANCE instance, HINSTANCE prevInstance, LPS
 // command runs if ExitWindows asked for it. Returns winMain's result; without a display it
 // says why on stderr and returns 1.
 int W16Main(WINMAINPROC winMain, const char* moduleName);
+
+// What W16Main readies before WinMain, for code that runs without it (tests, tools,
+// benchmarks): the system window classes. Calling it again does nothing.
+void W16StartPlatform(void);

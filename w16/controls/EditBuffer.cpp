@@ -1,0 +1,72 @@
+#include "controls/EditBuffer.h"
+
+#include <algorithm>
+
+namespace w16 {
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+void EditBuffer::SetText(const std::string& text) {
+  text_ = text;
+  caret_ = anchor_ = 0;
+}
+
+void EditBuffer::Select(std::size_t anchor, std::size_t caret) {
+  anchor_ = std::min(anchor, text_.size());
+  caret_ = std::min(caret, text_.size());
+}
+
+void EditBuffer::MoveCaret(std::size_t to, bool extend) {
+  caret_ = std::min(to, text_.size());
+  if (!extend) anchor_ = caret_;
+}
+
+bool EditBuffer::ReplaceSelection(const std::string& text) {
+  const std::size_t start = SelStart();
+  text_.erase(start, SelEnd() - start);
+  const std::size_t room = text_.size() < limit_ ? limit_ - text_.size() : 0;
+  const std::size_t taken = std::min(room, text.size());
+  text_.insert(start, text, 0, taken);
+  caret_ = anchor_ = start + taken;
+  return taken == text.size();
+}
+
+bool EditBuffer::DeleteBackward() {
+  if (!HasSelection()) {
+    if (caret_ == 0) return false;
+    anchor_ = caret_ - 1;
+  }
+  ReplaceSelection({});
+  return true;
+}
+
+bool EditBuffer::DeleteForward() {
+  if (!HasSelection()) {
+    if (caret_ >= text_.size()) return false;
+    anchor_ = caret_ + 1;
+  }
+  ReplaceSelection({});
+  return true;
+}
+
+std::size_t EditBuffer::WordLeft(std::size_t from) const {
+  from = std::min(from, text_.size());
+  while (from > 0 && IsBlank(text_[from - 1])) --from;
+  while (from > 0 && !IsBlank(text_[from - 1])) --from;
+  return from;
+}
+
+std::size_t EditBuffer::WordRight(std::size_t from) const {
+  from = std::min(from, text_.size());
+  while (from < text_.size() && !IsBlank(text_[from])) ++from;
+  while (from < text_.size() && IsBlank(text_[from])) ++from;
+  return from;
+}
+
+}  // namespace w16

@@ -1,0 +1,9 @@
+// The window classes every program finds already there: the standard controls.
+#pragma once
+
+namespace w16 {
+
+// Registers BUTTON, LISTBOX, COMBOBOX, EDIT and STATIC (each once).
+void RegisterSystemClasses();
+
+}  // namespace w16
