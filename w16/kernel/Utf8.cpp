@@ -73,6 +73,16 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+bool IsIncompleteUtf8(std::string_view text) {
+  if (text.empty() || text.size() >= SequenceLength(static_cast<unsigned char>(text[0])))
+    return false;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (text.size() > 1 && !SecondByteFits(lead, static_cast<unsigned char>(text[1]))) return false;
+  for (std::size_t i = 2; i < text.size(); ++i)
+    if (!IsContinuation(static_cast<unsigned char>(text[i]))) return false;
+  return true;
+}
+
 // A byte can only belong to a sequence whose lead is at most three bytes before it, and a
 // lead byte is never a continuation byte, so the boundary is decided near at.
 bool IsCharBoundary(std::string_view text, std::size_t at) {

@@ -24,6 +24,10 @@ Utf8Char DecodeUtf8(std::string_view text, std::size_t at);
 
 bool IsValidUtf8(std::string_view text);
 
+// Whether the text is the start of one valid sequence that more bytes would complete: what
+// a field holds back while a character arrives a byte at a time.
+bool IsIncompleteUtf8(std::string_view text);
+
 // Whether a character starts at text[at]: at is the text's start or end, or no byte of a
 // valid sequence that starts before it.
 bool IsCharBoundary(std::string_view text, std::size_t at);

@@ -33,8 +33,8 @@ struct InputState {
   BYTE keys[256] = {};       // as of the last input message taken: 0x80 down, 0x01 toggled
   BYTE asyncKeys[256] = {};  // now: 0x80 down, 0x01 pressed since the last query
   LastClick lastClick;
-  int lastKeyDown = 0;  // the key and character of the last key-down message taken,
-  char lastChar = 0;    // for TranslateMessage
+  int lastKeyDown = 0;   // the key and text of the last key-down message taken,
+  std::string lastText;  // for TranslateMessage
   FileDropSink dropSink = nullptr;
   DropRelease dropRelease = nullptr;
   UINT doubleClickTime = 500;
@@ -218,7 +218,7 @@ Conversion ConvertKey(const DisplayEvent& event, MSG* msg, HWND filter, UINT fir
     SetKey(input.keys, event.virtualKey, down);
     if (down) {
       input.lastKeyDown = event.virtualKey;
-      input.lastChar = event.character;
+      input.lastText = event.text;
     }
   }
   return Conversion::kMessage;
@@ -437,10 +437,12 @@ BOOL TranslateMessage(const MSG* msg) {
   if (msg->message < WM_KEYFIRST || msg->message > WM_SYSDEADCHAR) return FALSE;
   if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return TRUE;
   InputState& input = Input();
-  char character = input.lastKeyDown == msg->wParam && input.lastChar ? input.lastChar
-                                                                      : CharacterOfKey(msg->wParam);
-  if (character)
-    PostMessage(msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, BYTE(character),
-                msg->lParam);
+  const UINT message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+  // A character of several bytes comes as one message a byte, as in any multi-byte code page.
+  if (input.lastKeyDown == msg->wParam && !input.lastText.empty()) {
+    for (char byte : input.lastText) PostMessage(msg->hwnd, message, BYTE(byte), msg->lParam);
+  } else if (const char character = CharacterOfKey(msg->wParam)) {
+    PostMessage(msg->hwnd, message, BYTE(character), msg->lParam);
+  }
   return TRUE;
 }

@@ -70,7 +70,7 @@ void Type(const std::string& text) {
   constexpr int kFullStopKey = 0xBE;
   for (char c : text) {
     const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : kFullStopKey;
-    Display().TypeKey(vk, c);
+    Display().TypeKey(vk, std::string(1, c));
   }
 }
 

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include <w16/unixpaths.h>
-#include "program/bar/BarFixture.h"
 #include "dialogs/EditRecord.h"
 #include "dialogs/TPropertiesDialog.h"
 #include "dialogs/TSetIconDialog.h"
 #include "framework/TApplication.h"
 #include "gdi/GdiObjectCount.h"
 #include "model/FixedText.h"
+#include "program/bar/BarFixture.h"
 #include "res/resource.h"
 #include "support/TempDir.h"
 
@@ -32,10 +32,16 @@ const char kOneIconXpm[] =
     "/* XPM */\nstatic const char* one[] = {\n\"2 2 2 1\",\n\"r c #FF0000\",\n\". c None\",\n"
     "\"r.\",\n\"rr\"};\n";
 
+// Each character as one key that types it; one outside ASCII (UTF-8) as the input method
+// types it, with a key of no meaning of its own.
 void Type(const std::string& text) {
-  for (char c : text) {
-    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF;
-    Display().TypeKey(vk, c);
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    const auto c = static_cast<unsigned char>(text[at]);
+    const int vk = std::isalnum(c) ? std::toupper(c) : c < 0x80 ? 0xBF : 0xE5;
+    Display().TypeKey(vk, text.substr(at, end - at));
+    at = end;
   }
 }
 

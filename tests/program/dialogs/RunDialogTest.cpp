@@ -15,8 +15,8 @@
 
 #include <w16/hooks.h>
 #include <w16/unixpaths.h>
-#include "program/bar/BarFixture.h"
 #include "framework/TApplication.h"
+#include "program/bar/BarFixture.h"
 #include "res/resource.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
@@ -28,10 +28,16 @@ namespace fs = std::filesystem;
 
 const std::string kReportArgs = std::string(TEST_HELPER_DIR) + "/report_args";
 
+// Each character as one key that types it; one outside ASCII (UTF-8) as the input method
+// types it, with a key of no meaning of its own.
 void Type(const std::string& text) {
-  for (char c : text) {
-    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF;
-    Display().TypeKey(vk, c);
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    const auto c = static_cast<unsigned char>(text[at]);
+    const int vk = std::isalnum(c) ? std::toupper(c) : c < 0x80 ? 0xBF : 0xE5;
+    Display().TypeKey(vk, text.substr(at, end - at));
+    at = end;
   }
 }
 
@@ -124,7 +130,7 @@ TEST_F(RunDialogTest, OkIsEnabledOnlyWhileThereIsACommandLine) {
                     EXPECT_TRUE(OkEnabled(dialog));
                     Alt('m');  // checks the box and takes the focus there
                     Alt('c');  // back to the field
-                    Display().TypeKey(VK_BACK, '\b');
+                    Display().TypeKey(VK_BACK, "\b");
                   },
                   [](HWND dialog) {
                     EXPECT_EQ(SendDlgItemMessage(dialog, IDC_RUNMINIMIZED, BM_GETCHECK, 0, 0), 1);

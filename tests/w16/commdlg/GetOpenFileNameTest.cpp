@@ -30,7 +30,7 @@ const char kFilters[] = "Programs\0*.exe;*.com\0All Files (*.*)\0*.*\0";
 void Type(const std::string& text) {
   for (char c : text) {
     const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF;
-    w16::Headless()->TypeKey(vk, c);
+    w16::Headless()->TypeKey(vk, std::string(1, c));
   }
 }
 

@@ -87,6 +87,18 @@ TEST(Utf8, CutsFallOnCharacterBoundariesAtEveryFieldSize) {
   EXPECT_EQ(field[0], '\0');
 }
 
+TEST(Utf8, ACharacterArrivingByteByByteIsIncompleteUntilWhole) {
+  EXPECT_TRUE(IsIncompleteUtf8("\xE6"));
+  EXPECT_TRUE(IsIncompleteUtf8("\xE6\xA1"));
+  EXPECT_FALSE(IsIncompleteUtf8("\xE6\xA1\x8C"));  // whole
+  EXPECT_TRUE(IsIncompleteUtf8("\xF0\x9F\x98"));
+  EXPECT_FALSE(IsIncompleteUtf8("\xE0\x80"));  // can only become an overlong form
+  EXPECT_FALSE(IsIncompleteUtf8("\xE6x"));
+  EXPECT_FALSE(IsIncompleteUtf8("\xA1"));
+  EXPECT_FALSE(IsIncompleteUtf8("a"));
+  EXPECT_FALSE(IsIncompleteUtf8(""));
+}
+
 TEST(Utf8, Windows1252TextBecomesUtf8AndUtf8StaysAsItIs) {
   EXPECT_EQ(Utf8OfWindows1252("Men\xFC \x80 5"), "Men\xC3\xBC \xE2\x82\xAC 5");
   EXPECT_EQ(Utf8OfWindows1252("\xD0\x94\xD0\xBE"), "\xD0\x94\xD0\xBE");
