@@ -49,7 +49,7 @@ class FallbackCatalog {
     for (FontFace* face : opened)
       if (face->Has(code)) return face;
     if (missing_.count({code, bold})) return nullptr;
-    FontFace* face = Open(MatchFile(code, bold), pixelSize);
+    FontFace* face = Open(MatchFile(code, bold), pixelSize, code);
     if (!face || !face->Has(code)) {
       missing_.insert({code, bold});
       return nullptr;
@@ -59,10 +59,23 @@ class FallbackCatalog {
   }
 
  private:
-  FontFace* Open(const std::pair<std::string, int>& file, int pixelSize) {
+  // The matched face; or, when it draws from outlines, a face of the same file drawn from a
+  // bitmap strike that has the character (CJK collections carry one, crisper at dialog
+  // sizes than outlines without anti-aliasing).
+  FontFace* Open(const std::pair<std::string, int>& file, int pixelSize, char32_t code) {
     if (file.first.empty()) return nullptr;
-    std::unique_ptr<FontFace>& face = faces_[std::make_tuple(file.first, file.second, pixelSize)];
-    if (!face) face = FontFace::Open(file.first, pixelSize, file.second);
+    FontFace* matched = OpenFace(file.first, file.second, pixelSize);
+    if (!matched || !matched->IsScalable()) return matched;
+    for (int index = 0; index < matched->FaceCount(); ++index) {
+      FontFace* other = index == file.second ? nullptr : OpenFace(file.first, index, pixelSize);
+      if (other && !other->IsScalable() && other->Has(code)) return other;
+    }
+    return matched;
+  }
+
+  FontFace* OpenFace(const std::string& path, int index, int pixelSize) {
+    std::unique_ptr<FontFace>& face = faces_[std::make_tuple(path, index, pixelSize)];
+    if (!face) face = FontFace::Open(path, pixelSize, index);
     return face.get();
   }
 

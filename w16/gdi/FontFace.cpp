@@ -2,11 +2,28 @@
 
 #include "gdi/FreeType.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace w16 {
 namespace {
 
 int Pixels(FT_Pos value26_6) {
   return int((value26_6 + 32) >> 6);
+}
+
+// A scalable face's bitmap strike within a pixel of the size, the nearest; -1 for none. Its
+// glyphs are drawn for the screen, crisper than outlines rendered without anti-aliasing.
+int StrikeNear(FT_Face face, int pixelSize) {
+  if (!FT_IS_SCALABLE(face)) return -1;
+  int best = -1;
+  for (int i = 0; i < face->num_fixed_sizes; ++i) {
+    const int distance = std::abs(Pixels(face->available_sizes[i].y_ppem) - pixelSize);
+    if (distance <= 1 &&
+        (best < 0 || distance < std::abs(Pixels(face->available_sizes[best].y_ppem) - pixelSize)))
+      best = i;
+  }
+  return best;
 }
 
 }  // namespace
@@ -15,9 +32,12 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize,
   const FreeType* ft = FreeType::Get();
   FT_Face face = nullptr;
   if (!ft || ft->newFace(ft->library, path.c_str(), faceIndex, &face) != 0) return nullptr;
-  const bool scalable = FT_IS_SCALABLE(face);
-  const FT_Error sized = scalable ? ft->setPixelSizes(face, 0, FT_UInt(pixelSize))
-                                  : (face->num_fixed_sizes > 0 ? ft->selectSize(face, 0) : 1);
+  const int strike = StrikeNear(face, pixelSize);
+  const bool scalable = FT_IS_SCALABLE(face) && strike < 0;
+  const FT_Error sized = scalable      ? ft->setPixelSizes(face, 0, FT_UInt(pixelSize))
+                         : strike >= 0 ? ft->selectSize(face, strike)
+                         : face->num_fixed_sizes > 0 ? ft->selectSize(face, 0)
+                                                     : 1;
   if (sized != 0 || ft->selectCharmap(face, FT_ENCODING_UNICODE) != 0) {
     ft->doneFace(face);
     return nullptr;
@@ -26,11 +46,12 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize,
   font->path_ = path;
   font->scalable_ = scalable;
   font->face_ = face;
+  font->faceCount_ = int(face->num_faces);
   const FT_Size_Metrics& size = face->size->metrics;
   FontMetrics& m = font->metrics_;
   m.ascent = Pixels(size.ascender);
   m.descent = -Pixels(size.descender);
-  m.pixelSize = scalable ? pixelSize : Pixels(face->available_sizes[0].y_ppem);
+  m.pixelSize = scalable ? pixelSize : Pixels(face->available_sizes[std::max(strike, 0)].y_ppem);
   m.maxCharWidth = Pixels(size.max_advance);
   m.bold = face->style_flags & FT_STYLE_FLAG_BOLD;
   m.italic = face->style_flags & FT_STYLE_FLAG_ITALIC;

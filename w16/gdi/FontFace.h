@@ -35,12 +35,16 @@ struct FontMetrics {
 class FontFace {
  public:
   // Opens face faceIndex of the file (a collection holds several): a bitmap font at its own
-  // size, or a scalable one at pixelSize. nullptr when FreeType cannot read it.
+  // size, a scalable one at its bitmap strike within a pixel of pixelSize when it has one,
+  // else at pixelSize. nullptr when FreeType cannot read it.
   static std::unique_ptr<FontFace> Open(const std::string& path, int pixelSize, int faceIndex = 0);
   ~FontFace();
 
   const std::string& Path() const { return path_; }
+  // Whether glyphs are drawn from outlines: false for a bitmap font or a chosen strike.
   bool IsScalable() const { return scalable_; }
+  // How many faces the face's file holds.
+  int FaceCount() const { return faceCount_; }
   const FontMetrics& Metrics() const { return metrics_; }
 
   // Whether the font has a glyph of its own for the character.
@@ -55,6 +59,7 @@ class FontFace {
 
   std::string path_;
   bool scalable_ = false;
+  int faceCount_ = 1;
   void* face_ = nullptr;  // FT_Face, kept out of this header
   FontMetrics metrics_;
   std::array<std::optional<Glyph>, 256> latinGlyphs_;  // the first 256 code points
