@@ -587,20 +587,22 @@ bar_test_svg_icon() {
   bar_stop
 }
 
-# Types text outside ASCII as a user's layout would: every such character gets a key of its
-# own first, so that xdotool presses that key instead of remapping one spare key for each
-# character in turn, which races with the program reading the changed keyboard mapping.
+# Types text outside ASCII as a user's layout would: every such character gets a spare key
+# of its own for the while, so that xdotool presses that key instead of remapping one key
+# for each character in turn, which races with the program reading the changed mapping.
 type_text() {  # TEXT
-  local LC_ALL=C.UTF-8 spec= character i=0
+  local LC_ALL=C.UTF-8 spec= unmap= character i=0
   local -a free
   mapfile -t free < <(xmodmap -pke | awk 'NF == 3 {print $2}')
   while IFS= read -r character; do
-    [ -n "$character" ] || continue
+    [ -n "$character" ] && [ "$i" -lt "${#free[@]}" ] || continue
     spec+="keycode ${free[i]} = $(printf 'U%04X' "'$character")"$'\n'
+    unmap+="keycode ${free[i]} ="$'\n'
     i=$((i + 1))
   done < <(grep -o '[^ -~]' <<<"$1" | sort -u)
   [ -z "$spec" ] || xmodmap - <<<"$spec"
   xdotool type --delay 20 "$1"
+  [ -z "$unmap" ] || xmodmap - <<<"$unmap"
 }
 
 # Names in every script, under a Russian session: a settings file from before in

@@ -122,7 +122,7 @@ std::size_t CutLength(std::string_view text, std::size_t maxBytes) {
 std::size_t CopyCut(char* buffer, std::size_t size, std::string_view text) {
   if (size == 0) return 0;
   const std::size_t length = CutLength(text, size - 1);
-  std::memmove(buffer, text.data(), length);
+  if (length > 0) std::memmove(buffer, text.data(), length);
   buffer[length] = '\0';
   return length;
 }
