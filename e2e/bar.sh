@@ -131,6 +131,9 @@ bar_test_layout_launch_and_move() {
   xdotool mousemove 122 275 click 1  # button 2: column 0, row 1
   check "bar: a click starts the button's program in its working directory" \
     "it wrote '$(cat "$bar_dir/ran2" 2>/dev/null)'" await grep -qsx "$bar_dir/work" "$bar_dir/ran2"
+  xdotool mousemove 122 233 click 1  # button 0, without a working directory
+  check "bar: a button without a working directory starts its program in the home directory" \
+    "it wrote '$(cat "$bar_dir/ran0" 2>/dev/null)'" await grep -qsx "$HOME" "$bar_dir/ran0"
 
   drag 150 206 210 246
   check "bar: dragging the caption strip moves the bar" "got $(bar_geometry)" \
@@ -288,6 +291,8 @@ bar_test_second_start() {
   timeout 20 tail --pid="$second" -f /dev/null
   wait "$second" || status=$?
   check "bar: a second start exits with status 1" "status $status" test "$status" = 1
+  check "bar: and says so on standard error" "log: $(tail -n 1 "$bar_dir/log")" \
+    grep -q "^Pelmora: a bar is already running" "$bar_dir/log"
   check "bar: and raises the first bar" "the bar stays covered" \
     eval 'await area_is 105 215 30 30 "$cell" && kill -0 "$other"'
   kill "$other"
@@ -382,6 +387,23 @@ message_box_shown() {
   xdotool search --all --onlyvisible --pid "$bar_pid" --name '^Pelmora$' | grep -qv "^$bar_window\$"
 }
 
+# From a bar of one button at (100, 200): the list of buttons, C&opy..., and &Add of the
+# first item of the first group.
+add_first_copy_item() {
+  await bar_is_at "100 200 44 55"
+  xdotool mousemove 122 233 click 3
+  await has_more_windows 1
+  xdotool key b  # &Buttons...
+  timeout 20 xdotool search --sync --onlyvisible --name '^Configure Pelmora Buttons$' >/dev/null
+  xdotool key alt+o  # C&opy...
+  local copy
+  copy=$(timeout 20 xdotool search --sync --onlyvisible --name '^Copy item from Program Manager$' | head -n 1)
+  check "bar: Copy... in the list of buttons opens the copy item dialog" "no such window" test -n "$copy"
+  sleep 0.5
+  xdotool key Tab Down  # the first item of the first group
+  xdotool key alt+a  # &Add
+}
+
 # Copying a program item of Program Manager into a button: the bar's private application
 # menu of one entry is the one group's one item.
 bar_test_copy_item() {
@@ -397,18 +419,7 @@ bar_test_copy_item() {
   printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=1\r\ncaption0=A\r\ncmdline0=/bin/true\r\n' \
     >"$bar_ini"
   XDG_DATA_HOME="$bar_dir/data" XDG_DATA_DIRS="$bar_dir/system-data" bar_start
-  await bar_is_at "100 200 44 55"
-  xdotool mousemove 122 233 click 3
-  await has_more_windows 1
-  xdotool key b  # &Buttons...
-  timeout 20 xdotool search --sync --onlyvisible --name '^Configure Pelmora Buttons$' >/dev/null
-  xdotool key alt+o  # C&opy...
-  local copy
-  copy=$(timeout 20 xdotool search --sync --onlyvisible --name '^Copy item from Program Manager$' | head -n 1)
-  check "bar: Copy... in the list of buttons opens the copy item dialog" "no such window" test -n "$copy"
-  sleep 0.5
-  xdotool key Tab Down  # the first item of the first group
-  xdotool key alt+a  # &Add
+  add_first_copy_item
   check "bar: Add in the copy dialog tells of the button added" "no box" await message_box_shown
   xdotool key Return
   sleep 0.3
@@ -423,7 +434,7 @@ bar_test_copy_item() {
   bar_stop
   check "bar: and saved as the second record" \
     "caption1=$(setting caption1) cmdline1=$(setting cmdline1)" \
-    eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "$(dos_path "$pad_dir/pad") notes" ]'
+    eval '[ "$(setting caption1)" = "Writer Pad" ] && [ "$(setting cmdline1)" = "$(dos_path "$bar_dir/data/applications/writerpad.desktop")" ]'
   rm -rf "$pad_dir"
 }
 
@@ -686,6 +697,46 @@ bar_test_names_in_every_script() {
   rm -rf "$names_dir"
 }
 
+# A button added through Copy is saved when the box says it was added: a crash while the
+# box shows loses nothing.
+bar_test_copy_item_saved_at_once() {
+  bar_prepare copy-kill
+  mkdir -p "$bar_dir/data/applications" "$bar_dir/system-data"
+  printf '[Desktop Entry]\nType=Application\nName=Kept Pad\nExec=/bin/true\nCategories=Utility;\n' \
+    >"$bar_dir/data/applications/keptpad.desktop"
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=1\r\ncaption0=A\r\ncmdline0=/bin/true\r\n' \
+    >"$bar_ini"
+  XDG_DATA_HOME="$bar_dir/data" XDG_DATA_DIRS="$bar_dir/system-data" bar_start
+  add_first_copy_item
+  await message_box_shown
+  kill -KILL "$bar_pid"
+  bar_wait_exit
+  check "bar: a button added through Copy is saved when the box tells of it" \
+    "NumItems=$(setting NumItems) caption1=$(setting caption1)" \
+    eval '[ "$(setting NumItems)" = 2 ] && [ "$(setting caption1)" = "Kept Pad" ]'
+}
+
+# A button whose program does not exist: the click shows a message box over the bar, which
+# Enter closes; the bar runs on.
+bar_test_launch_failure() {
+  bar_prepare failure
+  printf '[Options]\r\npos=0100,0200\r\nShowRun=0\r\n[Items]\r\nNumItems=1\r\n' >"$bar_ini"
+  printf 'caption0=Gone\r\ncmdline0=pelmora-e2e-no-such-program --x\r\n' >>"$bar_ini"
+  bar_start
+  await bar_is_at "100 200 44 55"
+  xdotool mousemove 122 233 click 1
+  check "bar: a program that does not start is shown in a message box" "no box came" \
+    await has_more_windows 1
+  xwd -root -silent | convert xwd:- "$out/launch-failure-$bar_suite.png"
+  local box
+  box=$(xdotool search --onlyvisible --pid "$bar_pid" --name '^Pelmora$' | grep -v "^$bar_window$" | head -n 1)
+  [ -n "$box" ] && xdotool windowactivate "$box" 2>/dev/null
+  xdotool key Return
+  check "bar: Enter closes the box and the bar runs on" "windows: $(visible_windows_of "$bar_pid")" \
+    await has_windows 1
+  bar_stop
+}
+
 run_bar_suite() {  # SUITE-NAME
   bar_suite=$1
   bar_test_layout_launch_and_move
@@ -694,9 +745,11 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_running_face_and_minimized_start
   bar_test_drop
   bar_test_second_start
+  bar_test_launch_failure
   bar_test_properties
   bar_test_configure_add
   bar_test_copy_item
+  bar_test_copy_item_saved_at_once
   bar_test_run_dialog
   bar_test_options_columns
   bar_test_blank_in_path

@@ -4,11 +4,12 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev jq
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
   fonts-dejavu-core fonts-noto-cjk xfonts-75dpi xfonts-100dpi locales
   xvfb xdotool xclip openbox x11-utils x11-xserver-utils x11-apps imagemagick desktop-file-utils
+  dpkg-dev debhelper lintian appstream
 )
 
 # The locales the end-to-end tests start the bar in (language_COUNTRY, all UTF-8).

@@ -6,6 +6,10 @@ dir=${1:?fuzz binary directory}
 seconds=${2:-20}
 top=$(cd "$(dirname "$0")/.." && pwd)
 status=0
+# libpng built with the instrumentation (see fuzz/CMakeLists.txt) replaces the installed one.
+if [ -e "$dir/../instrumented-libpng/libpng16.so.16" ]; then
+  export LD_LIBRARY_PATH="$(cd "$dir/../instrumented-libpng" && pwd)${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+fi
 for target in "$dir"/*_fuzz; do
   [ -x "$target" ] || continue
   name=$(basename "$target")

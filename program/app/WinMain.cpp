@@ -2,7 +2,10 @@
 
 #include "app/TBarApp.h"
 
-// One bar per session: a second start brings the first bar forward and ends.
+#include <cstdio>
+
+// One bar per session: a second start brings the first bar forward, says so on stderr for
+// whoever started it, and ends.
 int PASCAL WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, int cmdShow) {
   if (prevInstance) {
     if (HWND bar = FindWindow("PELMORA", nullptr)) {
@@ -11,6 +14,9 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
       } else {
         BringWindowToTop(bar);
       }
+      std::fputs("Pelmora: a bar is already running; it has been brought forward.\n", stderr);
+    } else {
+      std::fputs("Pelmora: a bar is already running.\n", stderr);
     }
     return 1;
   }

@@ -1,6 +1,7 @@
 // What the bar does when it is used: clicks launch programs; the system menu, the context
 // menu and the keyboard; agreeing to close.
 #include "bar/BarWindow.h"
+#include "dialogkit/LaunchFailure.h"
 #include "dialogs/TAboutDialog.h"
 #include "dialogs/TConfigureDialog.h"
 #include "dialogs/TOptionsDialog.h"
@@ -68,7 +69,8 @@ void TBarWindow::EditProperties(int index) {
 
 // Starts record index's program, in its working directory when it has one. The directory
 // that was current is made current again afterwards: a launch leaves no trace on the
-// next one, and a program without a working directory starts where the bar started.
+// next one, and a program without a working directory starts in the session's directory
+// (the user's home). A program that does not start is shown, once the cursor is back.
 void TBarWindow::Launch(int index) {
   const ButtonRecord& record = ButtonTable.records[index];
   char kept[260];
@@ -83,12 +85,13 @@ void TBarWindow::Launch(int index) {
     _chdir(record.workdir);
   }
   const HCURSOR cursor = SetCursor(LoadCursor(0, IDC_WAIT));
-  WinExec(record.cmdline, record.runmin ? SW_SHOWMINIMIZED : SW_SHOW);
+  const UINT started = WinExec(record.cmdline, record.runmin ? SW_SHOWMINIMIZED : SW_SHOW);
   SetCursor(cursor);
   if (goBack) {
     _chdrive(kept[0] - 'A' + 1);
     _chdir(kept);
   }
+  ShowLaunchFailure(HWindow, record.cmdline, started);
 }
 
 void TBarWindow::WMSysCommand(TMessage& msg) {

@@ -1,5 +1,6 @@
 #include "dialogs/TRunDialog.h"
 
+#include "dialogkit/LaunchFailure.h"
 #include "model/FixedText.h"
 #include "res/resource.h"
 
@@ -54,12 +55,19 @@ void TRunDialog::ReadCommandLine() {
 // The command runs with the case it was typed in: Linux names and arguments are
 // case-sensitive. A program, known by its DOS extension or as a file the platform runs
 // (an ELF image, a #! script, a desktop entry), runs as typed; anything else is asked for
-// an association first.
+// an association first. A command that does not start is shown, and the dialog stays open
+// with the text as typed, to be mended.
 void TRunDialog::Ok(TMessage& msg) {
   const BOOL minimized = SendDlgItemMessage(HWindow, IDC_RUNMINIMIZED, BM_GETCHECK, 0, 0) != 0;
   ReadCommandLine();
   if (!HasProgramExtension(CommandLine) && !IsProgramFile(CommandLine)) RunThroughAssociation();
-  WinExec(CommandLine, minimized ? SW_SHOWMINIMIZED : SW_SHOW);
+  const UINT started = WinExec(CommandLine, minimized ? SW_SHOWMINIMIZED : SW_SHOW);
+  if (ShowLaunchFailure(HWindow, CommandLine, started)) {
+    ReadCommandLine();
+    SetFocus(GetDlgItem(HWindow, IDC_RUNLINE));
+    SendDlgItemMessage(HWindow, IDC_RUNLINE, EM_SETSEL, 0, MAKELPARAM(0, -1));
+    return;
+  }
   TGrayDialog::Ok(msg);
 }
 

@@ -166,10 +166,12 @@ void TCopyItemDialog::Add(TMessage&) {
       SendDlgItemMessage(parent, IDC_BUTTONLIST, LB_SETITEMDATA, WPARAM(entry),
                          LPARAM(record.hicon));
     }
+    // Saved before the box tells of it, as every change the user is told of.
+    ++ButtonTable.count;
+    static_cast<TBarWindow*>(GetApplication()->MainWindow)->SettingsChanged();
     char text[64];
     std::snprintf(text, sizeof text, "Button added for \"%s\".", record.caption);
     MessageBox(HWindow, text, "Pelmora", MB_ICONINFORMATION | MB_OK);
-    ++ButtonTable.count;
   }
   if (ButtonTable.count == kMaxButtons) EnableWindow(GetDlgItem(HWindow, IDC_ADDITEM), FALSE);
 }

@@ -1,6 +1,8 @@
 // Drops a uri-list on an X window the way a file manager does (XDND, version 5), for the
 // end-to-end tests: xdotool cannot drag between programs.
 // Usage: e2e_xdnd_drop WINDOW-ID X Y URI...   (X Y: the drop point on the screen)
+// An argument @FILE stands for the lines of FILE, each a URI (for lists too long for a
+// command line).
 // Exits 0 when the target accepted the drop and said it was finished.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -8,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -79,7 +82,14 @@ int main(int argc, char** argv) {
   const Window target = Window(std::strtoul(argv[1], nullptr, 0));
   const long x = std::atol(argv[2]), y = std::atol(argv[3]);
   std::string uris;
-  for (int i = 4; i < argc; ++i) uris += std::string(argv[i]) + "\r\n";
+  for (int i = 4; i < argc; ++i) {
+    if (argv[i][0] != '@') {
+      uris += std::string(argv[i]) + "\r\n";
+      continue;
+    }
+    std::ifstream lines(argv[i] + 1);
+    for (std::string line; std::getline(lines, line);) uris += line + "\r\n";
+  }
 
   const Atoms atoms = InternAtoms(display);
   const Window source =

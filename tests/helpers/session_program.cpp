@@ -4,6 +4,7 @@
 //                                    loop until the session ends
 //   session_program exit LOG         shows a window and calls ExitWindows(0, 7) from its
 //                                    message loop; prints "refused" if it returns FALSE
+//   session_program cwd LOG          prints its current directory as WinMain finds it
 //
 // The window appends each WM_QUERYENDSESSION and WM_ENDSESSION (with its wParam) and its
 // WM_DESTROY to LOG, one line each. When asked whether the session may end it writes
@@ -14,6 +15,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +56,11 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 int PASCAL SessionMain(HINSTANCE instance, HINSTANCE, LPSTR, int cmdShow) {
+  if (std::strcmp(mode, "cwd") == 0) {
+    char directory[4096] = "";
+    std::printf("%s\n", getcwd(directory, sizeof directory));
+    return 0;
+  }
   WNDCLASS wc{};
   wc.lpfnWndProc = ProbeProc;
   wc.hInstance = instance;

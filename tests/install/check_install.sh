@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed layout: `cmake --install` into a staging directory (DESTDIR) puts the
 # program, its help file, the desktop entry and the icon where the desktop and the program
-# look for them, and the installed program starts and ends cleanly.
+# look for them, with the manual page, the AppStream metadata, the autostart entry and the
+# licence; the installed program starts and ends cleanly; the uninstall removes it all.
 #
 # Usage: check_install.sh BUILD_DIR HELP_LOCATOR
 set -euo pipefail
@@ -35,6 +36,24 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
 else
   echo "desktop-file-validate is not installed: the entry is not validated"
+fi
+
+[ -f "$root/share/man/man1/pelmora.1" ] || fail "share/man/man1/pelmora.1 is missing"
+cmp -s "$root/share/doc/pelmora/LICENSE" "$source_dir/LICENSE" || fail "the licence is not installed"
+autostart="$root/share/pelmora/autostart/pelmora.desktop"
+[ -f "$autostart" ] || fail "share/pelmora/autostart/pelmora.desktop is missing"
+grep -qx "Exec=pelmora" "$autostart" || fail "the autostart entry does not start pelmora"
+metainfo="$root/share/metainfo/org.pelmora.pelmora.metainfo.xml"
+[ -f "$metainfo" ] || fail "the AppStream metadata is missing"
+grep -q '<launchable type="desktop-id">pelmora.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream metadata does not name the desktop entry"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli rejects the metadata"
+else
+  echo "appstreamcli is not installed: the AppStream metadata is not validated"
+fi
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$autostart" || fail "desktop-file-validate rejects the autostart entry"
 fi
 
 # A 32 x 32 PNG: the signature, then the IHDR chunk's width and height.
@@ -73,4 +92,9 @@ wait "$program" || status=$?
 program=
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
 grep -q '^\[Items\]' "$stage/config/pelmora/PELMORA.INI" || fail "the settings were not saved at the end"
+
+# The uninstall (make uninstall) removes every installed file and Pelmora's own folders.
+DESTDIR="$stage/root" "$source_dir/scripts/uninstall.sh" "$build/install_manifest.txt" >/dev/null
+left=$(find "$stage/root" -type f -o -type d -name '*pelmora*')
+[ -z "$left" ] || fail "the uninstall left $left"
 echo "installed layout ok"

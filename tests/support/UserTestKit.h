@@ -13,7 +13,7 @@
 namespace testkit {
 
 // Handlers by message for the windows of the "TestWindow" class; messages without one go to
-// DefWindowProc. Cleared when the test ends (each test runs in its own process anyway).
+// DefWindowProc. Cleared when the test ends.
 using Handler = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
 std::map<UINT, Handler>& Handlers();
 

@@ -45,7 +45,8 @@ BOOL GetOpenFileName(LPOPENFILENAME ofn) {
     return FALSE;
   }
   std::memcpy(ofn->lpstrFile, path.c_str(), path.size() + 1);
-  const std::size_t name = path.find_last_of("\\/:") + 1;
+  // A Unix path (a name that DOS form cannot hold) has its name after the last slash.
+  const std::size_t name = path.find_last_of(path.front() == '/' ? "/" : "\\/:") + 1;
   const std::size_t dot = path.find('.', name);
   ofn->nFileOffset = UINT(name);
   ofn->nFileExtension = UINT(dot == std::string::npos ? path.size() : dot + 1);

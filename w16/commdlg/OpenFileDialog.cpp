@@ -8,6 +8,8 @@
 
 #include "commdlg/DirectoryItem.h"
 #include "commdlg/OpenDialogTemplate.h"
+#include "commdlg/ProgramFilter.h"
+#include "commdlg/TypedFileName.h"
 #include "controls/DirectoryListing.h"
 #include "dialogmanager/DialogCreation.h"
 #include "kernel/DosPath.h"
@@ -16,13 +18,12 @@ namespace w16 {
 
 namespace {
 
-bool HasWildcard(const std::string& text) {
-  return text.find_first_of("*?") != std::string::npos;
-}
-
+// A directory whose path DOS form cannot carry (a name with a backslash) is a Unix path,
+// whose names are joined with slashes.
 std::string Join(const std::string& directory, const std::string& name) {
-  if (!directory.empty() && directory.back() == '\\') return directory + name;
-  return directory + "\\" + name;
+  const char separator = !directory.empty() && directory[0] == '/' ? '/' : '\\';
+  if (!directory.empty() && directory.back() == separator) return directory + name;
+  return directory + separator + name;
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
@@ -38,11 +39,17 @@ std::string ItemText(HWND hwnd, int id, UINT getLength, UINT getText, LRESULT in
   return text;
 }
 
-std::string EditText(HWND hwnd) {
+std::string FieldText(HWND hwnd) {
   const int length = GetWindowTextLength(GetDlgItem(hwnd, kFileNameEdit));
   std::string text(std::size_t(length) + 1, '\0');
   GetDlgItemText(hwnd, kFileNameEdit, text.data(), length + 1);
   text.resize(std::strlen(text.c_str()));
+  return text;
+}
+
+// The name field without its leading and trailing blanks.
+std::string EditText(HWND hwnd) {
+  const std::string text = FieldText(hwnd);
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -138,7 +145,8 @@ void OpenFileDialog::OnInitDialog(HWND hwnd) {
                           ? std::string(ofn_.lpstrInitialDir)
                           : DosPathFromUnix(CurrentUnixDirectory());
   std::string initialName = ofn_.lpstrFile ? ofn_.lpstrFile : "";
-  const std::size_t slash = initialName.find_last_of("\\:");
+  // A Unix path (as a name with a backslash comes back) has its folder before the last slash.
+  const std::size_t slash = initialName.find_last_of(initialName[0] == '/' ? "/" : "\\:");
   if (slash != std::string::npos) {
     const std::string folder = initialName.substr(0, slash + (initialName[slash] == ':' ? 1 : 0));
     if (std::filesystem::is_directory(StatusOf(Absolute(folder.empty() ? "\\" : folder)))) {
@@ -167,8 +175,8 @@ void OpenFileDialog::OnCommand(int id, int code) {
       if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
         const LRESULT index = SendDlgItemMessage(hwnd_, kFileList, LB_GETCURSEL, 0, 0);
         if (index >= 0) {
-          SetDlgItemText(hwnd_, kFileNameEdit,
-                         ItemText(hwnd_, kFileList, LB_GETTEXTLEN, LB_GETTEXT, index).c_str());
+          picked_ = ItemText(hwnd_, kFileList, LB_GETTEXTLEN, LB_GETTEXT, index);
+          SetDlgItemText(hwnd_, kFileNameEdit, picked_.c_str());
         }
         if (code == LBN_DBLCLK) OnOk();
       }
@@ -188,46 +196,52 @@ void OpenFileDialog::OnCommand(int id, int code) {
 // OK with the name field: a mask filters the list, a directory is opened, a file ends the
 // dialog once the flags are satisfied.
 void OpenFileDialog::OnOk() {
-  std::string typed = EditText(hwnd_);
-  if (typed.empty()) return;
-  std::replace(typed.begin(), typed.end(), '/', '\\');
-  const std::size_t slash = typed.find_last_of("\\:");
-  const std::string folder = slash == std::string::npos ? "" : typed.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? typed : typed.substr(slash + 1);
-
-  if (HasWildcard(name)) {
-    if (!folder.empty() && !ChangeDirectory(Absolute(folder))) return;
-    ApplyMask(name);
+  if (ChosePickedName()) return;
+  const std::string field = EditText(hwnd_);
+  if (field.empty()) return;
+  TypedFileName typed = TypedFileName::Of(field);
+  if (typed.IsMask()) {
+    OpenMask(typed);
     return;
   }
-  if (std::filesystem::is_directory(StatusOf(Absolute(typed)))) {
-    if (ChangeDirectory(Absolute(typed))) ApplyMask(mask_);
+  if (std::filesystem::is_directory(StatusOf(Absolute(typed.text)))) {
+    if (ChangeDirectory(Absolute(typed.text))) ApplyMask(mask_);
     return;
   }
-  const std::string defaultExtension = ofn_.lpstrDefExt ? ofn_.lpstrDefExt : "";
-  if (!name.empty() && name.find('.') == std::string::npos && !defaultExtension.empty() &&
-      !std::filesystem::exists(StatusOf(Absolute(typed)))) {
-    name += "." + defaultExtension;
-    if (HasWildcard(name)) {
-      if (!folder.empty() && !ChangeDirectory(Absolute(folder))) return;
-      ApplyMask(name);
+  if (!std::filesystem::exists(StatusOf(Absolute(typed.text)))) {
+    typed = TypedFileName::Of(typed.folder +
+                              typed.NameWithExtension(ofn_.lpstrDefExt ? ofn_.lpstrDefExt : ""));
+    if (typed.IsMask()) {
+      OpenMask(typed);
       return;
     }
-    typed = folder + name;
   }
-  const std::string full = Absolute(typed);
-  const std::string parent = full.substr(0, std::max<std::size_t>(full.find_last_of('\\'), 3));
+  const std::string full = Absolute(typed.text);
+  const bool unix = full[0] == '/';
+  const std::string parent =
+      full.substr(0, std::max<std::size_t>(full.find_last_of(unix ? '/' : '\\'), unix ? 1 : 3));
   if ((ofn_.Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) &&
       !std::filesystem::is_directory(StatusOf(parent))) {
-    Refuse(typed, "Path does not exist.\nPlease verify that the correct path was given.");
+    Refuse(typed.text, "Path does not exist.\nPlease verify that the correct path was given.");
     return;
   }
   if ((ofn_.Flags & OFN_FILEMUSTEXIST) && !std::filesystem::exists(StatusOf(full))) {
-    Refuse(typed, "File not found.\nPlease verify that the correct file name was given.");
+    Refuse(typed.text, "File not found.\nPlease verify that the correct file name was given.");
     return;
   }
   path_ = DosPathFromUnix(UnixPathFromDos(full));
   EndDialog(hwnd_, IDOK);
+}
+
+// A file picked from the list whose name holds a backslash, which a DOS path would split
+// into a folder and a name: it is returned as its Unix path, which names it whole. Typed
+// text is read as DOS text.
+bool OpenFileDialog::ChosePickedName() {
+  if (picked_.find('\\') == std::string::npos) return false;
+  if (FieldText(hwnd_) != picked_) return false;
+  path_ = JoinUnixPath(UnixPathFromDos(directory_), picked_);
+  EndDialog(hwnd_, IDOK);
+  return true;
 }
 
 void OpenFileDialog::Refuse(const std::string& shown, const char* what) {
@@ -240,11 +254,13 @@ void OpenFileDialog::Refuse(const std::string& shown, const char* what) {
 }
 
 std::string OpenFileDialog::Absolute(const std::string& typed) const {
-  if (typed.size() >= 2 && typed[1] == ':') {
-    return typed.size() == 2 ? typed + "\\" : typed;
-  }
-  if (!typed.empty() && typed[0] == '\\') return directory_.substr(0, 2) + typed;
-  return Join(directory_, typed);
+  return AbsoluteDosPath(directory_, typed);
+}
+
+// A mask typed with a folder shows that folder's files that match.
+void OpenFileDialog::OpenMask(const TypedFileName& typed) {
+  if (!typed.folder.empty() && !ChangeDirectory(Absolute(typed.folder))) return;
+  ApplyMask(typed.name);
 }
 
 bool OpenFileDialog::ChangeDirectory(const std::string& dosDirectory) {
@@ -255,6 +271,7 @@ bool OpenFileDialog::ChangeDirectory(const std::string& dosDirectory) {
     return false;
   }
   directory_ = DosPathFromUnix(NormalizeUnixPath(unix));
+  picked_.clear();
   SetDlgItemText(hwnd_, kDirectoryText, directory_.c_str());
   FillDirectories();
   FillDrives();
@@ -271,9 +288,14 @@ void OpenFileDialog::ApplyMask(const std::string& mask) {
 
 void OpenFileDialog::FillFiles() {
   std::vector<std::string> names;
-  for (const std::string& mask : SplitMasks(mask_)) {
+  const std::vector<std::string> masks = SplitMasks(mask_);
+  for (const std::string& mask : masks) {
     std::vector<std::string> listed = ListDirectory(Join(directory_, mask), DDL_READWRITE);
     names.insert(names.end(), listed.begin(), listed.end());
+  }
+  if (MeansProgramFiles(masks)) {
+    std::vector<std::string> programs = ProgramFilesIn(directory_);
+    names.insert(names.end(), programs.begin(), programs.end());
   }
   std::sort(names.begin(), names.end(), LessIgnoringCase);
   names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -309,9 +331,12 @@ void OpenFileDialog::FillDirectories() {
 }
 
 std::vector<std::string> OpenFileDialog::OpenFolders() const {
-  std::vector<std::string> folders{directory_.substr(0, 3)};  // "C:\"
-  for (std::size_t start = 3; start < directory_.size();) {
-    const std::size_t end = std::min(directory_.find('\\', start), directory_.size());
+  const bool unix = directory_[0] == '/';
+  const char separator = unix ? '/' : '\\';
+  const std::size_t rootSize = unix ? 1 : 3;
+  std::vector<std::string> folders{directory_.substr(0, rootSize)};  // "C:\" or "/"
+  for (std::size_t start = rootSize; start < directory_.size();) {
+    const std::size_t end = std::min(directory_.find(separator, start), directory_.size());
     folders.push_back(directory_.substr(start, end - start));
     start = end + 1;
   }

@@ -10,6 +10,8 @@
 
 namespace w16 {
 
+struct TypedFileName;
+
 class OpenFileDialog {
  public:
   explicit OpenFileDialog(const OPENFILENAME& ofn);
@@ -23,6 +25,8 @@ class OpenFileDialog {
   void OnInitDialog(HWND hwnd);
   void OnCommand(int id, int code);
   void OnOk();
+  void OpenMask(const TypedFileName& typed);
+  bool ChosePickedName();
 
   // Changes to a DOS directory; false (with the path box) when it cannot be read.
   bool ChangeDirectory(const std::string& dosDirectory);
@@ -45,6 +49,7 @@ class OpenFileDialog {
   std::string directory_;  // DOS, without a trailing backslash except at a drive's root
   std::string mask_;
   std::string path_;
+  std::string picked_;  // the name the file list last put into the name field
 };
 
 // The ';'-separated masks of a filter ("*.exe;*.com").

@@ -1,10 +1,13 @@
 // Chooses the display at the first use: W16_DISPLAY=headless gives the headless display,
 // its size from W16_SCREEN=WIDTHxHEIGHT (1024x768 by default); otherwise the real display
-// through X, when one can be opened.
+// through X, when one can be opened. Once that display's connection breaks, a stand-in
+// answers in its place, so that nothing after it calls the lost server.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include "display/LostDisplay.h"
 #include "display/headless/HeadlessDisplay.h"
 #include "display/x11/X11Display.h"
 
@@ -15,7 +18,8 @@ namespace {
 struct Chosen {
   bool decided = false;
   std::unique_ptr<DisplayBackend> display;
-  HeadlessScreen* headless = nullptr;  // the same display, when it is the headless one
+  std::unique_ptr<DisplayBackend> lost;  // the display whose connection broke, kept unused
+  HeadlessScreen* headless = nullptr;    // the same display, when it is the headless one
   std::string error;
 };
 
@@ -58,6 +62,10 @@ void Decide(Chosen& chosen) {
 DisplayBackend* Display() {
   Chosen& chosen = TheDisplay();
   if (!chosen.decided) Decide(chosen);
+  if (chosen.display && !chosen.lost && chosen.display->ConnectionLost()) {
+    auto standIn = std::make_unique<LostDisplay>(*chosen.display, chosen.display->Now());
+    chosen.lost = std::exchange(chosen.display, std::move(standIn));
+  }
   return chosen.display.get();
 }
 

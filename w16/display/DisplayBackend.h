@@ -16,6 +16,10 @@ namespace w16 {
 struct DisplayEvent {
   // kQuit: the desktop session ends. kClose: the window system asks to close one window
   // (a window manager's close button, say), as the user would from its system menu.
+  // kMoved: the window system moved or sized a window (a window manager placing it, the
+  // user dragging its frame); rect is where it is now. kFocus: the keyboard went to window,
+  // or to another program when window is 0; keys may have changed out of sight. kScreen:
+  // the monitors changed, and with them the screen rectangle.
   enum class Kind {
     kMouseMove,
     kButtonDown,
@@ -27,7 +31,10 @@ struct DisplayEvent {
     kClose,
     kExpose,
     kWake,
-    kWheel
+    kWheel,
+    kMoved,
+    kFocus,
+    kScreen
   };
   Kind kind = Kind::kMouseMove;
   POINT point{};   // screen coordinates (mouse events, drops)
@@ -36,14 +43,17 @@ struct DisplayEvent {
   int wheel = 0;                   // notches the wheel turned, away from the user positive
   std::string text;                // what a key down types (UTF-8), empty for nothing
   std::vector<std::string> files;  // Unix paths of a drop
-  HWND window = 0;                 // the native window an expose or close event is about
+  HWND window = 0;                 // the native window an expose, close, move or focus is about
+  RECT rect{};                     // a moved window's screen rectangle
   DWORD time = 0;                  // the display clock when the event happened
 };
 
 // What a top-level window is for, so that the window system treats it as one of its kind:
 // kMenu for menus and drop-down lists (placed exactly, never given the keyboard), kDialog
-// for dialog boxes and message boxes, kMain for every other window.
-enum class NativeRole { kMain, kMenu, kDialog };
+// for dialog boxes and message boxes, kTool for a small window of a fixed size that stays
+// out of taskbars and pagers (one that can be neither sized, minimized nor maximized),
+// kMain for every other window.
+enum class NativeRole { kMain, kMenu, kDialog, kTool };
 
 // The texts shared with other programs: the clipboard (cut, copy, paste) and the primary
 // selection (the text last selected, pasted with the middle button).
@@ -59,9 +69,10 @@ class DisplayBackend {
   virtual std::string SessionKey() const = 0;
 
   // Native top-level surfaces, named by the HWND they show. The pixels stay owned by USER
-  // and must live until DestroyNative.
+  // and must live until DestroyNative. A dialog's owner is the native it belongs to (0 for
+  // none): the window system keeps the two together.
   virtual void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
-                            NativeRole role) = 0;
+                            NativeRole role, HWND owner) = 0;
   virtual void DestroyNative(HWND window) = 0;
   // The title the window system shows for the window (a taskbar, say), in w16's text.
   virtual void SetNativeTitle(HWND window, const std::string& title) = 0;

@@ -119,10 +119,38 @@ std::string UnixPathFromDos(std::string_view path) {
   return DriveTable::Current().UnixPath(WorkingDirectory::Instance().Absolute(path));
 }
 
+namespace {
+
+// The absolute path with "." and repeated slashes removed and each ".." taken as the file
+// system takes it: from the folder that the names before it lead to, symbolic links
+// followed (link/.. is the link's target's parent, not the folder that holds the link).
+// Nothing when a ".." follows a name that does not exist: the path names nothing then.
+std::optional<std::string> PhysicalUnixPath(std::string_view path) {
+  std::string physical;
+  for (const std::string& name : Components(path)) {
+    if (name == ".") continue;
+    if (name != "..") {
+      (physical += '/') += name;
+      continue;
+    }
+    char resolved[PATH_MAX];
+    if (realpath(physical.empty() ? "/" : physical.c_str(), resolved) == nullptr)
+      return std::nullopt;
+    physical = resolved;
+    physical.erase(physical.find_last_of('/'));
+  }
+  return physical.empty() ? "/" : physical;
+}
+
+}  // namespace
+
 std::string DosPathFromUnix(std::string_view unixPath) {
-  const std::string absolute = NormalizeUnixPath(
-      !unixPath.empty() && unixPath[0] == '/' ? std::string(unixPath)
-                                              : JoinUnixPath(CurrentUnixDirectory(), unixPath));
+  const std::string given = !unixPath.empty() && unixPath[0] == '/'
+                                ? std::string(unixPath)
+                                : JoinUnixPath(CurrentUnixDirectory(), unixPath);
+  const std::optional<std::string> physical = PhysicalUnixPath(given);
+  if (!physical) return given;
+  const std::string& absolute = *physical;
   // A backslash in a name would split it in two on the way back.
   if (absolute.find('\\') != std::string::npos) return absolute;
   const std::optional<DrivePath> path = DriveTable::Current().Present(absolute);

@@ -55,12 +55,16 @@ DriveTable::DriveTable(std::string windowsDirectory, std::map<char, std::string>
 
 DriveTable DriveTable::Current() {
   std::string windowsDirectory = WindowsDirectory();
-  std::map<char, std::string> roots{{'C', "/"}};
   const std::string settings = MatchPathIgnoringCase(windowsDirectory, {"W16.INI"});
-  if (const ProfileFile* file = ProfileCache::Instance().Read(settings)) {
-    for (const std::string& key : file->Keys("Drives")) {
+  return Of(std::move(windowsDirectory), ProfileCache::Instance().Read(settings));
+}
+
+DriveTable DriveTable::Of(std::string windowsDirectory, const ProfileFile* settings) {
+  std::map<char, std::string> roots{{'C', "/"}};
+  if (settings != nullptr) {
+    for (const std::string& key : settings->Keys("Drives")) {
       const char drive = DriveLetter(key);
-      const std::optional<std::string> root = file->Value("Drives", key);
+      const std::optional<std::string> root = settings->Value("Drives", key);
       if (drive == 0 || !root || root->empty() || (*root)[0] != '/') continue;
       roots[drive] = NormalizeUnixPath(*root);
     }

@@ -12,6 +12,8 @@
 
 namespace w16 {
 
+class ProfileFile;
+
 // A place on a drive: the drive letter (upper case) and the names of the directories
 // from the drive's root down, without "." or "..".
 struct DrivePath {
@@ -34,6 +36,8 @@ class DriveTable {
 
   // The table as W16.INI in the Windows directory sets it up now.
   static DriveTable Current();
+  // The table that the [Drives] section of these settings sets up (none: C: alone).
+  static DriveTable Of(std::string windowsDirectory, const ProfileFile* settings);
 
   bool HasDrive(char drive) const { return roots_.count(drive) != 0; }
 

@@ -1,5 +1,6 @@
 #include "kernel/ProcessTable.h"
 
+#include "kernel/ProcFiles.h"
 #include "kernel/ProgramName.h"
 
 #include <dirent.h>
@@ -45,51 +46,20 @@ bool IsPid(const char* name) {
   return true;
 }
 
-// From "pid (comm) S ppid pgrp session tty tpgid flags ... starttime ...": comm, the
-// state letter, the flags and the start time. The name may hold blanks and parentheses,
-// so it ends at the last ')'.
-struct StatLine {
-  std::string comm;
-  char state = 0;
-  unsigned long flags = 0;
-  unsigned long long startTime = 0;
-};
-
-std::optional<StatLine> ParseStat(const std::string& text) {
-  const size_t open = text.find('(');
-  const size_t close = text.rfind(')');
-  if (open == std::string::npos || close == std::string::npos || close < open ||
-      close + 2 >= text.size()) {
-    return std::nullopt;
-  }
-  StatLine line;
-  line.comm = text.substr(open + 1, close - open - 1);
-  line.state = text[close + 2];
-  // Fields after comm, counted from the state (field 3): flags is field 9, starttime 22.
-  const char* field = text.c_str() + close + 2;
-  for (int number = 3; field && number <= 22; ++number) {
-    if (number == 9) line.flags = std::strtoul(field, nullptr, 10);
-    if (number == 22) line.startTime = std::strtoull(field, nullptr, 10);
-    field = std::strchr(field, ' ');
-    if (field) ++field;
-  }
-  return line;
-}
-
 // Clock ticks since boot, the unit of a process's start time.
 unsigned long long TicksSinceBoot() {
   const double seconds = std::atof(ReadProcFile("/proc/uptime").c_str());
   return static_cast<unsigned long long>(seconds * double(sysconf(_SC_CLK_TCK)));
 }
 
-bool IsLive(const StatLine& stat) {
+bool IsLive(const ProcStat& stat) {
   return stat.state != 'Z' && stat.state != 'X' && !(stat.flags & kKernelThreadFlag);
 }
 
 }  // namespace
 
 std::optional<ProcessTable::Process> ProcessTable::Read(pid_t pid, unsigned long long now) {
-  const std::optional<StatLine> stat = ParseStat(ReadProcFile(ProcFile(pid, "stat")));
+  const std::optional<ProcStat> stat = ParseProcStat(ReadProcFile(ProcFile(pid, "stat")));
   if (!stat) return std::nullopt;
   Process process;
   process.counts = IsLive(*stat);
@@ -124,7 +94,7 @@ void ProcessTable::Update() {
 }
 
 pid_t ProcessTable::Confirmed(pid_t pid) {
-  const std::optional<StatLine> stat = ParseStat(ReadProcFile(ProcFile(pid, "stat")));
+  const std::optional<ProcStat> stat = ParseProcStat(ReadProcFile(ProcFile(pid, "stat")));
   const auto known = processes_.find(pid);
   if (stat && IsLive(*stat) && known != processes_.end() &&
       known->second.startTime == stat->startTime) {
@@ -191,12 +161,8 @@ const std::string& ProcessTable::Executable(pid_t pid, Process& process) {
     const std::string link = ProcFile(pid, "exe");
     char target[4096];
     const ssize_t length = readlink(link.c_str(), target, sizeof target);
-    std::string path = length > 0 ? std::string(target, size_t(length)) : std::string();
-    // A program replaced on disk while it runs still is that program.
-    constexpr std::string_view kDeleted = " (deleted)";
-    if (path.size() > kDeleted.size() && path.ends_with(kDeleted)) {
-      path.resize(path.size() - kDeleted.size());
-    }
+    std::string path =
+        ExecutableOfLink(length > 0 ? std::string(target, size_t(length)) : std::string());
     process.executableName = NameKey(path);
     process.executable = std::move(path);
   }
@@ -205,15 +171,13 @@ const std::string& ProcessTable::Executable(pid_t pid, Process& process) {
 
 const std::string& ProcessTable::Argv0Name(pid_t pid, Process& process) {
   if (!process.argv0Name) {
-    const std::string cmdline = ReadProcFile(ProcFile(pid, "cmdline"));
-    const std::string_view argv0(cmdline.c_str());
-    process.argv0Name = NameKey(argv0);
+    const ProcCommandLine line = ParseProcCommandLine(ReadProcFile(ProcFile(pid, "cmdline")));
+    process.argv0Name = NameKey(line.argv0);
     // A script started by its #! line runs as "interpreter script-path arguments".
-    if (argv0.size() + 1 < cmdline.size() && cmdline[argv0.size() + 1] == '/') {
-      const char* script = cmdline.c_str() + argv0.size() + 1;
-      process.scriptName = NameKey(script);
+    if (!line.script.empty()) {
+      process.scriptName = NameKey(line.script);
       char resolved[PATH_MAX];
-      if (realpath(script, resolved)) process.scriptPath = resolved;
+      if (realpath(line.script.c_str(), resolved)) process.scriptPath = resolved;
     }
   }
   return *process.argv0Name;

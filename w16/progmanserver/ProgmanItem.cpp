@@ -37,22 +37,22 @@ bool IsPlainPath(std::string_view path) {
                       [](char c) { return c == '"' || c == ',' || IsControl(c); });
 }
 
-// The Exec words as a command line, when WinExec reads them back as the same program and
-// arguments: only plain words, and no terminal to wrap them in.
+// The Exec program as the command line, when it is all the entry runs: a program alone
+// names the same file for WinExec as for the entry. Arguments never go into the line:
+// WinExec takes an argument text that names an existing file as one argument, so the
+// words would change with the files in the working directory, and the double quotes that
+// could keep them apart cannot travel in the item's double-quoted field.
 std::optional<std::string> ExecCommandLine(const DesktopEntry& entry) {
   const std::vector<std::string> words = ExecArguments(entry.exec);
-  if (entry.terminal || words.empty() || IsDesktopEntryName(words.front()) ||
-      !std::all_of(words.begin(), words.end(),
-                   [](const std::string& word) { return IsPlainWord(word); }))
+  if (entry.terminal || words.size() != 1 || IsDesktopEntryName(words.front()) ||
+      !IsPlainWord(words.front()))
     return std::nullopt;
   // A program named by its Unix path is named in DOS form, as the program sees every path.
-  std::string line = words.front().front() == '/' ? DosPathFromUnix(words.front()) : words.front();
-  for (std::size_t i = 1; i < words.size(); ++i) line += ' ' + words[i];
-  return line;
+  return words.front().front() == '/' ? DosPathFromUnix(words.front()) : words.front();
 }
 
-// The command line: the Exec words when they fit, else the entry's own file, which WinExec
-// starts as the entry says (its terminal, and arguments with blanks kept whole).
+// The command line: the Exec program alone when that is all it runs, else the entry's own
+// file, which WinExec starts as the entry says (its exact arguments, its terminal).
 std::optional<std::string> CommandLineOf(const std::string& entryPath, const DesktopEntry& entry) {
   const std::optional<std::string> exec = ExecCommandLine(entry);
   if (exec && exec->size() <= ProgmanItem::kLongestPath) return exec;

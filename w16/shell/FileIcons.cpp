@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "shell/NeIconReader.h"
 #include "shell/PeIconReader.h"
 #include "shell/PngDecoder.h"
+#include "shell/SvgIconCache.h"
 #include "shell/SvgRenderer.h"
 
 namespace w16 {
@@ -60,7 +62,7 @@ std::optional<ArgbImage> DecodePictureFile(const std::string& path) {
   } else if (LooksLikeXpm(*bytes)) {
     image = DecodeXpm(*bytes);
   } else if (LooksLikeSvg(*bytes)) {
-    return SvgRenderer::Render(*bytes, kIconSize, kIconSize);
+    return SvgIconCache::Icon(path, kIconSize);
   }
   if (!image) return std::nullopt;
   return ScaleArgbImage(*image, kIconSize, kIconSize);
@@ -121,10 +123,12 @@ FileIcons::FileIcons(const std::string& unixPath) {
 }
 
 std::size_t FileIcons::Count() const {
-  return moduleIcons_.groups.empty() ? pictures_.size() : moduleIcons_.groups.size();
+  return std::min(moduleIcons_.groups.empty() ? pictures_.size() : moduleIcons_.groups.size(),
+                  kMostIcons);
 }
 
 std::optional<ArgbImage> FileIcons::Icon(std::size_t index) const {
+  if (index >= kMostIcons) return std::nullopt;
   if (index < moduleIcons_.groups.size()) return DecodeIconGroup(moduleIcons_, index);
   if (index < pictures_.size()) return pictures_[index];
   return std::nullopt;

@@ -19,6 +19,10 @@ namespace w16 {
 
 class FileIcons {
  public:
+  // The most icons one file shows: beyond it a library's further icons do not count, so
+  // that no file, however many icons it claims, costs more than these to list.
+  static constexpr std::size_t kMostIcons = 1000;
+
   explicit FileIcons(const std::string& unixPath);
   FileIcons(const FileIcons&) = delete;  // the module's icons point into moduleBytes_
   FileIcons& operator=(const FileIcons&) = delete;

@@ -77,11 +77,25 @@ bool SvgRenderer::Loaded() {
   return LoadedFlag();
 }
 
+namespace {
+
+std::size_t& DrawnCount() {
+  static std::size_t drawn = 0;
+  return drawn;
+}
+
+}  // namespace
+
+std::size_t SvgRenderer::DocumentsDrawn() {
+  return DrawnCount();
+}
+
 std::optional<ArgbImage> SvgRenderer::Render(const std::vector<uint8_t>& svg, int width,
                                              int height) {
   const Library* library = Load();
   if (library == nullptr || svg.empty() || width <= 0 || height <= 0) return std::nullopt;
   void* error = nullptr;
+  ++DrawnCount();
   void* handle = library->newFromData(svg.data(), svg.size(), &error);
   if (handle == nullptr) {
     if (error != nullptr) library->errorFree(error);

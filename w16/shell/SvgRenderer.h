@@ -2,6 +2,7 @@
 // whose icons are all bitmaps never loads it, in start-up time or in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,6 +19,8 @@ class SvgRenderer {
 
   // Whether librsvg has been loaded in this process.
   static bool Loaded();
+  // How many documents this process has drawn.
+  static std::size_t DocumentsDrawn();
 
  private:
   struct Library;

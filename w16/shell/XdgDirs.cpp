@@ -37,9 +37,11 @@ std::string DirOrDefault(const char* name, const char* underHome) {
 
 }  // namespace
 
+// A relative $HOME would make every directory below it relative to wherever the process
+// happens to run: the password database's then, as for an unset one.
 std::string XdgHome() {
   const std::string home = Variable("HOME");
-  if (!home.empty()) return home;
+  if (!home.empty() && home.front() == '/') return home;
   const passwd* entry = getpwuid(getuid());
   return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/";
 }

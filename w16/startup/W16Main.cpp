@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include "controls/SystemClasses.h"
@@ -29,6 +30,20 @@ namespace {
 constexpr HINSTANCE kFirstInstance = 1;
 constexpr HINSTANCE kLaterInstance = 2;
 
+// The session's current directory is the user's home, as a desktop launcher's is: a program
+// started without a working directory of its own starts there, wherever this one started.
+// Without a home that can be entered the directory stays as it is, and stderr says so.
+void EnterHomeDirectory(const char* moduleName) {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  if (home != nullptr && *home != '\0' && chdir(home) != 0) {
+    std::fprintf(stderr, "%s: cannot enter the home directory %s\n", moduleName, home);
+  }
+}
+
 }  // namespace
 
 }  // namespace w16
@@ -46,6 +61,7 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
     return 1;
   }
   W16StartPlatform();
+  EnterHomeDirectory(moduleName);
   int result = 0;
   {
     InstanceRegistration instance(moduleName, Display()->SessionKey());

@@ -11,6 +11,7 @@
 #include "user/FileDropSink.h"
 #include "user/LoopCalls.h"
 #include "user/MessageQueue.h"
+#include "user/OutsideChanges.h"
 #include "user/SessionEnd.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
@@ -291,6 +292,18 @@ void CloseFromDisplay(HWND hwnd) {
   if (IsWindow(hwnd) && IsWindowEnabled(hwnd)) PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+// The keyboard was out of w16's sight (with another program, or held by the window manager
+// for a key of its own): a key w16 saw go down may have come up there, so none counts as
+// down any more. Toggles stay; the mouse buttons are the pointer's business.
+void ReleaseKeys() {
+  InputState& input = Input();
+  for (int vk = 0; vk < 256; ++vk) {
+    if (vk == VK_LBUTTON || vk == VK_RBUTTON || vk == VK_MBUTTON) continue;
+    input.keys[vk] &= 0x01;
+    input.asyncKeys[vk] &= 0x01;
+  }
+}
+
 }  // namespace
 
 void SetFileDropSink(FileDropSink sink, DropRelease release) {
@@ -347,6 +360,16 @@ bool PullDisplayEvents(int timeoutMs) {
         break;
       case DisplayEvent::Kind::kWheel:
         ScrollByWheel(event);
+        break;
+      case DisplayEvent::Kind::kMoved:
+        FollowOutsideMove(event.window, event.rect);
+        break;
+      case DisplayEvent::Kind::kFocus:
+        ReleaseKeys();
+        FollowOutsideFocus(event.window);
+        break;
+      case DisplayEvent::Kind::kScreen:
+        FollowScreenChange(event.rect);
         break;
       case DisplayEvent::Kind::kExpose:
         if (Window* window = WindowOf(event.window); window && window->surface)

@@ -1,6 +1,7 @@
 // WM_QUERYENDSESSION and WM_ENDSESSION to the top-level windows, and what follows them.
 #include "user/SessionEnd.h"
 
+#include <w16/headless.h>
 #include <w16/kernel.h>
 
 #include <cstdio>
@@ -71,6 +72,10 @@ void EndSessionFromOutside() {
   // A program that could not finish its work for the end (save its settings, say) says so
   // with PostQuitMessage while it is told; that code is the process's exit status.
   EndLoop(PendingQuitCode().value_or(0));
+}
+
+void BeginNewSession() {
+  TheSession() = Session{};
 }
 
 void RunLogoutCommand() {

@@ -16,10 +16,13 @@ namespace w16 {
 
 namespace {
 
-// Popups without a dialog frame are menus and drop-down lists; framed ones are dialogs.
+// Popups without a dialog frame are menus and drop-down lists; framed ones are dialogs. An
+// overlapped window that can be neither sized, minimized nor maximized is a tool of a
+// fixed size.
 NativeRole NativeRoleOf(DWORD style) {
   if ((style & WS_POPUP) && !(style & WS_DLGFRAME)) return NativeRole::kMenu;
-  if (style & WS_DLGFRAME) return NativeRole::kDialog;
+  if (style & WS_POPUP) return NativeRole::kDialog;
+  if (!(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) return NativeRole::kTool;
   return NativeRole::kMain;
 }
 
@@ -139,7 +142,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
 
   if (window->IsTopLevel()) {
     window->surface = std::make_unique<Surface>();  // sized when the window shows
-    Screen().CreateNative(hwnd, window->surface.get(), window->rect, NativeRoleOf(style));
+    Screen().CreateNative(hwnd, window->surface.get(), window->rect, NativeRoleOf(style),
+                          window->owner);
     PlaceInZOrder(window, HWND_TOP);
   } else {
     SiblingsOf(window).push_back(hwnd);

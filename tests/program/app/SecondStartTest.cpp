@@ -119,7 +119,14 @@ bool HoldsSocket(const std::filesystem::path& directory) {
   return false;
 }
 
-TEST(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSettingsAlone) {
+// The programs these cases start save their settings where the other tests of this process
+// look for theirs: each case takes its settings file away again.
+class SecondStartTest : public testing::Test {
+ protected:
+  void TearDown() override { std::filesystem::remove(SettingsPath()); }
+};
+
+TEST_F(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSettingsAlone) {
   const std::string settings =
       "[Other]\nkept=yes\n"
       "[Items]\niconidx0=0\nNumItems=1\ncaption0=Shell\ncmdline0=/bin/sh\n"
@@ -133,8 +140,9 @@ TEST(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSet
   struct stat before {};
   ASSERT_EQ(stat(SettingsPath().c_str(), &before), 0);
 
-  auto second = StartProgram();
+  auto second = StartProgram(true);
   EXPECT_EQ(ExitStatus(*second), 1);
+  EXPECT_EQ(second->ReadLine(), "Pelmora: a bar is already running; it has been brought forward.");
   EXPECT_FALSE(IsBarIconic()) << "the second start restores the minimized bar";
   struct stat after {};
   ASSERT_EQ(stat(SettingsPath().c_str(), &after), 0);
@@ -162,7 +170,7 @@ TEST(SecondStartTest, ASecondStartRestoresTheFirstBarAndEndsWithOneLeavingTheSet
   EXPECT_EQ(ExitStatus(*next), 0);
 }
 
-TEST(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
+TEST_F(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
   auto killed = StartProgram();
   ASSERT_TRUE(WaitForBar());
   kill(killed->Pid(), SIGKILL);
@@ -179,7 +187,7 @@ TEST(SecondStartTest, AProgramKilledOutrightDoesNotBlockTheNextStart) {
 
 // A first instance that does not answer (stopped here) cannot hold a second start: it
 // gives up, says why and ends with 1.
-TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMessage) {
+TEST_F(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMessage) {
   auto first = StartProgram();
   ASSERT_TRUE(WaitForBar());
   // More idle connections than the listening backlog holds, so even connecting must wait.
@@ -192,6 +200,7 @@ TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMess
   }
   auto second = StartProgram(true);
   EXPECT_EQ(ExitStatus(*second), 1) << "the second start ends on its own";
+  EXPECT_EQ(second->ReadLine(), "Pelmora: a bar is already running.");
   EXPECT_EQ(second->ReadLine(), "PELMORA: the instance that is already running does not answer");
   for (int fd : idle) close(fd);
   kill(first->Pid(), SIGCONT);
@@ -201,7 +210,7 @@ TEST(SecondStartTest, AFirstInstanceThatDoesNotAnswerEndsTheSecondStartWithAMess
 
 // Connections that say nothing are waited for side by side: a real second start behind
 // many of them is answered at once and restores the bar.
-TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
+TEST_F(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
   auto first = StartProgram();
   ASSERT_TRUE(WaitForBar());
   ASSERT_EQ(AskAsSecondStart("minimize"), "minimized");
@@ -219,7 +228,7 @@ TEST(SecondStartTest, IdleConnectionsDoNotDelayASecondStart) {
 // The end of the session with settings that cannot be saved (a read-only file; root, who
 // may write any file, runs the program as another user): the reason goes to standard
 // error and the exit status says the save failed.
-TEST(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit) {
+TEST_F(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit) {
   const std::filesystem::path windows = w16::WindowsDirectory();
   std::filesystem::create_directories(windows);
   for (const auto& directory :

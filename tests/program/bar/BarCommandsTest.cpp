@@ -9,6 +9,7 @@
 
 #include <w16/hooks.h>
 #include <w16/unixpaths.h>
+#include "model/FixedText.h"
 #include "program/bar/BarFixture.h"
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
@@ -92,6 +93,55 @@ TEST_F(BarCommandsTest, ABareNameIsNeverTakenFromTheLastWorkingDirectory) {
       << "the ls of $PATH, where the bar started";
   EXPECT_FALSE(std::filesystem::exists(started / "planted")) << "the planted ls never runs";
   EXPECT_EQ(std::filesystem::current_path(), started.Path());
+}
+
+// A program that does not start is shown in a box owned by the bar: the command line and
+// the reason in words, for each way a start fails.
+TEST_F(BarCommandsTest, AProgramThatDoesNotStartIsShownWithTheReason) {
+  TempDir dir;
+  std::ofstream(dir / "noexec.sh") << "#!/bin/sh\nexit 0\n";
+  std::ofstream(dir / "garbage") << "\x7f"
+                                    "ELF garbage";
+  std::filesystem::permissions(dir / "garbage", std::filesystem::perms::owner_all);
+  const struct {
+    std::string cmdline;
+    std::string reason;
+  } cases[] = {
+      {"no-such-program-anywhere --x", "The program was not found."},
+      {"'xterm'", "The program was not found."},  // no shell takes the quotes away
+      {(dir.Path() / "no-such-dir" / "prog").string(), "The path was not found."},
+      {dir / "noexec.sh", "Permission was denied."},
+      {dir / "garbage", "The file is not a program and no program is set to open it."},
+      {"   ", "The command line names no program."},
+  };
+  std::string records;
+  for (int i = 0; i < 6; ++i) records += RecordKeys(i, "R" + std::to_string(i), "x");
+  StartBar(Settings("", records, 6));
+  // As the properties dialog stores them: the settings file would take quotes and blanks off.
+  for (int i = 0; i < 6; ++i) CopyText(ButtonTable.records[i].cmdline, cases[i].cmdline.c_str());
+  std::vector<std::string> boxes;
+  w16::SetMessageBoxHook([&](LPCSTR text, LPCSTR caption, UINT type) {
+    boxes.push_back(std::string(caption) + ": " + text +
+                    ((type & MB_ICONEXCLAMATION) == MB_ICONEXCLAMATION ? " (!)" : ""));
+  });
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(cases[i].cmdline);
+    boxes.clear();
+    HWND owner = 0;
+    Script({[&](HWND box) {
+      owner = GetWindow(box, GW_OWNER);
+      EXPECT_EQ(GetCursor(), LoadCursor(0, IDC_ARROW)) << "the hourglass is gone";
+      Key(VK_RETURN);
+    }});
+    Click(CenterOf(ButtonHwnd(i)));
+    Pump();
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(owner, BarHwnd());
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Pelmora: Cannot start \"" + cases[i].cmdline +
+                                               "\".\n\n" + cases[i].reason + " (!)"}));
+  }
+  w16::SetMessageBoxHook({});
+  EXPECT_TRUE(started_.empty());
 }
 
 TEST_F(BarCommandsTest, ADragEndingOnItsOwnPlaceStartsNothingButTheNextClickDoes) {

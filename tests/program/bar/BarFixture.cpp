@@ -1,6 +1,8 @@
 #include "BarFixture.h"
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -154,6 +156,14 @@ RECT WindowRectOf(HWND hwnd) {
 POINT CenterOf(HWND hwnd) {
   const RECT rect = WindowRectOf(hwnd);
   return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+BarTest::BarTest() {
+  // Each test starts without a settings file unless it writes one: what an earlier test (or
+  // a program started by one) saved is written out and removed. Not in SetUp, which a test
+  // may call again to start the bar anew on the file it saved.
+  WritePrivateProfileString(nullptr, nullptr, nullptr, "PELMORA.INI");
+  std::filesystem::remove(SettingsPath());
 }
 
 void BarTest::SetUp() {

@@ -72,6 +72,7 @@ POINT CenterOf(HWND hwnd);  // on the screen
 
 class BarTest : public testing::Test {
  protected:
+  BarTest();
   void SetUp() override;
   void TearDown() override;
 

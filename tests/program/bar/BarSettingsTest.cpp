@@ -213,8 +213,12 @@ TEST_F(BarSettingsTest, CutsTextsToTheirFields) {
 TEST_F(BarSettingsTest, AFailedSaveIsShownOnceWhileChangingAndAgainOnClose) {
   // Where the file should be stands a directory, which no user may replace.
   const std::string settings = w16::WindowsDirectory() + "/PELMORA.INI";
-  std::filesystem::remove(settings);  // an earlier test in this process may have saved one
   std::filesystem::create_directories(settings);
+  // The directory goes when the test ends, so the next test's start can save again.
+  struct RemoveDirectory {
+    const std::string& path;
+    ~RemoveDirectory() { std::filesystem::remove(path); }
+  } removeDirectory{settings};
   StartBar();
   std::vector<std::string> shown;
   auto answer = [&shown](HWND box) {

@@ -23,6 +23,8 @@ class RunningIndicatorTest : public BarTest {
   }
   void TearDown() override {
     std::ofstream(dir_ / "stop") << "";
+    unsetenv("W16_WAIT_FOR_FILE");  // programs that later tests start end at once
+    unsetenv("W16_REPORT_FILE");
     w16::SetProgramStartedHook({});
     BarTest::TearDown();
   }

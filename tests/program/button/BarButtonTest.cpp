@@ -122,7 +122,7 @@ class BarButtonTest : public BarTest {
  protected:
   void StartWithOneButton() {
     StartBar("[Options]\npos=0100,0100\nShowRun=0\nConfirm=1\n[Items]\nNumItems=2\n" +
-             RecordKeys(0, "One", "X") + RecordKeys(1, "Two", "Y"));
+             RecordKeys(0, "One", "true") + RecordKeys(1, "Two", "true"));
   }
 
   // The button's pixels as the screen shows them.

@@ -82,7 +82,8 @@ class RunDialogTest : public BarTest {
     setenv("W16_REPORT_FILE", report_.c_str(), 1);
     w16::SetProgramStartedHook([this](pid_t, UINT cmdShow) { shown_.push_back(cmdShow); });
     w16::SetMessageBoxHook([this](LPCSTR text, LPCSTR caption, UINT type) {
-      boxes_.push_back(std::string(caption) + ": " + text + (type & MB_ICONSTOP ? " (stop)" : ""));
+      boxes_.push_back(std::string(caption) + ": " + text +
+                       ((type & MB_ICONMASK) == MB_ICONSTOP ? " (stop)" : ""));
     });
     // Documents of the type .pmd open with report_args, as WIN.INI associates them.
     WriteProfileString("Extensions", "pmd", (kReportArgs + " ^.pmd").c_str());
@@ -214,6 +215,45 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const TempDir& d) { return d / "Report_Args Notes.pmd"; }, false,
                 [](const TempDir&) { return std::vector<std::string>{"Notes.pmd"}; }}),
     [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+
+// A command that does not start is shown in a box owned by the dialog, which stays open
+// with the text as typed; the mended text then runs.
+TEST_F(RunDialogTest, ACommandThatDoesNotStartIsShownAndTheDialogStaysOpen) {
+  std::ofstream(dir_ / "noexec.sh") << "#!/bin/sh\nexit 0\n";
+  const struct {
+    std::string typed;
+    std::string reason;
+  } cases[] = {
+      {"no-such-program-anywhere", "The program was not found."},
+      {dir_ / "noexec.sh", "Permission was denied."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    boxes_.clear();
+    HWND dialog = 0, owner = 0;
+    RunScripted({[&](HWND d) {
+                   dialog = d;
+                   Type(c.typed);
+                   bar_test::Key(VK_RETURN);
+                 },
+                 [&](HWND box) {
+                   owner = GetWindow(box, GW_OWNER);
+                   bar_test::Key(VK_RETURN);
+                 },
+                 [&](HWND d) {
+                   EXPECT_EQ(d, dialog) << "the dialog stays open";
+                   EXPECT_EQ(ItemText(d, IDC_RUNLINE), c.typed);
+                   EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_RUNLINE));
+                   SetDlgItemText(d, IDC_RUNLINE, (kReportArgs + " mended").c_str());
+                   bar_test::Key(VK_RETURN);
+                 }});
+    EXPECT_EQ(owner, dialog);
+    EXPECT_EQ(boxes_, (std::vector<std::string>{"Pelmora: Cannot start \"" + c.typed + "\".\n\n" +
+                                                c.reason}));
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"mended"}));
+    fs::remove(report_);
+  }
+}
 
 TEST_F(RunDialogTest, TheAssociatedCommandIsCutTo256Characters) {
   const std::string document = dir_ / (std::string(200, 'd') + ".pmd");

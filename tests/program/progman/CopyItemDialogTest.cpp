@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -180,13 +181,18 @@ TEST_P(CopyItemAddTest, PicksAGroupAndAddsItsItemToTheTableAndTheConfigureList) 
           char title[64] = {};
           GetWindowText(box, title, sizeof title);
           EXPECT_STREQ(title, "Pelmora");
+          // Saved by the time the box tells of it: a crash now loses nothing.
+          std::ifstream file(w16::WindowsDirectory() + "/PELMORA.INI", std::ios::binary);
+          const std::string saved{std::istreambuf_iterator<char>(file), {}};
+          EXPECT_NE(saved.find("NumItems=" + std::to_string(c.count + 1)), std::string::npos);
+          EXPECT_NE(saved.find("caption" + std::to_string(c.count) + "=Mines"), std::string::npos);
           Key(VK_RETURN);
         },
         Forwarding([&](HWND dialog) {
           ASSERT_EQ(ButtonTable.count, c.count + 1);
           const ButtonRecord& added = ButtonTable.records[c.count];
           EXPECT_STREQ(added.caption, "Mines");
-          EXPECT_STREQ(added.cmdline, "mines --easy");
+          EXPECT_EQ(added.cmdline, minesFile_) << "the entry itself keeps its arguments";
           EXPECT_EQ(added.iconfile, minesFile_);
           EXPECT_EQ(added.hicon, ItemIcon(dialog, IDC_ITEMLIST, 0)) << "the listed icon itself";
           EXPECT_EQ(ButtonsChanged, 1);

@@ -137,6 +137,53 @@ TEST_F(GetOpenFileNameTest, ListsTheFilterSortedWithoutDotFilesAndTheTypeComboCh
   EXPECT_STREQ(file_, "");
 }
 
+// A filter of DOS program extensions means programs: in a directory like /usr/bin it lists
+// the ELF executables, #! scripts and desktop entries too, whatever their names and execute
+// bits, and no other file. A filter that also names other files lists names only.
+TEST_F(GetOpenFileNameTest, AProgramsFilterListsTheFilesLinuxRuns) {
+  const std::filesystem::path bin = tree_ / "bin";
+  std::filesystem::create_directory(bin);
+  std::ofstream(bin / "xterm") << "\x7f"
+                                  "ELF\x02\x01\x01";
+  std::ofstream(bin / "apt-helper.sh") << "#!/bin/sh\necho\n";
+  std::ofstream(bin / "Editor.desktop") << "[Desktop Entry]\nExec=ed\n";
+  std::ofstream(bin / "TOOL.EXE") << "MZ";
+  std::ofstream(bin / "README") << "text";
+  std::ofstream(bin / "data.bin") << "\x7f"
+                                     "ELX";
+  std::ofstream(bin / ".hidden") << "#!/bin/sh\n";
+  std::filesystem::create_directory(bin / "lib");
+  std::filesystem::create_symlink(bin / "xterm", bin / "x-terminal");
+  std::filesystem::permissions(bin / "README", std::filesystem::perms::owner_all);
+  const std::string dosBin = w16::DosPathFromUnix(bin.string());
+  ofn_.lpstrInitialDir = dosBin.c_str();
+  const char filters[] =
+      "Programs\0*.exe;*.pif;*.com;*.bat\0Icon Files\0*.exe;*.ico;*.dll\0All Files (*.*)\0*.*\0";
+  ofn_.lpstrFilter = filters;
+  owner_.Script({[&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "*.exe;*.pif;*.com;*.bat");
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"apt-helper.sh", "Editor.desktop",
+                                                       "TOOL.EXE", "x-terminal", "xterm"}));
+                   Alt('t');
+                   Key(VK_DOWN);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList),
+                             (std::vector<std::string>{"TOOL.EXE"}));
+                   Key(VK_UP);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ListItems(dialog, w16::kFileList).size(), 5u) << "programs again";
+                   SetFocus(GetDlgItem(dialog, w16::kFileNameEdit));
+                   SetDlgItemText(dialog, w16::kFileNameEdit, "xterm");
+                   Key(VK_RETURN);
+                 }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_TRUE(owner_.ScriptDone());
+  EXPECT_EQ(std::string(file_), dosBin + "\\xterm");
+}
+
 TEST_F(GetOpenFileNameTest, AMaskFiltersADirectoryIsEnteredAndAFileIsReturnedAsADosPath) {
   owner_.Script({[&](HWND) { TypeLine("*.txt"); },
                  [&](HWND dialog) {
@@ -230,6 +277,52 @@ TEST_F(GetOpenFileNameTest, ADoubleClickOnAFileChoosesIt) {
   }});
   ASSERT_TRUE(GetOpenFileName(&ofn_));
   EXPECT_EQ(std::string(file_), root_ + "\\A.EXE");
+}
+
+// A Linux name may hold a backslash, which DOS form reads as a folder: picked from the
+// list, the file comes back as its Unix path, which names it whole; typed, the text is
+// DOS and names the file in the folder.
+TEST_F(GetOpenFileNameTest, ANamePickedWithABackslashComesBackAsTheSameFile) {
+  std::ofstream(tree_ / "z\\slash.exe") << "the picked one";
+  std::filesystem::create_directory(tree_ / "z");
+  std::ofstream(tree_ / "z/slash.exe") << "another";
+  owner_.Script({[&](HWND) {
+                   Alt('n');
+                   Key(VK_TAB);  // the file list
+                   Key(VK_END);
+                 },
+                 [&](HWND dialog) {
+                   EXPECT_EQ(ItemText(dialog, w16::kFileNameEdit), "z\\slash.exe");
+                   Key(VK_RETURN);
+                 }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  const std::string picked = tree_ / "z\\slash.exe";
+  EXPECT_EQ(std::string(file_), picked);
+  EXPECT_EQ(ofn_.nFileOffset, picked.size() - 11);
+  EXPECT_EQ(ofn_.nFileExtension, picked.size() - 3);
+
+  // In a folder whose name holds a backslash, files are named below its Unix path.
+  std::filesystem::create_directory(tree_ / "y\\dir");
+  std::ofstream(tree_ / "y\\dir/in.exe") << "inside";
+  const std::string folder = tree_ / "y\\dir";
+  ofn_.lpstrInitialDir = folder.c_str();
+  file_[0] = '\0';
+  owner_.Script({[&](HWND dialog) {
+    EXPECT_EQ(ListItems(dialog, w16::kFileList), std::vector<std::string>{"in.exe"});
+    TypeLine("in.exe");
+  }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), folder + "/in.exe");
+  ofn_.lpstrInitialDir = root_.c_str();
+  std::strcpy(file_, picked.c_str());
+
+  // Given back as the starting name, it opens its folder.
+  owner_.Script({[&](HWND dialog) {
+    EXPECT_EQ(ItemText(dialog, w16::kDirectoryText), root_);
+    TypeLine("z\\slash.exe");
+  }});
+  ASSERT_TRUE(GetOpenFileName(&ofn_));
+  EXPECT_EQ(std::string(file_), root_ + "\\z\\slash.exe");
 }
 
 TEST_F(GetOpenFileNameTest, TheDefaultExtension) {

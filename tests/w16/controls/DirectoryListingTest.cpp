@@ -106,11 +106,20 @@ TEST(DosPatternTest, MatchesAsDosDid) {
     const char* name;
     bool matches;
   } cases[] = {
-      {"*.*", "noext", true},      {"*.*", "a.b.c", true},
-      {"*.EXE", "prog.exe", true}, {"*.exe", "prog.exe.bak", false},
-      {"?.txt", "a.txt", true},    {"?.txt", "ab.txt", false},
-      {"a*", "ABC", true},         {"*", "x.y", true},
+      {"*.*", "noext", true},
+      {"*.*", "a.b.c", true},
+      {"*.EXE", "prog.exe", true},
+      {"*.exe", "prog.exe.bak", false},
+      {"?.txt", "a.txt", true},
+      {"?.txt", "ab.txt", false},
+      {"a*", "ABC", true},
+      {"*", "x.y", true},
       {"NOTE*.*", "notes", true},
+      // Linux names may hold the wildcards themselves: a star in the pattern stays one.
+      {"*.*", "a?.*aaaa", true},
+      {"*.txt", "*.txt", true},
+      {"a*b", "a*xb", true},
+      {"*x", "*y", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(w16::MatchesDosPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;

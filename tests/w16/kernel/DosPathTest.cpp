@@ -140,6 +140,30 @@ TEST_F(DosPathTest, PresentsUnixPathsInDosForm) {
   for (const auto& c : cases) EXPECT_EQ(DosPathFromUnix(c.unix), c.dos) << c.unix;
 }
 
+// A ".." after a symbolic link leads where the link's target leads, as the file system
+// reads it: Docs/Link/../Report.TXT is the report beside the target, not Docs/Report.TXT.
+TEST_F(DosPathTest, DotDotAfterASymbolicLinkIsTakenAsTheFileSystemTakesIt) {
+  fs::create_directories(Tree("Elsewhere/Target"));
+  WriteText(Tree("Elsewhere/Report.TXT"), "another report");
+  fs::create_directory_symlink(Tree("Elsewhere/Target"), Tree("Docs/Link"));
+  const struct {
+    std::string unix;
+    std::string dos;
+  } cases[] = {
+      {Tree("Docs/Link/../Report.TXT"), "D:\\Elsewhere\\Report.TXT"},
+      {Tree("Docs/Link/./../../Docs/Link"), "D:\\Docs\\Link"},
+      {Tree("Docs/New/../Report.TXT"), "D:\\Docs\\Report.TXT"},
+      // A ".." after a name that does not exist names nothing: kept as it stands.
+      {Tree("Docs/Gone/../Report.TXT"), Tree("Docs/Gone/../Report.TXT")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DosPathFromUnix(c.unix), c.dos) << c.unix;
+    if (fs::exists(c.unix)) {
+      EXPECT_TRUE(fs::equivalent(UnixPathFromDos(DosPathFromUnix(c.unix)), c.unix)) << c.unix;
+    }
+  }
+}
+
 TEST_F(DosPathTest, RelativePathsStartAtTheCurrentDirectory) {
   fs::current_path(Tree("Docs"));
   EXPECT_EQ(DosPathFromUnix("New"), "D:\\Docs\\New");

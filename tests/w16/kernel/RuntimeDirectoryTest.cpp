@@ -62,6 +62,7 @@ TEST(RuntimeDirectoryTest, LivesUnderTheRuntimeDirectoryAndIsPrivate) {
 
 TEST(RuntimeDirectoryTest, OursButOpenToOthersIsClosed) {
   const std::string path = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/w16";
+  fs::remove_all(path);  // an earlier test in this process may have made it
   ASSERT_EQ(mkdir(path.c_str(), 0777), 0);
   chmod(path.c_str(), 0777);
   std::string error;

@@ -88,10 +88,11 @@ TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
       {"Name=\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA\nExec=calc\n", "Other",
        "\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA", "calc", ""},
       {"Name=The \"Best\" Tool\nExec=best\n", "Other", "The 'Best' Tool", "best", ""},
-      // The command line: field codes removed, quoting resolved, the entry itself when WinExec
-      // could not read the words back as they are.
-      {"Name=M\nExec=mail --compose %u --title=%c\n", "Other", "M", "mail --compose --title=", ""},
-      {"Name=Q\nExec=\"/usr/bin/q\" \"-x\" 100%%\n", "Other", "Q", "C:\\usr\\bin\\q -x 100%", ""},
+      // The command line: the program alone when it runs with no argument (field codes
+      // removed, quoting resolved), else the entry itself, whose arguments WinExec keeps.
+      {"Name=M\nExec=mail --compose %u --title=%c\n", "Other", "M", kEntryFile, ""},
+      {"Name=Q\nExec=\"/usr/bin/q\" %F\n", "Other", "Q", "C:\\usr\\bin\\q", ""},
+      {"Name=R\nExec=\"/usr/bin/q\" \"-x\" 100%%\n", "Other", "R", kEntryFile, ""},
       {"Name=S\nExec=\"/opt/My App/run\" --fast\n", "Other", "S", kEntryFile, ""},
       {"Name=A\nExec=run \"two words\"\n", "Other", "A", kEntryFile, ""},
       {"Name=B\nExec=run a\\\\\\\\b\n", "Other", "B", kEntryFile, ""},
@@ -135,7 +136,7 @@ TEST_F(ApplicationMenuTest, AUserEntryHidesTheSystemEntryOfItsId) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].title, "Kept");
   EXPECT_EQ(items[1].title, "My Editor");
-  EXPECT_EQ(items[1].commandLine, "editor --mine");
+  EXPECT_EQ(items[1].commandLine, menu.DosOf("user", "editor.desktop"));
 }
 
 TEST_F(ApplicationMenuTest, AnItemTooLongForTheProgramIsLeftOutNotCut) {
@@ -159,7 +160,8 @@ TEST_F(ApplicationMenuTest, GroupsAndItemsAreSortedAndAnswerInTheirTextFormat) {
   EXPECT_EQ(read.Find("Nothing"), nullptr);
   EXPECT_EQ(w16::GroupText(*read.Find("accessories"), "C:\\menu"),
             "\"Accessories\",C:\\menu,2,1\r\n"
-            "\"Alpha\",\"a --x\",C:\\srv," +
+            "\"Alpha\",\"" +
+                menu.DosOf("system", "a.desktop") + "\",C:\\srv," +
                 menu.DosOf("system", "a.desktop") +
                 ",16,8,0,0,0\r\n"
                 "\"beta\",\"b\",," +

@@ -11,6 +11,7 @@
 #include "gdi/GdiObjectCount.h"
 #include "gdi/Icons.h"
 #include "kernel/DosPath.h"
+#include "shell/SvgRenderer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -172,6 +173,30 @@ TEST_F(ExtractIconTest, SvgIconsAreDrawnAtThirtyTwoPixelsAndPreferredToOtherSize
   EXPECT_EQ(Pixels(dir_ / "icons/vector.desktop")[0], kGreen);
   WriteText(dir_ / "icons/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
   EXPECT_EQ(ExtractIcon(0, (dir_ / "icons/broken.svg").c_str(), kCount), 0);
+}
+
+// Drawing an SVG parses the whole document (and the parser keeps some of each document for
+// good): a file is drawn once while it stays as it was, however often its icon is asked
+// for, and again once it changes.
+TEST_F(ExtractIconTest, AnSvgFileIsDrawnOncePerVersion) {
+  const std::string file = dir_ / "icons/once.svg";
+  // Entity declarations, as drawing programs write them.
+  const std::string withEntities =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY ns \"http://www.w3.org/2000/svg\">"
+      "<!ENTITY green \"#00ff00\">]>\n" +
+      std::string(kGreenSvg).replace(std::string(kGreenSvg).find("#00ff00"), 7, "&green;");
+  WriteText(file, withEntities);
+  const std::size_t before = w16::SvgRenderer::DocumentsDrawn();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ExtractIcon(0, file.c_str(), kCount), 1);
+    EXPECT_EQ(Pixels(file)[0], kGreen);
+  }
+  EXPECT_EQ(w16::SvgRenderer::DocumentsDrawn(), before + 1);
+  std::string blue = kGreenSvg;
+  blue.replace(blue.find("#00ff00"), 7, "#0000ff");
+  WriteText(file, blue);
+  EXPECT_EQ(Pixels(file)[0], kBlue);
+  EXPECT_EQ(w16::SvgRenderer::DocumentsDrawn(), before + 2);
 }
 
 TEST_F(ExtractIconTest, BareNamesAreFoundWhereWinExecFindsPrograms) {

@@ -10,6 +10,7 @@
 
 #include "ModuleFixtures.h"
 #include "gdi/Icons.h"
+#include "shell/FileIcons.h"
 #include "shell/IconGroup.h"
 #include "shell/NeIconReader.h"
 #include "shell/PeIconReader.h"
@@ -81,6 +82,22 @@ TEST_F(ModuleIconTest, CountsAndOrdersTheIconGroups) {
     EXPECT_EQ(CentreOf(file, 2), kBlue);
     EXPECT_EQ(ExtractIcon(0, file.c_str(), 3), 0);
     EXPECT_EQ(ExtractIcon(0, file.c_str(), 500), 0);
+  }
+}
+
+// However many icons a library claims, one file costs at most the bound to list: the
+// icons past it do not count and give none.
+TEST_F(ModuleIconTest, AFileShowsNoMoreIconsThanTheBound) {
+  const std::size_t bound = w16::FileIcons::kMostIcons;
+  ModuleResources resources;
+  for (std::size_t i = 0; i < bound + 40; ++i)
+    resources.groups.push_back({{Picture(16, 16, i < bound ? kGreen : kRed, kGreen), 8}});
+  for (const Format& format : Formats()) {
+    SCOPED_TRACE(format.name);
+    const std::string file = Write(std::string(format.name) + "-MANY.DLL", format.build(resources));
+    EXPECT_EQ(ExtractIcon(0, file.c_str(), kCount), HICON(bound));
+    EXPECT_EQ(CentreOf(file, UINT(bound - 1)), kGreen);
+    EXPECT_EQ(ExtractIcon(0, file.c_str(), UINT(bound)), 0);
   }
 }
 

@@ -35,10 +35,37 @@ void WriteSettings(const std::string& text) {
 
 TEST(W16MainTest, WithoutADisplayTheProgramSaysWhyAndEnds) {
   TempDir dir;
+  const std::string display = std::getenv("W16_DISPLAY");
   setenv("W16_DISPLAY", "no-such-display", 1);
   PipedHelper program(kSessionProgram, {"wait", dir / "log"});
   EXPECT_EQ(program.ReadLine(), "") << "WinMain never ran";
   EXPECT_EQ(program.Wait(), 1);
+  setenv("W16_DISPLAY", display.c_str(), 1);
+}
+
+// Programs started without a working directory start in the user's home, wherever the
+// program itself was started; a home that cannot be entered leaves the directory as it is.
+TEST(W16MainTest, TheSessionStartsInTheUsersHome) {
+  TempDir home, started;
+  const std::filesystem::path kept = std::filesystem::current_path();
+  const char* keptHome = std::getenv("HOME");
+  const std::string oldHome = keptHome ? keptHome : "";
+  std::filesystem::current_path(started.Path());
+  const struct {
+    std::string home;
+    std::string expected;
+  } cases[] = {
+      {home.Path().string(), home.Path().string()},
+      {(home.Path() / "missing").string(), started.Path().string()},
+  };
+  for (const auto& c : cases) {
+    setenv("HOME", c.home.c_str(), 1);
+    PipedHelper program(kSessionProgram, {"cwd", home / "log"});
+    EXPECT_EQ(program.ReadLine(), c.expected) << c.home;
+    EXPECT_EQ(program.Wait(), 0);
+  }
+  setenv("HOME", oldHome.c_str(), 1);
+  std::filesystem::current_path(kept);
 }
 
 // The desktop ends the session with a signal: the program's windows are asked and told,

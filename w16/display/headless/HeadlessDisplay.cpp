@@ -15,7 +15,7 @@ std::string HeadlessDisplay::SessionKey() const {
 }
 
 void HeadlessDisplay::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
-                                   NativeRole) {
+                                   NativeRole, HWND) {
   natives_[window] = Native{pixels, screenRect, false, {}};
 }
 
@@ -189,6 +189,28 @@ void HeadlessDisplay::CloseWindow(HWND window) {
   Inject(std::move(event));
 }
 
+void HeadlessDisplay::MoveFromOutside(HWND window, const RECT& screenRect) {
+  DisplayEvent event;
+  event.kind = DisplayEvent::Kind::kMoved;
+  event.window = window;
+  event.rect = screenRect;
+  Inject(std::move(event));
+}
+
+void HeadlessDisplay::FocusFromOutside(HWND window) {
+  DisplayEvent event;
+  event.kind = DisplayEvent::Kind::kFocus;
+  event.window = window;
+  Inject(std::move(event));
+}
+
+void HeadlessDisplay::ChangeScreen(int width, int height) {
+  DisplayEvent event;
+  event.kind = DisplayEvent::Kind::kScreen;
+  event.rect = RECT{0, 0, width, height};
+  Inject(std::move(event));
+}
+
 void HeadlessDisplay::Wake() {
   DisplayEvent event;
   event.kind = DisplayEvent::Kind::kWake;
@@ -220,11 +242,31 @@ bool HeadlessDisplay::WaitEvent(DisplayEvent* event, int timeoutMs) {
   }
   *event = std::move(events_.front());
   events_.pop_front();
-  if (event->kind == DisplayEvent::Kind::kMouseMove ||
-      event->kind == DisplayEvent::Kind::kButtonDown ||
-      event->kind == DisplayEvent::Kind::kButtonUp)
-    cursorPos_ = event->point;
+  TakeEvent(*event);
   return true;
+}
+
+// What the screen itself changes when an event is taken. The mutex is held.
+void HeadlessDisplay::TakeEvent(const DisplayEvent& event) {
+  switch (event.kind) {
+    case DisplayEvent::Kind::kMouseMove:
+    case DisplayEvent::Kind::kButtonDown:
+    case DisplayEvent::Kind::kButtonUp:
+      cursorPos_ = event.point;
+      break;
+    case DisplayEvent::Kind::kMoved:
+      MoveNative(event.window, event.rect);
+      break;
+    case DisplayEvent::Kind::kFocus:
+      activeNative_ = event.window;
+      break;
+    case DisplayEvent::Kind::kScreen:
+      width_ = event.rect.right;
+      height_ = event.rect.bottom;
+      break;
+    default:
+      break;
+  }
 }
 
 Surface HeadlessDisplay::Screenshot() const {

@@ -23,8 +23,8 @@ class HeadlessDisplay final : public DisplayBackend, public HeadlessScreen {
   HeadlessDisplay(int width, int height);
 
   RECT ScreenRect() const override { return RECT{0, 0, width_, height_}; }
-  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
-                    NativeRole role) override;
+  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role,
+                    HWND owner) override;
   std::string SessionKey() const override;
   void DestroyNative(HWND window) override;
   void SetNativeTitle(HWND window, const std::string& title) override;
@@ -63,6 +63,9 @@ class HeadlessDisplay final : public DisplayBackend, public HeadlessScreen {
   void DropFiles(POINT at, std::vector<std::string> files) override;
   void Quit() override;
   void CloseWindow(HWND window) override;
+  void MoveFromOutside(HWND window, const RECT& screenRect) override;
+  void FocusFromOutside(HWND window) override;
+  void ChangeScreen(int width, int height) override;
   void UseVirtualClock() override;
   void AdvanceClock(DWORD milliseconds) override;
 
@@ -103,6 +106,7 @@ class HeadlessDisplay final : public DisplayBackend, public HeadlessScreen {
   };
 
   void Inject(DisplayEvent event);
+  void TakeEvent(const DisplayEvent& event);
   DWORD NowLocked() const;
 
   int width_;

@@ -40,7 +40,11 @@ X11Atoms X11Atoms::Intern(::Display* display) {
                                        "TEXT",
                                        "text/plain;charset=utf-8",
                                        "INCR",
-                                       "W16_SELECTION"};
+                                       "W16_SELECTION",
+                                       "WM_TAKE_FOCUS",
+                                       "_NET_WM_WINDOW_TYPE_UTILITY",
+                                       "_NET_WM_STATE_SKIP_TASKBAR",
+                                       "_NET_WM_STATE_SKIP_PAGER"};
   constexpr int kCount = int(sizeof kNames / sizeof kNames[0]);
   static_assert(sizeof(X11Atoms) == kCount * sizeof(Atom));
   std::array<Atom, kCount> atoms{};

@@ -11,7 +11,8 @@ struct X11Atoms {
       netWmWindowTypePopupMenu, netActiveWindow, netSupportingWmCheck, netClientList, motifWmHints,
       utf8String, xdndAware, xdndEnter, xdndPosition, xdndStatus, xdndLeave, xdndDrop, xdndFinished,
       xdndSelection, xdndTypeList, xdndActionCopy, uriList, clipboard, targets, text, textPlainUtf8,
-      incr, selectionData;
+      incr, selectionData, wmTakeFocus, netWmWindowTypeUtility, netWmStateSkipTaskbar,
+      netWmStateSkipPager;
 
   // Interns them all; each name is created on the server if it is new.
   static X11Atoms Intern(::Display* display);

@@ -19,34 +19,23 @@
 #include "display/x11/X11Keys.h"
 #include "display/x11/X11Monitors.h"
 #include "kernel/Utf8.h"
+#include "pixels/Geometry.h"
 
 namespace w16 {
 
 namespace {
 
 constexpr long kWindowEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
-                               ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
+                               ButtonReleaseMask | PointerMotionMask | StructureNotifyMask |
+                               FocusChangeMask;
 constexpr unsigned kPointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
-
-int Width(const RECT& rect) {
-  return rect.right - rect.left;
-}
-int Height(const RECT& rect) {
-  return rect.bottom - rect.top;
-}
-
-RECT Union(const RECT& a, const RECT& b) {
-  if (a.right <= a.left) return b;
-  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-              std::max(a.bottom, b.bottom)};
-}
 
 // The union of the monitors as XRandR knows them; the root window's size without it.
 RECT ScreenOf(::Display* display) {
   RECT screen{};
   for (const X11Monitor& m : X11Monitors(display))
     screen = Union(screen, RECT{m.x, m.y, m.x + m.width, m.y + m.height});
-  if (screen.right > screen.left && screen.bottom > screen.top) return screen;
+  if (!Empty(screen)) return screen;
   return RECT{0, 0, DisplayWidth(display, DefaultScreen(display)),
               DisplayHeight(display, DefaultScreen(display))};
 }
@@ -163,8 +152,10 @@ HWND X11Display::FindByXWindow(::Window window) const {
 
 void X11Display::SetSizeHints(::Window window, const RECT& rect) {
   XSizeHints hints{};
-  // The program places and sizes its windows itself.
-  hints.flags = USPosition | USSize | PMinSize | PMaxSize;
+  // The program places and sizes its windows itself: the place is the window's own, not
+  // that of a frame around it, and the size is fixed, so that tiling managers float it.
+  hints.flags = USPosition | USSize | PMinSize | PMaxSize | PWinGravity;
+  hints.win_gravity = StaticGravity;
   hints.x = rect.left;
   hints.y = rect.top;
   hints.width = hints.min_width = hints.max_width = std::max(1, Width(rect));
@@ -174,7 +165,7 @@ void X11Display::SetSizeHints(::Window window, const RECT& rect) {
 
 // What a window manager reads: the program (class and process), the protocols it speaks,
 // the kind of window, and no frame of its own, since w16 draws the frame.
-void X11Display::SetProperties(::Window window, const RECT& rect, NativeRole role) {
+void X11Display::SetProperties(::Window window, const RECT& rect, NativeRole role, HWND owner) {
   XClassHint classHint{program_invocation_short_name, program_invocation_short_name};
   XWMHints wmHints{};
   wmHints.flags = InputHint | StateHint;
@@ -187,26 +178,29 @@ void X11Display::SetProperties(::Window window, const RECT& rect, NativeRole rol
                   reinterpret_cast<const unsigned char*>(&pid), 1);
   const Atom type = role == NativeRole::kMenu     ? atoms_.netWmWindowTypePopupMenu
                     : role == NativeRole::kDialog ? atoms_.netWmWindowTypeDialog
+                    : role == NativeRole::kTool   ? atoms_.netWmWindowTypeUtility
                                                   : atoms_.netWmWindowTypeNormal;
   XChangeProperty(display_, window, atoms_.netWmWindowType, XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&type), 1);
   const long motifHints[5] = {2, 0, 0, 0, 0};  // the decorations are given: none
   XChangeProperty(display_, window, atoms_.motifWmHints, atoms_.motifWmHints, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(motifHints), 5);
-  Atom protocols[] = {atoms_.wmDeleteWindow, atoms_.netWmPing};
-  XSetWMProtocols(display_, window, protocols, 2);
+  Atom protocols[] = {atoms_.wmDeleteWindow, atoms_.netWmPing, atoms_.wmTakeFocus};
+  XSetWMProtocols(display_, window, protocols, 3);
+  if (const Native* ownerNative = Find(owner); ownerNative && role == NativeRole::kDialog)
+    XSetTransientForHint(display_, window, ownerNative->window);
   if (role != NativeRole::kMenu) dnd_.MakeAware(window);
 }
 
 // Menus and drop-down lists are placed exactly and never given the keyboard, which stays
 // with the window that opened them.
 void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
-                              NativeRole role) {
-  if (lost_) return;
+                              NativeRole role, HWND owner) {
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = None;  // w16 paints every pixel: no flash of a background
   attributes.border_pixel = 0;
-  attributes.event_mask = kWindowEvents;
+  attributes.event_mask =
+      role == NativeRole::kMenu ? kWindowEvents & ~FocusChangeMask : kWindowEvents;
   attributes.override_redirect = role == NativeRole::kMenu;
   attributes.cursor = cursor_;
   const ::Window made = XCreateWindow(
@@ -214,20 +208,23 @@ void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& sc
       unsigned(std::max(1, Width(screenRect))), unsigned(std::max(1, Height(screenRect))), 0,
       CopyFromParent, InputOutput, CopyFromParent,
       CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect | CWCursor, &attributes);
-  SetProperties(made, screenRect, role);
+  SetProperties(made, screenRect, role, owner);
   Native& native = natives_[window];
-  native = Native{
-      made, pixels, screenRect, role, false, false, std::make_unique<X11Presenter>(display_, made)};
+  native = Native{made,
+                  pixels,
+                  screenRect,
+                  role,
+                  false,
+                  false,
+                  DefaultRootWindow(display_),
+                  0,
+                  std::make_unique<X11Presenter>(display_, made)};
 }
 
 void X11Display::DestroyNative(HWND window) {
   Native* native = Find(window);
   if (!native) return;
   const ::Window leaving = native->window;
-  if (lost_) {
-    natives_.erase(window);
-    return;
-  }
   const bool hadKeyboard = native->visible && HasKeyboard(leaving);
   ForgetGrab(leaving);
   inputMethod_.Forget(leaving);
@@ -244,7 +241,7 @@ void X11Display::DestroyNative(HWND window) {
 
 void X11Display::SetNativeTitle(HWND window, const std::string& title) {
   Native* native = Find(window);
-  if (!native || lost_) return;
+  if (!native) return;
   // Window managers read _NET_WM_NAME (UTF-8); older ones WM_NAME, in Latin-1 where that
   // holds the title and in compound text otherwise.
   std::string utf8 = IsValidUtf8(title) ? title : Utf8OfWindows1252(title);
@@ -262,17 +259,22 @@ void X11Display::SetNativeTitle(HWND window, const std::string& title) {
 }
 
 // Before a window is mapped its state is a property; the window manager owns it after.
+// The state a window manager reads when the window is mapped; once it is shown, the state
+// changes by request (X11WindowManager::SetAbove).
 void X11Display::SetStateProperty(const Native& native) {
-  if (native.topmost)
-    XChangeProperty(display_, native.window, atoms_.netWmState, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&atoms_.netWmStateAbove), 1);
-  else
-    XDeleteProperty(display_, native.window, atoms_.netWmState);
+  std::vector<Atom> state;
+  if (native.topmost) state.push_back(atoms_.netWmStateAbove);
+  if (native.role == NativeRole::kTool) {
+    state.push_back(atoms_.netWmStateSkipTaskbar);
+    state.push_back(atoms_.netWmStateSkipPager);
+  }
+  XChangeProperty(display_, native.window, atoms_.netWmState, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(state.data()), int(state.size()));
 }
 
 void X11Display::ShowNative(HWND window, bool visible) {
   Native* native = Find(window);
-  if (!native || native->visible == visible || lost_) return;
+  if (!native || native->visible == visible) return;
   native->visible = visible;
   if (!visible) {
     const bool hadKeyboard = HasKeyboard(native->window);
@@ -305,12 +307,13 @@ void X11Display::ShowNative(HWND window, bool visible) {
 
 void X11Display::MoveNative(HWND window, const RECT& screenRect) {
   Native* native = Find(window);
-  if (!native || lost_) return;
+  if (!native) return;
   const RECT old = native->rect;
   native->rect = screenRect;
   const bool resized = Width(old) != Width(screenRect) || Height(old) != Height(screenRect);
   if (!resized && old.left == screenRect.left && old.top == screenRect.top) return;
   if (native->role != NativeRole::kMenu) SetSizeHints(native->window, screenRect);
+  native->asked = NextRequest(display_);
   XMoveResizeWindow(display_, native->window, screenRect.left, screenRect.top,
                     unsigned(std::max(1, Width(screenRect))),
                     unsigned(std::max(1, Height(screenRect))));
@@ -318,7 +321,6 @@ void X11Display::MoveNative(HWND window, const RECT& screenRect) {
 }
 
 void X11Display::SetStacking(const std::vector<HWND>& topFirst, std::size_t topmostCount) {
-  if (lost_) return;
   stacking_ = topFirst;
   for (std::size_t i = 0; i < topFirst.size(); ++i) {
     Native* native = Find(topFirst[i]);
@@ -355,7 +357,6 @@ void X11Display::ApplyStacking() {
 
 // The windows above it in w16's order are raised again after it, so that they stay above.
 void X11Display::RaiseNative(HWND window) {
-  if (lost_) return;
   auto at = std::find(shown_.begin(), shown_.end(), window);
   if (at == shown_.end()) return;
   for (auto it = std::make_reverse_iterator(at + 1); it != shown_.rend(); ++it)
@@ -367,15 +368,20 @@ void X11Display::ActivateNative(HWND window) {
   active_ = window;
   if (focusOnMap_ != window) focusOnMap_ = 0;
   Native* native = Find(window);
-  if (lost_ || !native || native->role == NativeRole::kMenu || !native->visible)
+  if (!native || native->role == NativeRole::kMenu || !native->visible)
     return;                           // a hidden one takes it when shown
   if (focusOnMap_ == window) return;  // not on the screen yet
-  if (!HasKeyboard(native->window)) windowManager_.Activate(native->window);
+  if (!HasKeyboard(native->window)) AskForKeyboard(window);
+}
+
+void X11Display::AskForKeyboard(HWND window) {
+  focus_.Asked(window, Now());
+  windowManager_.Activate(Find(window)->window);
 }
 
 void X11Display::SetTextInput(HWND window, bool typing) {
   Native* native = Find(window);
-  if (lost_ || !native) return;
+  if (!native) return;
   if (typing)
     inputMethod_.Focus(native->window, kWindowEvents);
   else
@@ -394,12 +400,12 @@ bool X11Display::HasKeyboard(::Window window) const {
 void X11Display::HandBackKeyboard(::Window leaving) {
   Native* active = Find(active_);
   if (active && active->visible && active->role != NativeRole::kMenu && active->window != leaving)
-    windowManager_.Activate(active->window);
+    AskForKeyboard(active_);
 }
 
 void X11Display::Present(HWND window, const RECT& dirty) {
   Native* native = Find(window);
-  if (lost_ || !native || !native->visible || !native->pixels) return;
+  if (!native || !native->visible || !native->pixels) return;
   native->presenter->Present(*native->pixels, dirty);
 }
 
@@ -409,7 +415,6 @@ void X11Display::OnProgramStarted(pid_t pid, UINT cmdShow) {
 }
 
 void X11Display::SetCursor(HCURSOR cursor) {
-  if (lost_) return;
   cursorHandle_ = cursor;
   // Making a cursor asks the server for RENDER; nothing shows one before the first window.
   if (cursorPending_) return;
@@ -426,7 +431,6 @@ void X11Display::DefineCursor() {
 }
 
 POINT X11Display::CursorPos() const {
-  if (lost_) return lastMotion_;
   ::Window root = None, child = None;
   int x = 0, y = 0, windowX = 0, windowY = 0;
   unsigned int buttons = 0;
@@ -437,7 +441,6 @@ POINT X11Display::CursorPos() const {
 }
 
 void X11Display::SetCursorPos(POINT point) {
-  if (lost_) return;
   XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, point.x, point.y);
   XFlush(display_);
 }
@@ -446,7 +449,7 @@ void X11Display::SetCursorPos(POINT point) {
 // with desktop coordinates, as a click outside a menu must. The grab goes to the window
 // with the keyboard when it is ours, else any shown one.
 void X11Display::SetCapture(bool captured) {
-  if (lost_ || captured == captured_) return;
+  if (captured == captured_) return;
   captured_ = captured;
   if (!captured) {
     XUngrabPointer(display_, CurrentTime);
@@ -471,13 +474,11 @@ void X11Display::ForgetGrab(::Window window) {
 }
 
 void X11Display::SetSelectionText(Selection selection, std::string text) {
-  if (lost_) return;
   selections_.SetText(selection == Selection::kPrimary ? XA_PRIMARY : atoms_.clipboard,
                       std::move(text));
 }
 
 std::string X11Display::SelectionText(Selection selection) {
-  if (lost_) return {};
   return selections_.Text(selection == Selection::kPrimary ? XA_PRIMARY : atoms_.clipboard);
 }
 
@@ -502,7 +503,7 @@ bool X11Display::TakeWake() {
 // Sleeps until the server or the wake pipe has something, or the time is up; true when
 // there may be something to read.
 bool X11Display::WaitForInput(int timeoutMs) {
-  pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {lost_ ? -1 : ConnectionNumber(display_), POLLIN, 0}};
+  pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {ConnectionNumber(display_), POLLIN, 0}};
   const int ready = poll(fds, 2, timeoutMs);
   return ready > 0 || (ready < 0 && errno == EINTR);
 }
@@ -521,25 +522,18 @@ bool X11Display::WaitEvent(DisplayEvent* event, int timeoutMs) {
       typed_.pop_front();
       return true;
     }
-    if (!lost_) {
-      minimizeOnStart_.Look(Now(),
-                            [this](pid_t pid) { return windowManager_.IconifyWindowOf(pid); });
-      selections_.Sender().ForgetStalled();
-      while (!lost_ && XPending(display_)) {
-        XEvent x;
-        XNextEvent(display_, &x);
-        if (inputMethod_.Filter(x)) continue;
-        if (Translate(x, event)) return true;
-      }
+    minimizeOnStart_.Look(Now(), [this](pid_t pid) { return windowManager_.IconifyWindowOf(pid); });
+    selections_.Sender().ForgetStalled();
+    while (!lost_ && XPending(display_)) {
+      XEvent x;
+      XNextEvent(display_, &x);
+      if (inputMethod_.Filter(x)) continue;
+      if (Translate(x, event)) return true;
     }
-    if (lost_ && !lostReported_) {
-      lostReported_ = true;
-      event->kind = DisplayEvent::Kind::kQuit;
-      return true;
-    }
+    // The display that takes over from a lost one reports the session's end.
+    if (lost_) return false;
     const int left = timeoutMs < 0 ? -1 : std::max(0, timeoutMs - int(Now() - start));
-    const int wait =
-        lost_ ? left : selections_.Sender().CapWait(minimizeOnStart_.CapWait(Now(), left));
+    const int wait = selections_.Sender().CapWait(minimizeOnStart_.CapWait(Now(), left));
     if (left == 0) return false;
     WaitForInput(wait);
   }
@@ -561,6 +555,15 @@ bool X11Display::Translate(XEvent& x, DisplayEvent* event) {
     case MapNotify:
       OnMapNotify(x.xmap);
       return false;
+    case ConfigureNotify:
+      return TranslateConfigure(x.xconfigure, event);
+    case ReparentNotify:
+      if (Native* native = Find(FindByXWindow(x.xreparent.window)))
+        native->parent = x.xreparent.parent;
+      return false;
+    case FocusIn:
+    case FocusOut:
+      return TranslateFocus(x.xfocus, event);
     case ClientMessage:
       return TranslateClientMessage(x.xclient, event);
     case SelectionNotify:
@@ -669,6 +672,10 @@ bool X11Display::TranslateClientMessage(const XClientMessageEvent& message, Disp
     XFlush(display_);
     return false;
   }
+  if (protocol == atoms_.wmTakeFocus) {
+    TakeFocus(message);
+    return false;
+  }
   if (protocol != atoms_.wmDeleteWindow) return false;
   const HWND hwnd = FindByXWindow(message.window);
   const Native* native = Find(hwnd);
@@ -697,7 +704,62 @@ void X11Display::OnMapNotify(const XMapEvent& map) {
   const Native* native = Find(focusOnMap_);
   if (!native || native->window != map.window) return;
   focusOnMap_ = 0;
-  windowManager_.Activate(native->window);
+  AskForKeyboard(FindByXWindow(map.window));
+}
+
+}  // namespace w16
+
+namespace w16 {
+
+// Where a window is on the screen: a synthetic event (the window manager's word, ICCCM 4.1.5)
+// gives root coordinates; a real one gives them within the parent, which is the root or a
+// window manager's frame.
+bool X11Display::TranslateConfigure(const XConfigureEvent& configure, DisplayEvent* event) {
+  const HWND hwnd = FindByXWindow(configure.window);
+  Native* native = Find(hwnd);
+  if (!native || native->role == NativeRole::kMenu) return false;
+  // An event from before the last move w16 asked for: the answer to that one follows.
+  if (long(configure.serial - native->asked) < 0) return false;
+  POINT origin{configure.x, configure.y};
+  if (!configure.send_event && native->parent != DefaultRootWindow(display_)) {
+    X11ErrorTrap trap(display_);  // the frame may go at any moment
+    ::Window child = None;
+    if (!XTranslateCoordinates(display_, configure.window, DefaultRootWindow(display_), 0, 0,
+                               &origin.x, &origin.y, &child))
+      return false;
+  }
+  const RECT rect{origin.x, origin.y, origin.x + configure.width, origin.y + configure.height};
+  if (SameRect(rect, native->rect)) return false;
+  native->rect = rect;
+  event->kind = DisplayEvent::Kind::kMoved;
+  event->window = hwnd;
+  event->rect = rect;
+  return true;
+}
+
+// The event says little on its own (it may be out of date, or one of a pair as the focus
+// passes between two of w16's windows): the server's present focus decides.
+bool X11Display::TranslateFocus(const XFocusChangeEvent& change, DisplayEvent* event) {
+  if (change.detail == NotifyPointer || change.detail == NotifyInferior) return false;
+  ::Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  HWND hwnd = FindByXWindow(focus);
+  if (const Native* native = Find(hwnd); !native || native->role == NativeRole::kMenu) hwnd = 0;
+  if (!focus_.Changed(hwnd, change.type == FocusIn && change.mode == NotifyUngrab, Now()))
+    return false;
+  event->kind = DisplayEvent::Kind::kFocus;
+  event->window = hwnd;
+  return true;
+}
+
+// A window manager that gives the keyboard only to clients that take it (ICCCM 4.1.7):
+// the window takes it, with the time of the click or key that asked.
+void X11Display::TakeFocus(const XClientMessageEvent& message) {
+  const Native* native = Find(FindByXWindow(message.window));
+  if (!native || !native->visible) return;
+  X11ErrorTrap trap(display_);  // the window may have been unmapped meanwhile
+  XSetInputFocus(display_, native->window, RevertToParent, Time(message.data.l[1]));
 }
 
 }  // namespace w16

@@ -1,11 +1,12 @@
 // The real display through Xlib: one undecorated X window per top-level window, showing the
-// pixels w16 drew. w16's window rectangles stay the truth; X presents and delivers input.
-// The pointer is read in desktop coordinates, so a window that moves under the pointer
-// never shifts what w16 sees.
+// pixels w16 drew. w16 places its windows; where a window manager or the user through it
+// puts one elsewhere, the display follows the window's real place and reports it, and it
+// follows the keyboard focus as the server moves it. The pointer is read in desktop
+// coordinates, so a window that moves under the pointer never shifts what w16 sees.
 //
 // Waiting sleeps in poll() on the connection and a wake pipe until the next timer is due.
-// A broken connection is the end of the session: the display reports kQuit once and makes
-// no X call after it, so that the program can save its settings and end.
+// A broken connection is the end of the session: the display says so (ConnectionLost) and
+// makes no X call after it; the stand-in that takes over reports the end.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -22,6 +23,7 @@
 #include "display/x11/X11Atoms.h"
 #include "display/x11/X11Cursors.h"
 #include "display/x11/X11Dnd.h"
+#include "display/x11/X11FocusFollower.h"
 #include "display/x11/X11InputMethod.h"
 #include "display/x11/X11Presenter.h"
 #include "display/x11/X11Selections.h"
@@ -38,8 +40,8 @@ class X11Display final : public DisplayBackend {
 
   RECT ScreenRect() const override { return screen_; }
   std::string SessionKey() const override { return sessionKey_; }
-  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect,
-                    NativeRole role) override;
+  void CreateNative(HWND window, const Surface* pixels, const RECT& screenRect, NativeRole role,
+                    HWND owner) override;
   void DestroyNative(HWND window) override;
   void SetNativeTitle(HWND window, const std::string& title) override;
   void ShowNative(HWND window, bool visible) override;
@@ -73,6 +75,8 @@ class X11Display final : public DisplayBackend {
     NativeRole role = NativeRole::kMain;
     bool visible = false;
     bool topmost = false;
+    ::Window parent = None;   // a window manager's frame, or the root
+    unsigned long asked = 0;  // the serial of the last move or resize w16 asked for
     std::unique_ptr<X11Presenter> presenter;
   };
 
@@ -80,7 +84,7 @@ class X11Display final : public DisplayBackend {
 
   Native* Find(HWND window);
   HWND FindByXWindow(::Window window) const;
-  void SetProperties(::Window window, const RECT& rect, NativeRole role);
+  void SetProperties(::Window window, const RECT& rect, NativeRole role, HWND owner);
   void SetSizeHints(::Window window, const RECT& rect);
   void SetStateProperty(const Native& native);
   bool Translate(XEvent& x, DisplayEvent* event);
@@ -90,6 +94,11 @@ class X11Display final : public DisplayBackend {
   bool QueueTyped(const std::string& text, DisplayEvent* event);
   bool TranslateClientMessage(const XClientMessageEvent& message, DisplayEvent* event);
   bool TranslateDrop(const XSelectionEvent& notify, DisplayEvent* event);
+  bool TranslateConfigure(const XConfigureEvent& configure, DisplayEvent* event);
+  bool TranslateFocus(const XFocusChangeEvent& change, DisplayEvent* event);
+  bool TranslateScreenChange(DisplayEvent* event);
+  void TakeFocus(const XClientMessageEvent& message);
+  void AskForKeyboard(HWND window);
   void OnExpose(const XExposeEvent& expose);
   void OnMapNotify(const XMapEvent& map);
   void ApplyStacking();
@@ -134,8 +143,8 @@ class X11Display final : public DisplayBackend {
   POINT lastMotion_{-1, -1};
   std::deque<DisplayEvent> typed_;  // the rest of a text an input method typed at once
   MinimizeOnStart minimizeOnStart_;
+  X11FocusFollower focus_;
   bool lost_ = false;
-  bool lostReported_ = false;
 };
 
 }  // namespace w16

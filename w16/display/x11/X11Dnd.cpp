@@ -3,13 +3,16 @@
 #include <X11/Xatom.h>
 
 #include "display/x11/UriList.h"
+#include "display/x11/X11Property.h"
 
 namespace w16 {
 
 namespace {
 
-// Longer lists are cut here (in 32-bit units, as X counts): 4 MB of paths.
-constexpr long kMostListUnits = 1L << 20;
+// The most a drop's list may hold, and its type list: a longer one is refused whole, never
+// cut (a cut list ends in part of a path).
+constexpr std::size_t kMostListBytes = std::size_t(16) << 20;
+constexpr std::size_t kMostTypeListBytes = std::size_t(64) << 10;
 
 }  // namespace
 
@@ -41,19 +44,12 @@ bool X11Dnd::OffersUris(const XClientMessageEvent& enter) const {
       if (Atom(enter.data.l[i]) == atoms_.uriList) return true;
     return false;
   }
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  bool found = false;
-  if (XGetWindowProperty(display_, Window(enter.data.l[0]), atoms_.xdndTypeList, 0, 1024, False,
-                         XA_ATOM, &type, &format, &count, &after, &data) == Success &&
-      type == XA_ATOM && format == 32 && data) {
-    const auto* types = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long i = 0; i < count && !found; ++i) found = Atom(types[i]) == atoms_.uriList;
-  }
-  if (data) XFree(data);
-  return found;
+  X11Property types(kMostTypeListBytes);
+  if (!X11Property::Read(display_, Window(enter.data.l[0]), atoms_.xdndTypeList, false, &types))
+    return false;
+  for (unsigned long type : types.Longs(XA_ATOM))
+    if (Atom(type) == atoms_.uriList) return true;
+  return false;
 }
 
 bool X11Dnd::OnClientMessage(const XClientMessageEvent& message) {
@@ -109,17 +105,11 @@ bool X11Dnd::OnSelectionNotify(const XSelectionEvent& notify, ::Window* target,
   if (notify.selection != atoms_.xdndSelection || !drag_.source || notify.requestor != drag_.target)
     return false;
   std::string list;
-  if (notify.property != None) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, notify.requestor, notify.property, 0, kMostListUnits, True,
-                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
-        format == 8 && data)
-      list.assign(reinterpret_cast<const char*>(data), count);
-    if (data) XFree(data);
-  }
+  X11Property answer(kMostListBytes);
+  if (notify.property != None &&
+      X11Property::Read(display_, notify.requestor, notify.property, true, &answer) &&
+      answer.Format() == 8)
+    list = answer.Bytes();
   *target = drag_.target;
   *point = drag_.point;
   *files = LocalPathsOfUriList(list);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <utility>
 
+#include "display/x11/X11Property.h"
 #include "kernel/Utf8.h"
 
 namespace w16 {
@@ -54,9 +55,13 @@ std::string X11Selections::Text(Atom selection) {
   const ::Window owner = XGetSelectionOwner(display_, selection);
   if (owner == None) return {};
   if (owner == helper_) return OwnText(selection) ? *OwnText(selection) : std::string();
-  std::string text = Fetch(selection, atoms_.utf8String);
-  if (text.empty()) text = Utf8OfLatin1(Fetch(selection, XA_STRING));
-  return text;
+  // One time limit for the whole paste. The older STRING is asked for only when the owner
+  // refuses UTF8_STRING: one that failed to deliver it would fail again.
+  const Deadline end =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kTransferTimeoutMs);
+  const std::optional<std::string> text = Fetch(selection, atoms_.utf8String, end);
+  if (text) return *text;
+  return Utf8OfLatin1(Fetch(selection, XA_STRING, end).value_or(std::string()));
 }
 
 // Waits for an event of the type on the helper window, leaving every other event queued.
@@ -80,59 +85,42 @@ bool X11Selections::WaitFor(int type, Deadline deadline, XEvent* event) {
 // Reads the whole of the helper's property and deletes it; false when it holds more than
 // a read may take. A property that does not exist reads as the type None.
 bool X11Selections::TakeProperty(Atom* type, int* format, std::string* data) {
-  data->clear();
-  *type = None;
-  long offset = 0;  // in 32-bit units, as the protocol counts
-  for (;;) {
-    unsigned long count = 0, after = 0;
-    unsigned char* bytes = nullptr;
-    if (XGetWindowProperty(display_, helper_, atoms_.selectionData, offset, 1L << 18, False,
-                           AnyPropertyType, type, format, &count, &after, &bytes) != Success)
-      return false;
-    const std::size_t size =
-        bytes ? count * std::size_t(*format == 32 ? sizeof(long) : std::size_t(*format) / 8) : 0;
-    if (bytes) data->append(reinterpret_cast<const char*>(bytes), size);
-    if (bytes) XFree(bytes);
-    if (data->size() > kMaxTextBytes) {
-      XDeleteProperty(display_, helper_, atoms_.selectionData);
-      return false;
-    }
-    if (after == 0 || *type == None) break;
-    offset += long(*format == 32 ? count : size / 4);
-  }
-  XDeleteProperty(display_, helper_, atoms_.selectionData);
+  X11Property property(kMaxTextBytes);
+  const bool whole = X11Property::Read(display_, helper_, atoms_.selectionData, true, &property);
   XFlush(display_);
-  return true;
+  *type = property.Type();
+  *format = property.Format();
+  *data = property.Bytes();
+  return whole;
 }
 
-std::string X11Selections::Fetch(Atom selection, Atom target) {
+// The time a wait for one answer may take: a second, or what is left of the paste's time.
+X11Selections::Deadline X11Selections::AnswerDue(Deadline end) {
+  return std::min(end,
+                  std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs));
+}
+
+std::optional<std::string> X11Selections::Fetch(Atom selection, Atom target, Deadline end) {
   XConvertSelection(display_, selection, target, atoms_.selectionData, Helper(), CurrentTime);
   XFlush(display_);
   XEvent answer;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
-  if (!WaitFor(SelectionNotify, deadline, &answer) || answer.xselection.property == None) return {};
+  if (!WaitFor(SelectionNotify, AnswerDue(end), &answer)) return std::string();
+  if (answer.xselection.property == None) return std::nullopt;
   Atom type = None;
   int format = 0;
   std::string text;
-  if (!TakeProperty(&type, &format, &text)) return {};
+  if (!TakeProperty(&type, &format, &text)) return std::string();
   // The announcement of a large text is deleted by now, which asks for the first piece.
-  if (type == atoms_.incr) return FetchPieces();
+  if (type == atoms_.incr) return FetchPieces(end);
   return format == 8 ? text : std::string();
 }
 
 // The pieces of a large text, each written to the property once the one before was
 // deleted, until an empty one. The notice that the announcement was written, or deleted,
 // may still be queued: a property that is not there is no piece.
-std::string X11Selections::FetchPieces() {
-  const auto start = std::chrono::steady_clock::now();
-  const Deadline end = start + std::chrono::milliseconds(kTransferTimeoutMs);
-  auto nextDue = [&] {
-    return std::min(end,
-                    std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs));
-  };
+std::string X11Selections::FetchPieces(Deadline end) {
   std::string text;
-  Deadline due = nextDue();
+  Deadline due = AnswerDue(end);
   for (;;) {
     XEvent notify;
     if (!WaitFor(PropertyNotify, due, &notify)) return {};
@@ -147,7 +135,7 @@ std::string X11Selections::FetchPieces() {
     if (piece.empty()) return text;
     if (text.size() + piece.size() > kMaxTextBytes) return {};
     text += piece;
-    due = nextDue();
+    due = AnswerDue(end);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/x11/X11Atoms.h"
@@ -20,7 +21,7 @@ class X11Selections {
  public:
   // How long a read waits for the owner's answer, and for each piece of a large text.
   static constexpr int kAnswerTimeoutMs = 1000;
-  // How long a read of a large text may take in all, and the most it takes.
+  // How long one paste may take in all, whatever targets it asks for, and the most it takes.
   static constexpr int kTransferTimeoutMs = 10000;
   static constexpr std::size_t kMaxTextBytes = std::size_t(16) << 20;
 
@@ -49,9 +50,12 @@ class X11Selections {
   std::shared_ptr<const std::string>& OwnText(Atom selection);
   ::Window Helper();
   bool WaitFor(int type, Deadline deadline, XEvent* event);
+  static Deadline AnswerDue(Deadline end);
   bool TakeProperty(Atom* type, int* format, std::string* data);
-  std::string Fetch(Atom selection, Atom target);
-  std::string FetchPieces();
+  // The owner's text for the target; nothing when it refuses the target, empty when it
+  // fails to deliver it by the end.
+  std::optional<std::string> Fetch(Atom selection, Atom target, Deadline end);
+  std::string FetchPieces(Deadline end);
   bool Answer(const XSelectionRequestEvent& request, Atom target, Atom property);
 
   ::Display* display_;

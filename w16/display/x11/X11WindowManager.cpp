@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/x11/X11ErrorTrap.h"
+#include "display/x11/X11Property.h"
 
 namespace w16 {
 
@@ -13,19 +14,9 @@ namespace {
 // A property of 32-bit items; empty when the window lacks it or has gone.
 std::vector<unsigned long> CardinalsOf(::Display* display, ::Window window, Atom property,
                                        Atom type) {
-  Atom actualType = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::vector<unsigned long> values;
-  if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
-                         &count, &after, &data) == Success &&
-      actualType == type && format == 32 && data) {
-    const auto* items = reinterpret_cast<const unsigned long*>(data);
-    values.assign(items, items + count);
-  }
-  if (data) XFree(data);
-  return values;
+  X11Property values((std::size_t(1) << 16) * sizeof(long));
+  if (!X11Property::Read(display, window, property, false, &values)) return {};
+  return values.Longs(type);
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ class HeadlessScreen {
   virtual void DropFiles(POINT at, std::vector<std::string> files) = 0;
   virtual void Quit() = 0;                    // as the desktop session's end
   virtual void CloseWindow(HWND window) = 0;  // as a window manager's close button
+  // As a window manager, or the user through it, moving or sizing a top-level window.
+  virtual void MoveFromOutside(HWND window, const RECT& screenRect) = 0;
+  // As the window manager giving the keyboard to a top-level window, or to another program
+  // for 0 (the user clicking another program's window, say).
+  virtual void FocusFromOutside(HWND window) = 0;
+  // As monitors plugged in or out: the screen is now width x height.
+  virtual void ChangeScreen(int width, int height) = 0;
 
   virtual void UseVirtualClock() = 0;
   virtual void AdvanceClock(DWORD milliseconds) = 0;
@@ -82,6 +89,10 @@ class HeadlessScreen {
 
 // The headless screen when it is the display in use, else nullptr.
 HeadlessScreen* Headless();
+
+// The session ends once in a process (ExitWindows, the desktop's end): after that USER
+// ignores another end. A test that ended it begins a new session here for the next test.
+void BeginNewSession();
 
 // Program Manager's DDE server, which W16Main provides to a program: a test that runs a
 // program's WinMain itself asks for it here.

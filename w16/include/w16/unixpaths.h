@@ -20,6 +20,8 @@ std::string WindowsDirectory();
 std::string UnixPathFromDos(std::string_view path);
 
 // A Unix path in DOS form through the drive table (/usr/bin/xterm -> C:\usr\bin\xterm).
+// A ".." is applied as the file system applies it, through symbolic links; a path where a
+// ".." follows a name that does not exist is kept as it stands.
 // A path that no drive holds, or whose names hold a backslash, comes back as an absolute
 // Unix path, which UnixPathFromDos takes as it stands.
 std::string DosPathFromUnix(std::string_view unixPath);

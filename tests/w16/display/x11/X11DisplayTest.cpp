@@ -27,6 +27,7 @@
 #include <w16/surface.h>
 #include "display/x11/X11Display.h"
 #include "gdi/Icons.h"
+#include "pixels/Geometry.h"
 
 using namespace w16;
 
@@ -79,16 +80,22 @@ std::string LargeText(std::size_t bytes) {
 }
 
 // Another program owning the clipboard that announces a large text and then fails to
-// deliver it: it sends no piece at all, or pieces without end.
+// deliver it: it sends no piece at all, pieces without end, or a small piece at a time,
+// each just before the reader would give up waiting. It refuses every other target and
+// counts the requests for STRING.
 class FaultyOwner {
  public:
-  explicit FaultyOwner(bool endless) : endless_(endless), thread_([this] { Run(); }) {
+  enum class Pieces { kNone, kEndless, kTrickle };
+
+  explicit FaultyOwner(Pieces pieces) : pieces_(pieces), thread_([this] { Run(); }) {
     while (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ~FaultyOwner() {
     stop_ = true;
     thread_.join();
   }
+
+  int StringRequests() const { return stringRequests_; }
 
  private:
   void Run() {
@@ -99,15 +106,23 @@ class FaultyOwner {
     XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), window, CurrentTime);
     XSync(display, False);
     ready_ = true;
-    const std::string piece(1 << 20, 'x');
+    const std::string piece(pieces_ == Pieces::kTrickle ? 16 : 1 << 20, 'x');
     ::Window requestor = None;
     Atom property = None;
+    using Clock = std::chrono::steady_clock;
+    bool pieceDue = false;
+    Clock::time_point nextPiece{};
+    auto send = [&] {
+      XChangeProperty(display, requestor, property, utf8, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(piece.data()), int(piece.size()));
+    };
     while (!stop_) {
       while (XPending(display)) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == SelectionRequest) {
           const XSelectionRequestEvent& request = event.xselectionrequest;
+          if (request.target == XA_STRING) ++stringRequests_;
           XEvent reply{};
           reply.xselection = XSelectionEvent{
               SelectionNotify, 0,    True,        display, request.requestor, request.selection,
@@ -121,12 +136,19 @@ class FaultyOwner {
                             PropModeReplace, reinterpret_cast<const unsigned char*>(&size), 1);
           }
           XSendEvent(display, request.requestor, False, NoEventMask, &reply);
-        } else if (event.type == PropertyNotify && endless_ &&
+        } else if (event.type == PropertyNotify && pieces_ != Pieces::kNone &&
                    event.xproperty.window == requestor && event.xproperty.atom == property &&
                    event.xproperty.state == PropertyDelete) {
-          XChangeProperty(display, requestor, property, utf8, 8, PropModeReplace,
-                          reinterpret_cast<const unsigned char*>(piece.data()), int(piece.size()));
+          if (pieces_ == Pieces::kEndless) send();
+          if (pieces_ == Pieces::kTrickle) {
+            pieceDue = true;
+            nextPiece = Clock::now() + std::chrono::milliseconds(700);
+          }
         }
+      }
+      if (pieceDue && Clock::now() >= nextPiece) {
+        send();
+        pieceDue = false;
       }
       XFlush(display);
       pollfd fd{ConnectionNumber(display), POLLIN, 0};
@@ -135,9 +157,10 @@ class FaultyOwner {
     XCloseDisplay(display);
   }
 
-  bool endless_;
+  Pieces pieces_;
   std::atomic<bool> ready_ = false;
   std::atomic<bool> stop_ = false;
+  std::atomic<int> stringRequests_ = 0;
   std::thread thread_;
 };
 
@@ -164,11 +187,12 @@ class X11DisplayTest : public ::testing::Test {
   }
 
   // A native window with a surface of its size in one colour.
-  HWND Make(const RECT& rect, NativeRole role = NativeRole::kMain, uint32_t colour = 0xFF000000u) {
+  HWND Make(const RECT& rect, NativeRole role = NativeRole::kMain, uint32_t colour = 0xFF000000u,
+            HWND owner = 0) {
     const HWND hwnd = HWND(++lastHwnd_);
     surfaces_.push_back(
         std::make_unique<Surface>(rect.right - rect.left, rect.bottom - rect.top, colour));
-    display_->CreateNative(hwnd, surfaces_.back().get(), rect, role);
+    display_->CreateNative(hwnd, surfaces_.back().get(), rect, role, owner);
     return hwnd;
   }
 
@@ -216,26 +240,43 @@ class X11DisplayTest : public ::testing::Test {
 
 TEST_F(X11DisplayTest, WindowsShowAtTheirRectangleAsTheirKind) {
   const HWND main = Make(RECT{100, 120, 300, 220});
-  const HWND dialog = Make(RECT{400, 120, 500, 220}, NativeRole::kDialog);
+  const HWND dialog = Make(RECT{400, 120, 500, 220}, NativeRole::kDialog, 0xFF000000u, main);
   const HWND menu = Make(RECT{40, 500, 160, 560}, NativeRole::kMenu);
-  for (HWND hwnd : {main, dialog, menu}) display_->ShowNative(hwnd, true);
+  const HWND tool = Make(RECT{600, 120, 644, 175}, NativeRole::kTool);
+  for (HWND hwnd : {main, dialog, menu, tool}) display_->ShowNative(hwnd, true);
   Settle();
   EXPECT_EQ(GeometryOf(main), (Geometry{100, 120, 200, 100}));
   EXPECT_EQ(GeometryOf(menu), (Geometry{40, 500, 120, 60}));
 
+  const Atom skipTaskbar = XInternAtom(peer_, "_NET_WM_STATE_SKIP_TASKBAR", False);
+  const Atom skipPager = XInternAtom(peer_, "_NET_WM_STATE_SKIP_PAGER", False);
   const struct {
     HWND hwnd;
     const char* type;
     bool overrideRedirect;
     bool takesDrops;
-  } cases[] = {{main, "_NET_WM_WINDOW_TYPE_NORMAL", false, true},
-               {dialog, "_NET_WM_WINDOW_TYPE_DIALOG", false, true},
-               {menu, "_NET_WM_WINDOW_TYPE_POPUP_MENU", true, false}};
+    std::vector<long> state;
+    ::Window transientFor;
+  } cases[] = {{main, "_NET_WM_WINDOW_TYPE_NORMAL", false, true, {}, None},
+               {dialog, "_NET_WM_WINDOW_TYPE_DIALOG", false, true, {}, display_->XWindowOf(main)},
+               {menu, "_NET_WM_WINDOW_TYPE_POPUP_MENU", true, false, {}, None},
+               {tool,
+                "_NET_WM_WINDOW_TYPE_UTILITY",
+                false,
+                true,
+                {long(skipTaskbar), long(skipPager)},
+                None}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     const ::Window window = display_->XWindowOf(c.hwnd);
     EXPECT_EQ(LongsOf(peer_, window, "_NET_WM_WINDOW_TYPE", XA_ATOM),
               std::vector<long>{long(XInternAtom(peer_, c.type, False))});
+    if (!c.overrideRedirect) {
+      EXPECT_EQ(LongsOf(peer_, window, "_NET_WM_STATE", XA_ATOM), c.state);
+    }
+    ::Window transientFor = None;
+    if (!XGetTransientForHint(peer_, window, &transientFor)) transientFor = None;
+    EXPECT_EQ(transientFor, c.transientFor);
     XWindowAttributes attributes;
     XGetWindowAttributes(peer_, window, &attributes);
     EXPECT_EQ(attributes.override_redirect != 0, c.overrideRedirect);
@@ -256,6 +297,89 @@ TEST_F(X11DisplayTest, WindowsShowAtTheirRectangleAsTheirKind) {
   XWindowAttributes attributes;
   XGetWindowAttributes(peer_, display_->XWindowOf(dialog), &attributes);
   EXPECT_EQ(attributes.map_state, IsUnmapped);
+}
+
+// A window manager frames a window and moves the frame: it tells the window where it is with a
+// synthetic event in root coordinates; a real event under the frame is in the frame's
+// coordinates. Either way w16 hears of the window's place on the screen, and never of its
+// own moves.
+TEST_F(X11DisplayTest, MovesMadeOutsideAreReportedUnderAFrame) {
+  const HWND hwnd = Make(RECT{100, 120, 300, 220});
+  display_->ShowNative(hwnd, true);
+  Settle();
+  const ::Window window = display_->XWindowOf(hwnd), root = DefaultRootWindow(peer_);
+  DisplayEvent event;
+  display_->MoveNative(hwnd, RECT{110, 130, 310, 230});
+  EXPECT_FALSE(Pump(DisplayEvent::Kind::kMoved, &event, 300));
+
+  const ::Window frame = XCreateSimpleWindow(peer_, root, 300, 200, 220, 130, 0, 0, 0);
+  XMapWindow(peer_, frame);
+  XReparentWindow(peer_, window, frame, 4, 16);
+  XMoveWindow(peer_, frame, 500, 300);
+  XSync(peer_, False);
+  XEvent told{};
+  told.xconfigure = XConfigureEvent{
+      ConfigureNotify, 0, True, peer_, window, window, 504, 316, 200, 100, 0, None, False};
+  XSendEvent(peer_, window, False, StructureNotifyMask, &told);
+  XFlush(peer_);
+  ASSERT_TRUE(Pump(DisplayEvent::Kind::kMoved, &event));
+  EXPECT_EQ(event.window, hwnd);
+  EXPECT_TRUE(SameRect(event.rect, RECT{504, 316, 704, 416}));
+
+  const struct {
+    const char* what;
+    int x, y, width, height;
+    RECT expected;
+  } changes[] = {{"a move inside the frame", 10, 20, 200, 100, RECT{510, 320, 710, 420}},
+                 {"a resize by the manager", 10, 20, 150, 90, RECT{510, 320, 660, 410}}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    XMoveResizeWindow(peer_, window, change.x, change.y, unsigned(change.width),
+                      unsigned(change.height));
+    XFlush(peer_);
+    ASSERT_TRUE(Pump(DisplayEvent::Kind::kMoved, &event));
+    EXPECT_EQ(event.window, hwnd);
+    EXPECT_TRUE(SameRect(event.rect, change.expected));
+  }
+}
+
+// The keyboard as the server moves it: to one of the windows, to another program, and back
+// through WM_TAKE_FOCUS, where the window takes it itself.
+TEST_F(X11DisplayTest, FocusChangesAreReportedAsTheServerHasThem) {
+  const HWND first = Make(RECT{100, 120, 300, 220});
+  const HWND second = Make(RECT{400, 120, 600, 220});
+  for (HWND hwnd : {first, second}) display_->ShowNative(hwnd, true);
+  const ::Window root = DefaultRootWindow(peer_);
+  const ::Window other = XCreateSimpleWindow(peer_, root, 700, 500, 50, 50, 0, 0, 0);
+  XMapWindow(peer_, other);
+  Settle();
+  DisplayEvent event;
+
+  XSetInputFocus(peer_, display_->XWindowOf(first), RevertToParent, CurrentTime);
+  XFlush(peer_);
+  ASSERT_TRUE(Pump(DisplayEvent::Kind::kFocus, &event));
+  EXPECT_EQ(event.window, first);
+
+  XSetInputFocus(peer_, other, RevertToParent, CurrentTime);
+  XFlush(peer_);
+  ASSERT_TRUE(Pump(DisplayEvent::Kind::kFocus, &event));
+  EXPECT_EQ(event.window, HWND(0));
+
+  XEvent take{};
+  take.xclient.type = ClientMessage;
+  take.xclient.window = display_->XWindowOf(second);
+  take.xclient.message_type = XInternAtom(peer_, "WM_PROTOCOLS", False);
+  take.xclient.format = 32;
+  take.xclient.data.l[0] = long(XInternAtom(peer_, "WM_TAKE_FOCUS", False));
+  take.xclient.data.l[1] = CurrentTime;
+  XSendEvent(peer_, take.xclient.window, False, NoEventMask, &take);
+  XFlush(peer_);
+  ASSERT_TRUE(Pump(DisplayEvent::Kind::kFocus, &event));
+  EXPECT_EQ(event.window, second);
+  ::Window focus = None;
+  int revert = 0;
+  XGetInputFocus(peer_, &focus, &revert);
+  EXPECT_EQ(focus, display_->XWindowOf(second));
 }
 
 // The screen is every monitor RandR lists: one beyond the root's right edge widens it.
@@ -418,6 +542,34 @@ TEST_F(X11DisplayTest, FilesDroppedByAnotherProgramArriveWithTheirPoint) {
   EXPECT_EQ(event.files, (std::vector<std::string>{"/tmp/My Notes.txt", "/usr/bin/xterm"}));
 }
 
+// A list longer than one read of the property (4 MiB and more) arrives whole: no path cut
+// in two becomes a file of its own.
+TEST_F(X11DisplayTest, ALongDropListArrivesWhole) {
+  const HWND hwnd = Make(RECT{100, 100, 300, 300});
+  display_->ShowNative(hwnd, true);
+  Settle();
+  const std::string list = testing::TempDir() + "/w16-long-drop.txt";
+  std::vector<std::string> expected;
+  {
+    std::ofstream out(list);
+    for (int i = 0; out && i < 60000; ++i) {
+      expected.push_back("/tmp/" + std::string(80, 'a' + i % 26) + std::to_string(i));
+      out << "file://" << expected.back() << "\n";
+    }
+  }
+  const std::string command = std::string(TEST_HELPER_DIR "/e2e_xdnd_drop ") +
+                              std::to_string(display_->XWindowOf(hwnd)) + " 150 170 @" + list;
+  std::thread dropper([&] { EXPECT_EQ(std::system(command.c_str()), 0); });
+  DisplayEvent event;
+  const bool dropped = Pump(DisplayEvent::Kind::kDropFiles, &event, 10000);
+  Settle();
+  dropper.join();
+  std::remove(list.c_str());
+  ASSERT_TRUE(dropped);
+  ASSERT_EQ(event.files.size(), expected.size());
+  EXPECT_EQ(event.files.back(), expected.back());
+}
+
 TEST_F(X11DisplayTest, SelectionsAreSharedWithOtherPrograms) {
   if (OutputOf("command -v xclip").empty()) GTEST_SKIP() << "xclip is missing";
   const struct {
@@ -482,11 +634,15 @@ TEST_F(X11DisplayTest, LargeSelectionsGoInPiecesBothWays) {
   EXPECT_TRUE(taken == pasted) << taken.size() << " bytes taken";
 }
 
+// A paste has one time limit: after an owner let it run out delivering UTF8_STRING, the
+// older STRING is not asked for (which would start the wait anew).
 TEST_F(X11DisplayTest, AnOwnerThatFailsToDeliverALargeTextGivesNoText) {
-  for (const bool endless : {false, true}) {
-    SCOPED_TRACE(endless ? "pieces without end" : "no piece");
-    FaultyOwner owner(endless);
+  using Pieces = FaultyOwner::Pieces;
+  for (const Pieces pieces : {Pieces::kNone, Pieces::kEndless, Pieces::kTrickle}) {
+    SCOPED_TRACE(int(pieces));
+    FaultyOwner owner(pieces);
     EXPECT_EQ(display_->SelectionText(Selection::kClipboard), "");
+    EXPECT_EQ(owner.StringRequests(), 0);
   }
 }
 
