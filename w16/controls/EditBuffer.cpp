@@ -49,7 +49,9 @@ bool EditBuffer::ReplaceSelection(const std::string& text) {
   const std::size_t room = text_.size() < limit_ ? limit_ - text_.size() : 0;
   const std::size_t taken = CutLength(text, room);
   text_.insert(start, text, 0, taken);
-  caret_ = anchor_ = start + taken;
+  // Bytes that are no UTF-8 may make a character with what follows them: the caret goes
+  // before it then.
+  caret_ = anchor_ = Boundary(start + taken);
   return taken == text.size();
 }
 

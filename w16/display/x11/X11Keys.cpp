@@ -104,7 +104,9 @@ std::string TextOfKeysym(KeySym keysym, const char* mapped, int length) {
   } else if ((keysym & 0xFF000000) == 0x01000000) {
     code = char32_t(keysym & 0x00FFFFFF);  // a Unicode keysym
   }
-  if (code >= 0x20 && code <= 0x10FFFF && !(code >= 0x7F && code < 0xA0)) AppendUtf8(text, code);
+  const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  if (!control && !surrogate && code <= 0x10FFFF) AppendUtf8(text, code);
   return text;
 }
 

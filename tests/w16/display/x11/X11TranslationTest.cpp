@@ -100,6 +100,7 @@ TEST(X11Keys, AKeyTypesTheCharacterOfItsKeysymInUtf8) {
       {XK_Delete, "\x7F", ""},
       {XK_Cyrillic_zhe, "", ""},  // a legacy keysym without the method
       {0x1000085, "", ""},        // a C1 control
+      {0x100D800, "", ""},        // a surrogate is no character
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keysym);
