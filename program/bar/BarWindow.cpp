@@ -108,11 +108,15 @@ HICON TBarWindow::LoadButtonIcon(LPCSTR iconFile, int iconIndex) {
   return icon ? icon : LoadIcon(0, IDI_APPLICATION);
 }
 
+HICON TBarWindow::LoadRecordIcon(const ButtonRecord& record) {
+  return LoadButtonIcon(record.iconfile[0] ? record.iconfile : record.cmdline, record.iconidx);
+}
+
 void TBarWindow::LoadButtonIcons() {
   for (int i = 0; i < ButtonTable.count; ++i) {
     ButtonRecord& record = ButtonTable.records[i];
     if (record.hicon) continue;
-    record.hicon = LoadButtonIcon(record.iconfile, record.iconidx);
+    record.hicon = LoadRecordIcon(record);
     Buttons[i]->SetIcon(record.hicon);
   }
 }

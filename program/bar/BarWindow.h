@@ -4,6 +4,7 @@
 
 #include "button/BarButton.h"
 #include "framework/TWindow.h"
+#include "model/ButtonTable.h"
 
 // System menu commands of the bar.
 #define IDM_ABOUT 0xFF01
@@ -38,6 +39,10 @@ class TBarWindow : public TWindow {
   void SetupWindow() override;
 
   virtual HICON LoadButtonIcon(LPCSTR iconFile, int iconIndex);
+  // The icon that loading the record from the settings file gives it, where a record
+  // without an icon file takes the icons of its command line: a record made by a dialog
+  // shows the same face as after the next start.
+  HICON LoadRecordIcon(const ButtonRecord& record);
   virtual void Layout();
   // Reads the options and the records; the records' icons come with LoadButtonIcons.
   virtual void LoadSettings();

@@ -1,5 +1,6 @@
 #include "dialogs/TPropertiesDialog.h"
 
+#include "bar/BarWindow.h"
 #include "dialogkit/BrowseForFile.h"
 #include "dialogs/EditRecord.h"
 #include "dialogs/TSetIconDialog.h"
@@ -27,9 +28,14 @@ void ReleaseIcon(HICON icon) {
 }
 
 // The program of a command line, as the platform starts it: a quoted path, or the words
-// that name a program file, else the first word.
+// that name a program file, else the first word. A command line that starts with a blank
+// names none: its first word, up to that blank, is empty.
 template <std::size_t N>
 void ProgramOf(LPCSTR cmdline, char (&program)[N]) {
+  if (cmdline[0] == ' ') {
+    program[0] = '\0';
+    return;
+  }
   GetCommandLineProgram(cmdline, program, N);
 }
 
@@ -104,7 +110,8 @@ void TPropertiesDialog::ReadFields() {
 }
 
 // An empty description and icon file come from the program of the command line; a record
-// without an icon gets the first icon of its icon file.
+// without an icon gets the first icon of its icon file, or, when that file has none, the
+// icon the bar gives the record at its next start.
 void TPropertiesDialog::CompleteFromCommandLine() {
   char program[sizeof EditRecord.cmdline];
   ProgramOf(EditRecord.cmdline, program);
@@ -112,6 +119,10 @@ void TPropertiesDialog::CompleteFromCommandLine() {
   if (!EditRecord.iconfile[0]) CopyText(EditRecord.iconfile, program);
   if (!EditRecord.hicon) {
     EditRecord.hicon = ExtractIcon(GetApplication()->hInstance, EditRecord.iconfile, 0);
+  }
+  if (!EditRecord.hicon) {
+    EditRecord.hicon =
+        static_cast<TBarWindow*>(GetApplication()->MainWindow)->LoadRecordIcon(EditRecord);
   }
 }
 

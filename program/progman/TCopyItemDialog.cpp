@@ -105,7 +105,7 @@ void TCopyItemDialog::ShowItems(std::string_view text) {
   auto* bar = static_cast<TBarWindow*>(GetApplication()->MainWindow);
   for (std::size_t i = 0; i < items.size(); ++i) {
     records[i] = items[i];
-    records[i].hicon = bar->LoadButtonIcon(records[i].iconfile, records[i].iconidx);
+    records[i].hicon = bar->LoadRecordIcon(records[i]);
     const LRESULT entry =
         SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_ADDSTRING, 0, LPARAM(records[i].caption));
     if (entry >= 0) {

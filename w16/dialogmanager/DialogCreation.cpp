@@ -14,6 +14,15 @@ namespace w16 {
 
 namespace {
 
+// The height of a dialog font's character cell, the vertical base unit. Windows' raster
+// faces keep room above the capitals for accents: its 8-point sans-serif face at 96 dpi is
+// 13 rows for an em of 11, which makes its documented base units 6 x 13. A face standing in
+// for it with a tighter cell counts that room too, so that templates keep their proportions.
+int CellHeight(const TEXTMETRIC& tm) {
+  const int em = tm.tmHeight - tm.tmInternalLeading;
+  return std::max<int>(tm.tmHeight, em * 13 / 11);
+}
+
 // The font the template names (height from its point size at the screen's resolution), or
 // the system font when it names none.
 void ChooseFont(const DialogTemplate& dialog, DialogState& state) {
@@ -33,7 +42,7 @@ void ChooseFont(const DialogTemplate& dialog, DialogState& state) {
   GetTextMetrics(dc, &tm);
   SelectObject(dc, old);
   ReleaseDC(0, dc);
-  state.baseUnits = POINT{std::max<int>(tm.tmAveCharWidth, 1), std::max<int>(tm.tmHeight, 1)};
+  state.baseUnits = POINT{std::max<int>(tm.tmAveCharWidth, 1), std::max(CellHeight(tm), 1)};
 }
 
 RECT ToPixels(const POINT& units, int x, int y, int cx, int cy) {

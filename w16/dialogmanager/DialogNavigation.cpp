@@ -99,12 +99,20 @@ void FocusAfterStatic(HWND dialog, HWND label) {
   }
 }
 
+// The controls a mnemonic is looked for in: from the one after the focus round to the
+// focused control itself, which thus answers its own mnemonic last.
+std::vector<HWND> MnemonicOrder(HWND dialog) {
+  const std::vector<HWND> children = ChildrenOf(dialog);
+  const HWND focus = GetFocus();
+  std::vector<HWND> order = Circle(children, focus, false);
+  if (std::ranges::find(children, focus) != children.end()) order.push_back(focus);
+  return order;
+}
+
 bool DoMnemonic(HWND dialog, char key) {
   key = char(std::tolower(static_cast<unsigned char>(key)));
   if (!key) return false;
-  HWND focus = GetFocus();
-  if (!IsChild(dialog, focus)) focus = 0;
-  for (HWND control : Circle(ChildrenOf(dialog), focus, false)) {
+  for (HWND control : MnemonicOrder(dialog)) {
     if (!(StyleOf(control) & WS_VISIBLE)) continue;
     const LRESULT code = DialogCodeOf(control);
     if (!HasMnemonics(control, code) || MnemonicOf(control) != key) continue;

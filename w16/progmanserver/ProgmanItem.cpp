@@ -7,6 +7,7 @@
 
 #include "kernel/AsciiCase.h"
 #include "kernel/ProgramFile.h"
+#include "shell/IconTheme.h"
 
 namespace w16 {
 
@@ -51,19 +52,6 @@ std::optional<std::string> ExecCommandLine(const DesktopEntry& entry) {
   return words.front().front() == '/' ? DosPathFromUnix(words.front()) : words.front();
 }
 
-// The command line: the Exec program alone when that is all it runs, else the entry's own
-// file, which WinExec starts as the entry says (its exact arguments, its terminal).
-std::optional<std::string> CommandLineOf(const std::string& entryPath, const DesktopEntry& entry) {
-  const std::optional<std::string> exec = ExecCommandLine(entry);
-  if (exec && exec->size() <= ProgmanItem::kLongestPath) return exec;
-  std::string entryFile = DosPathFromUnix(entryPath);
-  if (entryFile.size() > ProgmanItem::kLongestPath ||
-      std::any_of(entryFile.begin(), entryFile.end(),
-                  [](char c) { return c == '"' || IsControl(c); }))
-    return std::nullopt;
-  return entryFile;
-}
-
 // The name in the user's language, else the unlocalised one, as the entry writes it
 // (UTF-8); a double quote becomes a single one, control characters blanks. Nothing for an
 // entry without a name.
@@ -77,6 +65,42 @@ std::optional<std::string> TitleOf(const DesktopEntry& entry) {
   return title;
 }
 
+// The entry's own file as the command line: WinExec starts it as the entry says.
+std::optional<std::string> EntryFileCommandLine(const std::string& entryPath) {
+  std::string entryFile = DosPathFromUnix(entryPath);
+  if (entryFile.size() > ProgmanItem::kLongestPath ||
+      std::any_of(entryFile.begin(), entryFile.end(),
+                  [](char c) { return c == '"' || IsControl(c); }))
+    return std::nullopt;
+  return entryFile;
+}
+
+// The command line: the Exec program alone when that is all it runs, else the entry's own
+// file, which WinExec starts as the entry says (its exact arguments, its terminal).
+std::optional<std::string> CommandLineOf(const std::string& entryPath, const DesktopEntry& entry) {
+  const std::optional<std::string> exec = ExecCommandLine(entry);
+  if (exec && exec->size() <= ProgmanItem::kLongestPath) return exec;
+  return EntryFileCommandLine(entryPath);
+}
+
+// The file that shows the entry's icon: the entry itself (ExtractIcon finds its Icon), else,
+// for an entry whose own path the item cannot carry, the picture its Icon names. Empty when
+// neither fits: the copied button then takes the icons of its command line.
+std::string IconFileOf(const std::string& entryPath, const DesktopEntry& entry) {
+  const std::string entryFile = DosPathFromUnix(entryPath);
+  if (IsPlainPath(entryFile)) return entryFile;
+  std::string picture;
+  if (!entry.icon.empty() && entry.icon.front() == '/') {
+    picture = entry.icon;
+  } else if (!entry.icon.empty()) {
+    const std::vector<std::string> files = IconTheme::FromEnvironment().Candidates(entry.icon);
+    if (!files.empty()) picture = files.front();
+  }
+  if (picture.empty()) return std::string();
+  picture = DosPathFromUnix(picture);
+  return IsPlainPath(picture) ? picture : std::string();
+}
+
 }  // namespace
 
 std::optional<ProgmanItem> ProgmanItem::Of(const std::string& entryPath,
@@ -88,8 +112,14 @@ std::optional<ProgmanItem> ProgmanItem::Of(const std::string& entryPath,
   item.title = std::move(*title);
   item.commandLine = std::move(*commandLine);
   item.directory = entry.path.empty() ? std::string() : DosPathFromUnix(entry.path);
-  item.iconFile = DosPathFromUnix(entryPath);
-  if (!IsPlainPath(item.directory) || !IsPlainPath(item.iconFile)) return std::nullopt;
+  // A directory the item cannot carry is left to the entry itself, which starts in it.
+  if (!IsPlainPath(item.directory)) {
+    std::optional<std::string> entryFile = EntryFileCommandLine(entryPath);
+    if (!entryFile) return std::nullopt;
+    item.commandLine = std::move(*entryFile);
+    item.directory.clear();
+  }
+  item.iconFile = IconFileOf(entryPath, entry);
   return item;
 }
 

@@ -69,12 +69,16 @@ std::optional<std::string> Answer(const ApplicationMenu& menu, const std::string
   return std::nullopt;
 }
 
-// A data block that answers a request, for the client to free.
+// A data block that answers a request, for the client to free. It starts zeroed, so the
+// status word's reserved bits are 0 and only the flags set below are.
 HGLOBAL DataBlock(const std::string& text) {
-  const HGLOBAL block =
-      GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, DWORD(offsetof(DDEDATA, Value) + text.size() + 1));
+  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT,
+                                    DWORD(offsetof(DDEDATA, Value) + text.size() + 1));
   auto* data = static_cast<DDEDATA*>(GlobalLock(block));
-  if (data == nullptr) return 0;
+  if (data == nullptr) {
+    if (block) GlobalFree(block);
+    return 0;
+  }
   data->fResponse = 1;
   data->fRelease = 1;
   data->fAckReq = 0;

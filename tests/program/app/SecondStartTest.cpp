@@ -258,6 +258,7 @@ TEST_F(SecondStartTest, ASaveThatFailsAtTheSessionsEndIsReportedAndFailsTheExit)
             std::string::npos)
       << said;
   EXPECT_EQ(ReadText(SettingsPath()), "[Options]\npos=0100,0080\n");
+  std::filesystem::remove(SettingsPath());  // the next case starts without a settings file
 }
 
 }  // namespace

@@ -153,6 +153,24 @@ RECT WindowRectOf(HWND hwnd) {
   return rect;
 }
 
+std::vector<COLORREF> PictureOf(HICON icon) {
+  const HDC screen = GetDC(0);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 32, 32);
+  const HGDIOBJ old = SelectObject(dc, bitmap);
+  PatBlt(dc, 0, 0, 32, 32, WHITENESS);
+  DrawIcon(dc, 0, 0, icon);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) pixels.push_back(GetPixel(dc, x, y));
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(0, screen);
+  return pixels;
+}
+
 POINT CenterOf(HWND hwnd) {
   const RECT rect = WindowRectOf(hwnd);
   return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};

@@ -69,6 +69,8 @@ void ClickInLoop(POINT screen);
 
 RECT WindowRectOf(HWND hwnd);
 POINT CenterOf(HWND hwnd);  // on the screen
+// The 32 x 32 picture an icon draws on white: icons that look alike are alike.
+std::vector<COLORREF> PictureOf(HICON icon);
 
 class BarTest : public testing::Test {
  protected:

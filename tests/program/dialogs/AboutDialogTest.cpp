@@ -13,8 +13,8 @@
 #include <system_error>
 #include <utility>
 
-#include "program/bar/BarFixture.h"
 #include "framework/TApplication.h"
+#include "program/bar/BarFixture.h"
 #include "res/resource.h"
 #include "support/FileText.h"
 #include "support/PipedHelper.h"
@@ -52,6 +52,30 @@ TEST_F(BarTest, AboutOpensCentredWithTheProgramsNameVersionAndDate) {
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_ABOUTNAME)), "Pelmora");
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_ABOUTVERSION)), "Version 1.2a");
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_ABOUTDATE)), "03/28/94");
+    bar_test::Key(VK_RETURN);
+  }});
+  SendMessage(BarHwnd(), WM_SYSCOMMAND, IDM_ABOUT, 0);
+  EXPECT_TRUE(ScriptDone());
+}
+
+// The box is as tall as its controls: the OK button stands centred below the frame of the
+// texts, as far from it as from the bottom edge, with no bare face beyond.
+TEST_F(BarTest, AboutIsFittedToItsControls) {
+  StartBar();
+  Script({[](HWND dialog) {
+    const auto place = [dialog](int id) {
+      RECT rect = bar_test::WindowRectOf(GetDlgItem(dialog, id));
+      MapWindowPoints(0, dialog, reinterpret_cast<POINT*>(&rect), 2);
+      return rect;
+    };
+    RECT client;
+    GetClientRect(dialog, &client);
+    const RECT frame = place(IDC_ABOUTFRAME);
+    const RECT ok = place(IDOK);
+    EXPECT_GT(ok.top, frame.bottom);
+    EXPECT_NEAR(client.bottom - ok.bottom, ok.top - frame.bottom, 1);
+    EXPECT_NEAR(ok.left, client.right - ok.right, 1);
+    EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELPARAM(IDOK, DC_HASDEFID));
     bar_test::Key(VK_RETURN);
   }});
   SendMessage(BarHwnd(), WM_SYSCOMMAND, IDM_ABOUT, 0);

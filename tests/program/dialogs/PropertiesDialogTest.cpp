@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Notepad", "c:\\windows\\NOTEPAD.EXE"},
                     DefaultsCase{"BareName", "write", "", "Write", "write"},
                     DefaultsCase{"OneLetterKeepsItsCase", "x.exe", "", "x", "x.exe"},
-                    // The program is found past leading blanks, as the platform starts it.
-                    DefaultsCase{"LeadingBlank", " write", "", "Write", "write"},
+                    // The first word, up to the first blank, is empty.
+                    DefaultsCase{"LeadingBlank", " write", "", "", ""},
                     DefaultsCase{"QuotedPathWithABlank", "\"@/My Apps/tool.sh\" -x", "", "Tool",
                                  "@/My Apps/tool.sh"},
                     DefaultsCase{"PathWithABlankUnquoted", "@/My Apps/tool.sh -x", "", "Tool",
@@ -243,6 +243,32 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultsCase{"TypedDescriptionKeptAndCut", "write", std::string(45, 'd'),
                                  std::string(40, 'd'), "write"}),
     [](const testing::TestParamInfo<DefaultsCase>& info) { return info.param.name; });
+
+// A new button whose icon file has no icon of its own shows the face the bar gives it at
+// the next start: Program Manager's generic program icon, not a blank button.
+TEST_F(PropertiesDialogTest, ANewButtonWithoutAnIconOfItsOwnShowsTheFaceOfTheNextStart) {
+  WriteFile(dir_ / "readme.txt", "no icons\n");
+  StartWith({"one"});
+  const HICON generic = ExtractIcon(Bar().GetApplication()->hInstance, "PROGMAN.EXE", 6);
+  ASSERT_NE(generic, 0);
+  const std::vector<COLORREF> expected = PictureOf(generic);
+  DestroyIcon(generic);
+  for (const std::string& cmdline :
+       {std::string(" write"), dir_ / "readme.txt", std::string("no-such-program -x")}) {
+    SCOPED_TRACE(cmdline);
+    const int result = RunNew({[&](HWND dialog) {
+      SetDlgItemText(dialog, IDC_PROPCMDLINE, cmdline.c_str());
+      Key(VK_RETURN);
+    }});
+    ASSERT_EQ(result, IDOK);
+    const int added = ButtonTable.count - 1;
+    const HICON icon = ButtonTable.records[added].hicon;
+    ASSERT_NE(icon, 0);
+    EXPECT_EQ(PictureOf(icon), expected);
+    Bar().Layout();
+    EXPECT_EQ(Bar().Buttons[added]->Icon, icon) << "on the bar";
+  }
+}
 
 TEST_F(PropertiesDialogTest, AnEmptyCommandLineIsRefusedAndNothingIsAdded) {
   StartWith({"one"});
@@ -525,6 +551,11 @@ TEST_P(SetIconListTest, ListsTheIconsOfTheFileAndSelectsTheRecordsIcon) {
           EXPECT_NE(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETITEMDATA, i, 0), 0) << i;
         }
         EXPECT_EQ(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETCURSEL, 0, 0), c.selected);
+        // The list is as tall as Windows makes it in its 8-point dialog font: three icons.
+        RECT client;
+        GetClientRect(GetDlgItem(dialog, IDC_ICONLIST), &client);
+        const int itemHeight = GetSystemMetrics(SM_CYICON) + 8;
+        EXPECT_EQ(client.bottom / itemHeight, 3);
         Key(VK_ESCAPE);
       }});
   EXPECT_EQ(w16::LiveIconCount(), icons) << "the list's icons went with the dialog";

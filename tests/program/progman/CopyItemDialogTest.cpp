@@ -272,6 +272,28 @@ TEST_F(CopyItemDialogTest, NamesInEveryScriptAreCopiedAndSavedAsWritten) {
   EXPECT_EQ(saved.find('?'), std::string::npos) << saved;
 }
 
+// An entry whose own file name holds a comma comes without an icon file: its item shows
+// the icon of its command line, as the copied button does after the next start.
+TEST_F(CopyItemDialogTest, AnItemWithoutAnIconFileShowsTheIconsOfItsCommandLine) {
+  const std::string picture = dir_ / "picture.xpm";
+  std::ofstream(picture) << "/* XPM */\nstatic char *p[] = {\n\"2 2 2 1\",\n\". c #FF0000\",\n"
+                            "\"# c #0000FF\",\n\".#\",\n\"#.\"};\n";
+  Entry("a,b.desktop", "Name=Picture\nExec=" + picture + "\nIcon=no-such-icon\nCategories=Game;\n");
+  StartBar(Settings(0));
+  const HICON own = ExtractIcon(Bar().GetApplication()->hInstance, picture.c_str(), 0);
+  ASSERT_NE(own, 0);
+  const std::vector<COLORREF> expected = PictureOf(own);
+  DestroyIcon(own);
+  Open(
+      {Forwarding([&](HWND) { Alt('O'); }), Forwarding([&](HWND) { Key(VK_DOWN); }),
+       Forwarding([&](HWND dialog) {
+         EXPECT_EQ(ListTexts(dialog, IDC_ITEMLIST), (std::vector<std::string>{"Mines", "Picture"}));
+         EXPECT_EQ(PictureOf(ItemIcon(dialog, IDC_ITEMLIST, 1)), expected);
+         Key(VK_ESCAPE);
+       }),
+       [&](HWND) { Key(VK_ESCAPE); }});
+}
+
 // A refusal of a request ends it: its atom goes, the failure is shown, the dialog closes and
 // ends the conversation; the table keeps what it had.
 TEST_F(CopyItemDialogTest, ARefusedRequestIsReportedAndClosesTheDialog) {

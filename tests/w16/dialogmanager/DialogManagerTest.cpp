@@ -85,20 +85,24 @@ TEST_F(DialogManagerTest, ControlsAreMadeInTemplateOrderWithTheDialogFontThenIni
 
 TEST_F(DialogManagerTest, ControlsArePlacedInDialogUnitsOfTheTemplateFont) {
   const HWND dialog = Open();
-  RECT expected{40, 4, 140, 16};  // the edit field's rectangle in dialog units
-  MapDialogRect(dialog, &expected);
+  // The edit field's place (40, 4) and size (100, 12) in dialog units, each converted
+  // by itself as the control is created.
+  RECT place{40, 4, 100, 12};
+  MapDialogRect(dialog, &place);
   RECT actual;
   GetWindowRect(GetDlgItem(dialog, kEdit), &actual);
   MapWindowPoints(0, dialog, reinterpret_cast<POINT*>(&actual), 2);
-  EXPECT_EQ(actual.left, expected.left);
-  EXPECT_EQ(actual.top, expected.top);
-  EXPECT_EQ(actual.right, expected.right);
-  EXPECT_EQ(actual.bottom, expected.bottom);
-  // "Helv" 8 is narrower than the system font: fewer pixels per unit.
+  EXPECT_EQ(actual.left, place.left);
+  EXPECT_EQ(actual.top, place.top);
+  EXPECT_EQ(actual.right - actual.left, place.right);
+  EXPECT_EQ(actual.bottom - actual.top, place.bottom);
+  // "Helv" 8 has the base units of Windows' 8-point dialog font at 96 dpi, 6 x 13, and is
+  // narrower than the system font.
   RECT units{0, 0, 4, 8};
   MapDialogRect(dialog, &units);
+  EXPECT_EQ(units.right, 6);
+  EXPECT_EQ(units.bottom, 13);
   EXPECT_LT(units.right, LOWORD(GetDialogBaseUnits()));
-  EXPECT_GT(units.right, 0);
   RECT client;
   GetClientRect(dialog, &client);
   RECT size{0, 0, 200, 120};
@@ -146,6 +150,63 @@ TEST_F(DialogManagerTest, KeyboardMovesTheFocusOverTabStopsGroupsAndMnemonics) {
   EXPECT_EQ(IsDlgButtonChecked(dialog, kCheck), 1u);  // Alt+C pressed it
   EXPECT_EQ(IsDlgButtonChecked(dialog, kRadio2), 1u);
   EXPECT_EQ(IsDlgButtonChecked(dialog, kRadio1), 0u);
+}
+
+// Check boxes whose texts test the mnemonic search: two share one letter, one escapes its
+// ampersands around a mnemonic, one has only an escaped ampersand and no mnemonic.
+enum MnemonicId : int { kAlpha = 30, kAlso = 31, kChips = 32, kSalt = 33 };
+
+void RegisterMnemonicTemplate() {
+  static const bool registered = [] {
+    testkit::DialogTemplateBuilder box(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 10,
+                                       120, 70, "Mnemonics", "Helv", 8);
+    box.Item(testkit::ItemClass::kButton, kAlpha, "&Alpha", BS_AUTOCHECKBOX | WS_TABSTOP, 4, 4, 80,
+             12)
+        .Item(testkit::ItemClass::kButton, kAlso, "&Also", BS_AUTOCHECKBOX | WS_TABSTOP, 4, 18, 80,
+              12)
+        .Item(testkit::ItemClass::kButton, kChips, "Fish && &Chips", BS_AUTOCHECKBOX | WS_TABSTOP,
+              4, 32, 80, 12)
+        .Item(testkit::ItemClass::kButton, kSalt, "&&Salt", BS_AUTOCHECKBOX | WS_TABSTOP, 4, 46, 80,
+              12);
+    box.Register("MNEMONICS");
+    return true;
+  }();
+  (void)registered;
+}
+
+// The search for a mnemonic starts after the focused control and comes round to the focused
+// control itself, so a letter shared by two controls alternates between them and a focused
+// control answers its own letter; "&&" is an ampersand, never a mnemonic.
+TEST_F(DialogManagerTest, AMnemonicIsSearchedFromTheNextControlRoundToTheFocusedOne) {
+  struct Row {
+    const char* key;
+    int focus;
+    const char* checked;  // Alpha, Also, Chips, Salt
+  };
+  const Row rows[] = {
+      {"A-a", kAlso, "0100"},   // the next control with the letter, not the focused one
+      {"A-a", kAlpha, "1100"},  // round the end to the first
+      {"A-c", kChips, "1110"},  // the mnemonic after an escaped ampersand
+      {"A-s", kChips, "1110"},  // "&&Salt" has none
+      {"A-c", kChips, "1100"},  // the focused control's own mnemonic presses it again
+      {"c", kChips, "1110"},    // without Alt where the focus takes no characters
+  };
+  RegisterMnemonicTemplate();
+  dialog_ = CreateDialogParam(1, "MNEMONICS", owner_.Hwnd(), LoggingDialogProc, 0);
+  ASSERT_NE(dialog_, 0);
+  ShowWindow(dialog_, SW_SHOW);
+  PumpDialog(dialog_);
+  ASSERT_EQ(FocusId(), kAlpha);
+  for (const Row& row : rows) {
+    Press(row.key);
+    PumpDialog(dialog_);
+    std::string checked;
+    for (int id : {kAlpha, kAlso, kChips, kSalt}) {
+      checked += IsDlgButtonChecked(dialog_, id) ? '1' : '0';
+    }
+    EXPECT_EQ(FocusId(), row.focus) << "after " << row.key;
+    EXPECT_EQ(checked, row.checked) << "after " << row.key;
+  }
 }
 
 TEST_F(DialogManagerTest, TabIntoAnEditFieldSelectsItsText) {
@@ -227,6 +288,21 @@ TEST_F(DialogManagerTest, ModalRunsEndByKeysAndCloseWithTheseResults) {
     EXPECT_EQ(DialogBox(1, "NAVIGATION", owner_.Hwnd(), LoggingDialogProc), c.result) << c.name;
     EXPECT_TRUE(owner_.ScriptDone()) << c.name;
     EXPECT_TRUE(IsWindowEnabled(owner_.Hwnd())) << c.name;
+  }
+}
+
+// Esc sends IDCANCEL whether or not the dialog has a button of that id, and Enter the
+// default id: a dialog with neither button still ends by the keyboard.
+TEST_F(DialogManagerTest, EscAndEnterEndADialogWithoutCancelOrOkButtons) {
+  RegisterMnemonicTemplate();
+  for (const auto& [key, result] : {std::pair{"Esc", IDCANCEL}, std::pair{"Enter", IDOK}}) {
+    owner_.Script({[key = key](HWND dialog) {
+      EXPECT_EQ(GetDlgItem(dialog, IDOK), 0);
+      EXPECT_EQ(GetDlgItem(dialog, IDCANCEL), 0);
+      Press(key);
+    }});
+    EXPECT_EQ(DialogBox(1, "MNEMONICS", owner_.Hwnd(), LoggingDialogProc), result) << key;
+    EXPECT_TRUE(owner_.ScriptDone()) << key;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "progmanserver/ApplicationMenu.h"
 
 #include <gtest/gtest.h>
+#include <w16/unixpaths.h>
 
 #include "MenuFixture.h"
 #include "progmanserver/ProgmanText.h"
@@ -68,7 +69,6 @@ TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
       {"Name=T\nExec=t\nTryExec=missing-tool\n", nullptr, "", "", ""},
       {"Name=T\nExec=t\nTryExec=/nonexistent/tool\n", nullptr, "", "", ""},
       {"Name=E\nExec=%U\n", nullptr, "", "", ""},
-      {"Name=D\nExec=d\nPath=/srv/a,b\n", nullptr, "", "", ""},
       {"Exec=nameless\n", nullptr, "", "", ""},
       // Shown on this desktop, or with its TryExec installed.
       {"Name=O\nExec=o\nOnlyShowIn=KDE;GNOME;\n", "Other", "O", "o", ""},
@@ -99,8 +99,10 @@ TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
       {"Name=C\nExec=run C:/x\n", "Other", "C", kEntryFile, ""},
       {"Name=Term\nExec=htop\nTerminal=true\n", "Other", "Term", kEntryFile, ""},
       {"Name=L\nExec=run " + std::string(130, 'x') + "\n", "Other", "L", kEntryFile, ""},
-      // The default directory.
+      // The default directory; one the item cannot carry is left to the entry itself.
       {"Name=W\nExec=w\nPath=/srv/games\n", "Other", "W", "w", "C:\\srv\\games"},
+      {"Name=D\nExec=d\nPath=/srv/a,b\n", "Other", "D", kEntryFile, ""},
+      {"Name=D\nExec=d\nPath=/srv/\"q\"\n", "Other", "D", kEntryFile, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -124,6 +126,25 @@ TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
   }
 }
 
+// An entry whose own file name holds a comma is kept: the icon file, which ends at a comma
+// in the item's text, is then the picture its Icon names, or empty.
+TEST_F(ApplicationMenuTest, AnEntryFileWithACommaTakesThePictureOfItsIconAsIconFile) {
+  const std::string picture = menu.Entry("system", "pictures/tool.xpm", "");
+  menu.Entry("system", "a,picture.desktop", "Name=Pictured\nExec=p\nIcon=" + picture + "\n");
+  menu.Entry("system", "b,none.desktop", "Name=Plain\nExec=n\nIcon=no-such-icon\n");
+  menu.Entry("system", "c,long.desktop", "Name=Started\nExec=run \"two words\"\nPath=/x,y\n");
+  const ApplicationMenu read = Menu();
+  ASSERT_EQ(read.Groups().size(), 1u);
+  EXPECT_EQ(w16::GroupText(read.Groups()[0], "C:\\menu"),
+            "\"Other\",C:\\menu,3,1\r\n"
+            "\"Pictured\",\"p\",," +
+                w16::DosPathFromUnix(picture) +
+                ",16,8,0,0,0\r\n"
+                "\"Plain\",\"n\",,,96,8,0,0,0\r\n"
+                "\"Started\",\"" +
+                menu.DosOf("system", "c,long.desktop") + "\",,,176,8,0,0,0\r\n");
+}
+
 TEST_F(ApplicationMenuTest, AUserEntryHidesTheSystemEntryOfItsId) {
   menu.Entry("system", "editor.desktop", "Name=System Editor\nExec=editor\n");
   menu.Entry("system", "kept.desktop", "Name=Kept\nExec=kept\n");
@@ -139,6 +160,8 @@ TEST_F(ApplicationMenuTest, AUserEntryHidesTheSystemEntryOfItsId) {
   EXPECT_EQ(items[1].commandLine, menu.DosOf("user", "editor.desktop"));
 }
 
+// A command line too long for the program leaves the item out; a directory too long is
+// left to the entry, which starts in it; a long title is the program's to cut.
 TEST_F(ApplicationMenuTest, AnItemTooLongForTheProgramIsLeftOutNotCut) {
   menu.Entry("system", std::string(120, 'd') + "/app.desktop", "Name=Deep\nExec=\"/opt/A B/x\"\n");
   menu.Entry("system", "short.desktop",
@@ -146,8 +169,12 @@ TEST_F(ApplicationMenuTest, AnItemTooLongForTheProgramIsLeftOutNotCut) {
   menu.Entry("system", "fits.desktop", "Name=" + std::string(60, 'n') + "\nExec=x\n");
   const ApplicationMenu read = Menu();
   ASSERT_EQ(read.Groups().size(), 1u);
-  ASSERT_EQ(read.Groups()[0].items.size(), 1u) << "a long title is the program's to cut";
-  EXPECT_EQ(read.Groups()[0].items[0].title, std::string(60, 'n'));
+  const auto& items = read.Groups()[0].items;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].title, std::string(60, 'n'));
+  EXPECT_EQ(items[1].title, "Short");
+  EXPECT_EQ(items[1].commandLine, menu.DosOf("system", "short.desktop"));
+  EXPECT_EQ(items[1].directory, "");
 }
 
 TEST_F(ApplicationMenuTest, GroupsAndItemsAreSortedAndAnswerInTheirTextFormat) {

@@ -25,6 +25,7 @@ struct Seen {
   std::vector<std::string> refusedItems;
   int terminates = 0;
   bool releasedResponses = true;  // every block said fResponse, fRelease and CF_TEXT
+  std::vector<WORD> statuses;     // the status word of each block
 };
 
 std::map<HWND, Seen>& Clients() {
@@ -53,6 +54,9 @@ LRESULT CALLBACK ClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       const HGLOBAL block = LOWORD(lParam);
       const auto* data = static_cast<const DDEDATA*>(GlobalLock(block));
       seen.data.push_back(reinterpret_cast<const char*>(data->Value));
+      WORD status;
+      std::memcpy(&status, data, sizeof status);
+      seen.statuses.push_back(status);
       seen.releasedResponses &=
           data->fResponse && data->fRelease && !data->fAckReq && data->cfFormat == CF_TEXT;
       GlobalUnlock(block);
@@ -158,6 +162,8 @@ TEST_F(ProgmanServerTest, AnswersTheGroupListAndAGroupFromTheMenu) {
                               ",1,1\r\n\"Mines\",\"mines\",," +
                               menu.DosOf("system", "mines.desktop") + ",16,8,0,0,0\r\n");
   EXPECT_TRUE(seen.releasedResponses);
+  // fResponse and fRelease, and nothing else: the reserved bits are 0.
+  EXPECT_EQ(seen.statuses, (std::vector<WORD>{0x3000, 0x3000}));
   EXPECT_EQ(GlobalFindAtom("games"), 0) << "the item atom came back with the data";
 }
 
