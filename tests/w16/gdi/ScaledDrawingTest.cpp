@@ -175,4 +175,34 @@ TEST(ScaledDrawing, TextIsRenderedAtTheDeviceSizeAndMeasuredInLogicalPixels) {
   EXPECT_GT(ink.right - ink.left, (cell.right - cell.left) * 3 / 4);
 }
 
+// The strike-out line of text drawn through a DC whose origin is not the surface's corner
+// lies in the text's own cell, a logical pixel thick.
+TEST(ScaledDrawing, AStrikeOutLineStaysInTheCellOfItsText) {
+  for (int scale : {1, kScale}) {
+    SCOPED_TRACE(scale);
+    PixelCanvas canvas(120, 40, POINT{5, 7}, scale);
+    const HFONT font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, TRUE, 0, 0, 0, 0, 0, "Helv");
+    const HGDIOBJ old = SelectObject(canvas.dc(), font);
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    TextOut(canvas.dc(), 2, 3, "Struck", 6);
+    const DWORD extent = GetTextExtent(canvas.dc(), "Struck", 6);
+    SelectObject(canvas.dc(), old);
+    DeleteObject(font);
+    if (canvas.Count(kBlack) == 0) GTEST_SKIP() << "no font files on this machine";
+    const RECT cell{(5 + 2) * scale, (7 + 3) * scale, (5 + 2 + LOWORD(extent)) * scale,
+                    (7 + 3 + HIWORD(extent)) * scale};
+    const RECT ink = canvas.Bounds(kBlack);
+    EXPECT_GE(ink.top, cell.top);
+    EXPECT_LE(ink.bottom, cell.bottom);
+    // A row of the cell is black from its left to its right: the line.
+    bool line = false;
+    for (int y = cell.top; y < cell.bottom && !line; ++y) {
+      int black = 0;
+      for (int x = cell.left; x < cell.right; ++x) black += canvas.At(x, y) == kBlack;
+      line = black == cell.right - cell.left;
+    }
+    EXPECT_TRUE(line);
+  }
+}
+
 }  // namespace
