@@ -1,6 +1,8 @@
 // The Open dialog: opening it on a directory of programs, painted and ready for input, then
 // closed with Esc. The first argument is the number of programs, the second the filter
-// shown: 1 is "Programs" (four masks, and the files Linux runs), 2 is "All Files".
+// shown: 1 is "Programs" (four masks, and the files Linux runs), 2 is "All Files". The third
+// says what the programs are: 0 files of DOS program names, 1 scripts without extension,
+// which the Programs filter knows by their first line.
 #include <benchmark/benchmark.h>
 #include <w16/windows.h>
 #include <w16/winmain.h>
@@ -15,21 +17,27 @@
 
 namespace {
 
-// Programs of every DOS kind, their names in no order.
-std::filesystem::path MakeDirectoryOfPrograms(int count) {
+// Programs of every DOS kind, or scripts, their names in no order.
+std::filesystem::path MakeDirectoryOfPrograms(int count, bool scripts) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
       ("opendialogbench." + std::to_string(getpid()) + "." + std::to_string(count));
   std::filesystem::create_directories(dir);
   const char* const extensions[] = {".exe", ".com", ".bat", ".pif"};
   for (int i = 0; i < count; ++i) {
-    std::ofstream(dir / ("File" + std::to_string((i * 7919) % count) + extensions[i % 4]));
+    const std::string name = "File" + std::to_string((i * 7919) % count);
+    if (scripts) {
+      std::ofstream(dir / name) << "#!/bin/sh\n";
+    } else {
+      std::ofstream(dir / (name + extensions[i % 4]));
+    }
   }
   return dir;
 }
 
 void BM_OpenDialogOnADirectoryOfPrograms(benchmark::State& state) {
-  const std::filesystem::path dir = MakeDirectoryOfPrograms(int(state.range(0)));
+  const std::filesystem::path dir =
+      MakeDirectoryOfPrograms(int(state.range(0)), state.range(2) == 1);
   const std::string initialDirectory = w16::DosPathFromUnix(dir.string());
   // The dialog is ready when its loop first finds nothing to do: then Esc closes it.
   w16::Headless()->SetIdleHandler([] {
@@ -55,8 +63,9 @@ void BM_OpenDialogOnADirectoryOfPrograms(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_OpenDialogOnADirectoryOfPrograms)
-    ->ArgNames({"programs", "filter"})
-    ->ArgsProduct({{5000, 10000}, {1, 2}})
+    ->ArgNames({"programs", "filter", "scripts"})
+    ->ArgsProduct({{5000, 10000}, {1, 2}, {0}})
+    ->Args({10000, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
