@@ -4,7 +4,8 @@
 # screenshot pixels and what the programs report on stdout. Every test runs twice: on the
 # bare server, then under a window manager (openbox) when one is installed.
 #
-# The launcher bar's own tests are in bar.sh beside this script.
+# The launcher bar's own tests are in bar.sh beside this script; its cases under each
+# window manager of the desktops (managers.sh) run meanwhile, each on a display of its own.
 #
 # Usage: e2e/run.sh [BUILD_DIR]     (default: build). Screenshots and logs are left in
 # BUILD_DIR/e2e. Exits non-zero when a test fails.
@@ -31,6 +32,7 @@ rm -rf "$out" && mkdir -p "$out"
 export LSAN_OPTIONS="suppressions=$root/e2e/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 source "$root/e2e/bar.sh"
+source "$root/e2e/managers.sh"
 
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
@@ -50,9 +52,9 @@ check() {  # NAME CONDITION-TEXT: passes when the condition command succeeds
 }
 
 # The display: Xvfb picks a free number itself and tells it through a pipe.
-start_display() {
+start_display() {  # [LOG]
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"${1:-$out/xvfb.log}" 2>&1 &
   xvfb=$!
   local number
   read -r -t 10 -u "$fd" number || { echo "e2e: Xvfb did not start"; exit 2; }
@@ -279,6 +281,7 @@ run_suite() {  # SUITE-NAME
   check "SIGTERM ends the program with status 0" "it ended otherwise" stop_app
 }
 
+start_managers
 echo "e2e: display"
 start_display
 echo "  (server $DISPLAY)"
@@ -305,5 +308,6 @@ if command -v openbox >/dev/null; then
   run_bar_suite wm
 fi
 
+collect_managers
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -5,10 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev jq
+  clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
   fonts-dejavu-core xfonts-75dpi xfonts-100dpi
   xvfb xdotool xclip openbox x11-utils x11-apps imagemagick desktop-file-utils
+  xfwm4 fluxbox icewm i3-wm weston xwayland
   dpkg-dev debhelper lintian appstream
 )
 

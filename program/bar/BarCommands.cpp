@@ -128,6 +128,22 @@ void TBarWindow::WMRButtonDown(TMessage& msg) {
   PostMessage(HWindow, WM_SHOWBARMENU, 0, MAKELPARAM(point.x, point.y));
 }
 
+// The context menu asked for from the keyboard: that of the button with the focus, at its
+// middle, or the bar's own, at the top left corner of its client area, where no button is.
+void TBarWindow::WMContextMenu(TMessage& msg) {
+  const HWND focus = HWND(msg.WParam);
+  POINT point{0, -1};
+  if (focus != HWindow && IsChild(HWindow, focus) && IsWindowVisible(focus)) {
+    RECT rect;
+    GetClientRect(focus, &rect);
+    point = POINT{rect.right / 2, rect.bottom / 2};
+    ClientToScreen(focus, &point);
+  } else {
+    ClientToScreen(HWindow, &point);
+  }
+  PostMessage(HWindow, WM_SHOWBARMENU, 0, MAKELPARAM(point.x, point.y));
+}
+
 void TBarWindow::WMShowBarMenu(TMessage& msg) {
   const POINT point = MAKEPOINT(msg.LParam);
   const HMENU menu = CreatePopupMenu();

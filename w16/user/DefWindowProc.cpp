@@ -138,9 +138,19 @@ LRESULT OnNcLButtonDblClk(Window* window, WPARAM hit, LPARAM lParam) {
   return 0;
 }
 
+// Shift+F10 and the menu key ask for the context menu of the window with the focus, as they
+// go down: the shift key may well come up first.
+LRESULT OnKeyDown(Window* window, WPARAM key) {
+  const bool shifted = GetKeyState(VK_SHIFT) < 0;
+  if (key == VK_APPS || (key == VK_F10 && shifted))
+    Send(window, WM_CONTEXTMENU, window->hwnd, MAKELPARAM(-1, -1));
+  return 0;
+}
+
 LRESULT OnSysKeyDown(Window* window, WPARAM key, LPARAM lParam) {
   const bool alt = (lParam & (LPARAM(1) << 29)) != 0;
   if (alt && key == VK_F4) Send(TopLevelOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (key == VK_F10) return OnKeyDown(window, key);
   return 0;
 }
 
@@ -253,6 +263,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return OnSysKeyDown(window, wParam, lParam);
     case WM_SYSCHAR:
       return OnSysChar(window, wParam);
+    case WM_KEYDOWN:
+      return OnKeyDown(window, wParam);
+    case WM_CONTEXTMENU:
+      if (Window* parent = WindowOf(window->parent)) return Send(parent, message, wParam, lParam);
+      return 0;
     case WM_COMMAND:
       if (window->sysMenuCommandPending && wParam >= 0xF000 && lParam == 0) {
         window->sysMenuCommandPending = false;

@@ -462,6 +462,10 @@ BOOL TranslateMessage(const MSG* msg) {
   InputState& input = Input();
   char character = input.lastKeyDown == msg->wParam && input.lastChar ? input.lastChar
                                                                       : CharacterOfKey(msg->wParam);
+  // Window managers take Alt+Space for their own window menu: Alt+Hyphen, which none takes,
+  // opens the window's system menu in its place.
+  if (msg->message == WM_SYSKEYDOWN && character == '-' && (msg->lParam & (LPARAM(1) << 29)))
+    character = ' ';
   if (character)
     PostMessage(msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, BYTE(character),
                 msg->lParam);

@@ -214,6 +214,49 @@ TEST_F(BarCommandsTest, TheContextMenuNamesTheButtonUnderThePointer) {
   EXPECT_EQ(ButtonTable.count, 3);
 }
 
+// Window managers take Alt+Space and the right button is out of a keyboard user's reach:
+// Shift+F10 and the menu key open the context menu of the button with the focus (or the
+// bar's own), and Alt+Hyphen opens the strip's system menu.
+TEST_F(BarCommandsTest, TheKeyboardOpensTheContextMenuAndTheSystemMenu) {
+  std::string records;
+  for (int i = 0; i < 3; ++i) records += RecordKeys(i, "Record " + std::to_string(i), "X");
+  StartBar(Settings("Columns=2\n", records, 3));
+  const std::vector<std::string> common = {"302 &Buttons...", "303 &Run...", "-",
+                                           "300 E&xit Windows"};
+  std::vector<std::string> onThird = {"301 Record 2", "202 &Properties...", "-"};
+  onThird.insert(onThird.end(), common.begin(), common.end());
+  const struct {
+    std::string name;
+    HWND focus;
+    std::vector<int> keys;  // held down in order, then released in the same order
+    char character;         // what the last key types
+    std::vector<std::string> items;
+  } cases[] = {{"Shift+F10 on the third button", ButtonHwnd(2), {VK_SHIFT, VK_F10}, 0, onThird},
+               {"the menu key on the bar", BarHwnd(), {VK_APPS}, 0, common},
+               {"Alt+Hyphen", BarHwnd(), {VK_MENU, 0xBD}, '-', {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetActiveWindow(BarHwnd());
+    SetFocus(c.focus);
+    HMENU opened = 0;
+    std::vector<std::string> shown;
+    Script({[&](HWND) {
+      opened = Bar().OpenedMenu;
+      shown = ItemsOf(opened);
+      Key(VK_ESCAPE);
+    }});
+    for (std::size_t i = 0; i < c.keys.size(); ++i)
+      Display().KeyDown(c.keys[i], i + 1 == c.keys.size() ? c.character : 0);
+    for (int key : c.keys) Display().KeyUp(key);
+    Pump();
+    EXPECT_TRUE(ScriptDone());
+    if (c.items.empty())
+      EXPECT_EQ(opened, GetSystemMenu(BarHwnd(), FALSE));
+    else
+      EXPECT_EQ(shown, c.items);
+  }
+}
+
 TEST_F(BarCommandsTest, AlwaysOnTopToggles) {
   StartBar(Settings("", "", 0));
   const HMENU menu = GetSystemMenu(BarHwnd(), FALSE);
@@ -298,6 +341,19 @@ TEST_F(BarHelpTest, F1AndTheSystemMenuOpenTheHelpIndex) {
     EXPECT_TRUE(ShownTopic() == index) << "help shows the index";
     EXPECT_TRUE(IsWindowVisible(HelpWindow()));
   }
+}
+
+// A click leaves the focus on the button; once the keyboard went to another program and came
+// back, the bar has it again, as Windows gives it to a window activated anew.
+TEST_F(BarHelpTest, F1WorksAfterAButtonClickOnceTheBarIsActiveAgain) {
+  StartBar(Settings("", RecordKeys(0, "True", "/bin/true"), 1));
+  Click(CenterOf(ButtonHwnd(0)));
+  ASSERT_EQ(GetFocus(), ButtonHwnd(0));
+  Display().FocusFromOutside(0);
+  Display().FocusFromOutside(BarHwnd());
+  Display().TypeKey(VK_F1);
+  Pump();
+  EXPECT_TRUE(HelpWindow() && IsWindowVisible(HelpWindow()));
 }
 
 TEST_F(BarHelpTest, OtherKeysOpenNoHelp) {

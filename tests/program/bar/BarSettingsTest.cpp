@@ -43,6 +43,35 @@ TEST_F(BarSettingsTest, ReadsThePositionFromFourCharactersAtFixedPlaces) {
   }
 }
 
+// A window manager, or the user through it, moves the bar: the bar is where it was put, its
+// menus open there and it saves that place.
+TEST_F(BarSettingsTest, AMoveMadeOutsideIsWhereTheBarWorksAndSavesItself) {
+  StartBar("[Options]\npos=0100,0100\nShowRun=0\n[Items]\nNumItems=1\n" +
+           RecordKeys(0, "One", "/bin/true"));
+  const RECT before = WindowRectOf(BarHwnd());
+  const RECT moved{300, 250, 300 + before.right - before.left, 250 + before.bottom - before.top};
+  Display().MoveFromOutside(BarHwnd(), moved);
+  Pump();
+  EXPECT_EQ(WindowRectOf(BarHwnd()).left, 300);
+  EXPECT_EQ(WindowRectOf(ButtonHwnd(0)).top, 250 + 12);
+
+  const POINT at{moved.left + 20, moved.top + 30};
+  RECT popup{};
+  Script({[&](HWND menu) {
+    GetWindowRect(menu, &popup);
+    Key(VK_ESCAPE);
+  }});
+  Click(at, VK_RBUTTON);
+  Pump();
+  EXPECT_TRUE(ScriptDone()) << "a right click at the new place opens the menu";
+  EXPECT_EQ(popup.left, at.x);
+  EXPECT_EQ(popup.top, at.y);
+
+  SendMessage(BarHwnd(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(Bar().BarRect.left, 300);
+  EXPECT_NE(SettingsText().find("pos=0300,0250"), std::string::npos);
+}
+
 TEST_F(BarSettingsTest, SavingAndLoadingGiveBackEveryFourCharacterCoordinate) {
   StartBar();
   const struct {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <w16/hooks.h>
 #include "display/x11/X11ErrorTrap.h"
@@ -30,13 +31,12 @@ constexpr long kWindowEvents = ExposureMask | KeyPressMask | KeyReleaseMask | Bu
 constexpr unsigned kPointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 
 // The union of the monitors as XRandR knows them; the root window's size without it.
-RECT ScreenOf(::Display* display) {
+RECT ScreenOf(::Display* display, int rootWidth, int rootHeight) {
   RECT screen{};
   for (const X11Monitor& m : X11Monitors(display))
     screen = Union(screen, RECT{m.x, m.y, m.x + m.width, m.y + m.height});
   if (!Empty(screen)) return screen;
-  return RECT{0, 0, DisplayWidth(display, DefaultScreen(display)),
-              DisplayHeight(display, DefaultScreen(display))};
+  return RECT{0, 0, rootWidth, rootHeight};
 }
 
 int ButtonOf(unsigned int xButton) {
@@ -93,7 +93,10 @@ std::unique_ptr<X11Display> X11Display::Open(std::string* error) {
   }
   LogXErrors();
   std::unique_ptr<X11Display> opened(
-      new X11Display(display, ScreenOf(display), pipeEnds[0], pipeEnds[1]));
+      new X11Display(display,
+                     ScreenOf(display, DisplayWidth(display, DefaultScreen(display)),
+                              DisplayHeight(display, DefaultScreen(display))),
+                     pipeEnds[0], pipeEnds[1]));
   lostReporter = opened.get();
   XSetIOErrorHandler(OnIoError);
   XSetIOErrorExitHandler(display, OnIoErrorExit, opened.get());
@@ -114,7 +117,9 @@ X11Display::X11Display(::Display* display, RECT screen, int wakeRead, int wakeWr
       selections_(display, atoms_),
       inputMethod_(display),
       wakeRead_(wakeRead),
-      wakeWrite_(wakeWrite) {}
+      wakeWrite_(wakeWrite) {
+  XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask);
+}
 
 // After a lost connection nothing of X is freed: every call would fail again.
 X11Display::~X11Display() {
@@ -224,15 +229,13 @@ void X11Display::CreateNative(HWND window, const Surface* pixels, const RECT& sc
       CWBackPixmap | CWBorderPixel | CWEventMask | CWOverrideRedirect | CWCursor, &attributes);
   SetProperties(made, screenRect, role, owner);
   Native& native = natives_[window];
-  native = Native{made,
-                  pixels,
-                  screenRect,
-                  role,
-                  false,
-                  false,
-                  DefaultRootWindow(display_),
-                  0,
-                  std::make_unique<X11Presenter>(display_, made)};
+  native = Native{};
+  native.window = made;
+  native.pixels = pixels;
+  native.rect = screenRect;
+  native.role = role;
+  native.parent = DefaultRootWindow(display_);
+  native.presenter = std::make_unique<X11Presenter>(display_, made);
 }
 
 void X11Display::DestroyNative(HWND window) {
@@ -295,6 +298,7 @@ void X11Display::ShowNative(HWND window, bool visible) {
     return;
   }
   if (native->role != NativeRole::kMenu) SetStateProperty(*native);
+  native->placing = native->role != NativeRole::kMenu;
   XMapWindow(display_, native->window);
   shown_.insert(shown_.begin(), window);  // mapping raises it
   ApplyStacking();
@@ -732,6 +736,8 @@ namespace w16 {
 // gives root coordinates; a real one gives them within the parent, which is the root or a
 // window manager's frame.
 bool X11Display::TranslateConfigure(const XConfigureEvent& configure, DisplayEvent* event) {
+  if (configure.window == DefaultRootWindow(display_))
+    return TranslateScreenChange(configure, event);
   const HWND hwnd = FindByXWindow(configure.window);
   Native* native = Find(hwnd);
   if (!native || native->role == NativeRole::kMenu) return false;
@@ -745,12 +751,42 @@ bool X11Display::TranslateConfigure(const XConfigureEvent& configure, DisplayEve
                                &origin.x, &origin.y, &child))
       return false;
   }
-  const RECT rect{origin.x, origin.y, origin.x + configure.width, origin.y + configure.height};
+  RECT rect{origin.x, origin.y, origin.x + configure.width, origin.y + configure.height};
+  const bool elsewhere = rect.left != native->rect.left || rect.top != native->rect.top;
+  if (elsewhere && std::exchange(native->placing, false) && AskAgainForPlace(*native, rect))
+    rect = Offset(rect, native->rect.left - rect.left, native->rect.top - rect.top);
   if (SameRect(rect, native->rect)) return false;
   native->rect = rect;
   event->kind = DisplayEvent::Kind::kMoved;
   event->window = hwnd;
   event->rect = rect;
+  return true;
+}
+
+// Some managers take the place a new window asks for as that of their frame, and put the
+// window itself that frame's width beside it: a bar saved where it really was would creep
+// on at every start. A new window put a frame's width or so away asks once more for its
+// place, as a move of its own, which such managers grant; one put farther away was placed
+// by the manager's own rule, and follows it.
+bool X11Display::AskAgainForPlace(Native& native, const RECT& placed) {
+  constexpr int kFrameMost = 64;
+  if (std::abs(placed.left - native.rect.left) > kFrameMost ||
+      std::abs(placed.top - native.rect.top) > kFrameMost)
+    return false;
+  native.asked = NextRequest(display_);
+  XMoveWindow(display_, native.window, native.rect.left, native.rect.top);
+  XFlush(display_);
+  return true;
+}
+
+// The root window changes its size when monitors come or go (RandR): the screen is then the
+// union of the monitors as they are now.
+bool X11Display::TranslateScreenChange(const XConfigureEvent& root, DisplayEvent* event) {
+  const RECT screen = ScreenOf(display_, root.width, root.height);
+  if (SameRect(screen, screen_)) return false;
+  screen_ = screen;
+  event->kind = DisplayEvent::Kind::kScreen;
+  event->rect = screen;
   return true;
 }
 

@@ -78,6 +78,7 @@ class X11Display final : public DisplayBackend {
     bool topmost = false;
     ::Window parent = None;   // a window manager's frame, or the root
     unsigned long asked = 0;  // the serial of the last move or resize w16 asked for
+    bool placing = false;     // mapped, and not yet put anywhere but where it asked
     std::unique_ptr<X11Presenter> presenter;
   };
 
@@ -96,8 +97,9 @@ class X11Display final : public DisplayBackend {
   bool TranslateClientMessage(const XClientMessageEvent& message, DisplayEvent* event);
   bool TranslateDrop(const XSelectionEvent& notify, DisplayEvent* event);
   bool TranslateConfigure(const XConfigureEvent& configure, DisplayEvent* event);
+  bool AskAgainForPlace(Native& native, const RECT& placed);
   bool TranslateFocus(const XFocusChangeEvent& change, DisplayEvent* event);
-  bool TranslateScreenChange(DisplayEvent* event);
+  bool TranslateScreenChange(const XConfigureEvent& root, DisplayEvent* event);
   void TakeFocus(const XClientMessageEvent& message);
   void AskForKeyboard(HWND window);
   void OnExpose(const XExposeEvent& expose);

@@ -38,6 +38,7 @@ constexpr KeyPair kKeys[] = {
     {XK_Meta_L, VK_MENU},
     {XK_ISO_Level3_Shift, VK_MENU},
     {XK_Pause, VK_PAUSE},
+    {XK_Menu, VK_APPS},
     {XK_Caps_Lock, VK_CAPITAL},
     {XK_Prior, VK_PRIOR},
     {XK_Next, VK_NEXT},

@@ -412,6 +412,26 @@ TEST_F(X11DisplayTest, TheScreenIsTheUnionOfTheMonitors) {
   XRRFreeMonitors(extra);
 }
 
+// Monitors unplugged shrink the root window: the display reports the new screen, once, and
+// again when they come back.
+TEST_F(X11DisplayTest, AScreenThatChangesSizeIsReported) {
+  const int width = DisplayWidth(peer_, DefaultScreen(peer_));
+  const int height = DisplayHeight(peer_, DefaultScreen(peer_));
+  Settle();  // the display has told the server what it listens for
+  DisplayEvent event;
+  OutputOf("xrandr --fb 800x600 2>&1");
+  ASSERT_TRUE(Pump(DisplayEvent::Kind::kScreen, &event));
+  EXPECT_TRUE(SameRect(event.rect, RECT{0, 0, 800, 600}));
+  EXPECT_TRUE(SameRect(display_->ScreenRect(), RECT{0, 0, 800, 600}));
+  EXPECT_FALSE(Pump(DisplayEvent::Kind::kScreen, &event, 300));
+
+  OutputOf("xrandr --fb " + std::to_string(width) + "x" + std::to_string(height) +
+           " 2>&1; xrandr --output screen --mode " + std::to_string(width) + "x" +
+           std::to_string(height) + " 2>&1");
+  ASSERT_TRUE(Pump(DisplayEvent::Kind::kScreen, &event));
+  EXPECT_TRUE(SameRect(event.rect, RECT{0, 0, width, height}));
+}
+
 TEST_F(X11DisplayTest, PresentedPixelsReachTheScreen) {
   const HWND hwnd = Make(RECT{10, 10, 60, 40}, NativeRole::kMain, 0xFFDC0000u);
   display_->ShowNative(hwnd, true);

@@ -50,6 +50,10 @@
 #define WM_WINDOWPOSCHANGING 0x0046
 #define WM_WINDOWPOSCHANGED 0x0047
 
+// The user asked for a context menu from the keyboard (Shift+F10 or the menu key), as later
+// Windows versions tell it: wParam is the window with the focus, lParam is -1. A child
+// window's default processing hands it to its parent.
+#define WM_CONTEXTMENU 0x007B
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_NCCALCSIZE 0x0083
