@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pelmora beside wbar, another launcher bar, on one private X server (Xvfb) under openbox:
 # start-up to the first map of the window, processor time before it, memory three seconds
-# after (RSS, PSS, private), libraries mapped, and processor time used while idle.
+# after (RSS, PSS, private), libraries mapped, and processor time and wake-ups while idle.
 #
 #   bench/desktop_vs_wbar.sh [BUILD_DIR]      (default: build; not run in CI)
 #   RUNS=5 IDLE_SECONDS=10 by default.
@@ -65,6 +65,8 @@ started_pids+=($!)
 ticks_of() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # utime + stime, after the comm field
 clock_ticks=$(getconf CLK_TCK)
 kb_of() { awk -v key="$2:" '$1 == key { sum += $2 } END { print sum + 0 }' "/proc/$1/smaps_rollup"; }
+# Times any thread of the process was scheduled in: each sleep that ends is one.
+wakeups_of() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $3 } END { print sum + 0 }'; }
 libraries_of() { awk '$6 ~ /\.so(\.|$)/ { print $6 }' "/proc/$1/maps" | sort -u | wc -l; }
 
 # A fresh home for one start: Pelmora's settings, a private runtime directory.
@@ -97,7 +99,7 @@ stop_program() {
 }
 
 # One start of NAME: prints "startup-ms cpu-before-map-ms rss-kB pss-kB private-kB libraries
-# idle-cpu-ms".
+# idle-cpu-ms idle-wakeups-per-10s".
 one_run() {  # NAME
   local name=$1 home line
   home=$(fresh_home "$name")
@@ -108,22 +110,23 @@ one_run() {  # NAME
   local startup cpu
   read -r _ startup cpu program <<<"$line"
   sleep 3
-  local rss pss private libraries before after
+  local rss pss private libraries before after woken_before woken_after
   rss=$(kb_of "$program" Rss) pss=$(kb_of "$program" Pss)
   private=$(($(kb_of "$program" Private_Clean) + $(kb_of "$program" Private_Dirty)))
   libraries=$(libraries_of "$program")
-  before=$(ticks_of "$program")
+  before=$(ticks_of "$program") woken_before=$(wakeups_of "$program")
   sleep "$idle_seconds"
-  after=$(ticks_of "$program")
+  after=$(ticks_of "$program") woken_after=$(wakeups_of "$program")
   stop_program
-  echo "$startup $cpu $rss $pss $private $libraries $(((after - before) * 1000 / clock_ticks))"
+  echo "$startup $cpu $rss $pss $private $libraries $(((after - before) * 1000 / clock_ticks))" \
+    "$(((woken_after - woken_before) * 10 / idle_seconds))"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 column() { awk -v c="$1" '{ print $c }' "$work/$2.runs" | median; }
 
 echo "display $DISPLAY under openbox, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "raw runs: startup-ms cpu-before-map-ms rss-kB pss-kB private-kB libraries idle-cpu-ms-in-${idle_seconds}s"
+echo "raw runs: startup-ms cpu-before-map-ms rss-kB pss-kB private-kB libraries idle-cpu-ms-in-${idle_seconds}s idle-wakeups-per-10s"
 for run in $(seq "$runs"); do
   for name in pelmora wbar; do
     result=$(one_run "$name")
@@ -132,9 +135,10 @@ for run in $(seq "$runs"); do
   done
 done
 
-labels=("start-up ms" "CPU before map ms" "RSS kB" "PSS kB" "private kB" "libraries" "idle CPU ms")
+labels=("start-up ms" "CPU before map ms" "RSS kB" "PSS kB" "private kB" "libraries" "idle CPU ms"
+  "wake-ups per 10 s")
 printf '%-20s %10s %10s %8s\n' "median" pelmora wbar ratio
-for i in 1 2 3 4 5 6 7; do
+for i in 1 2 3 4 5 6 7 8; do
   a=$(column "$i" pelmora) b=$(column "$i" wbar)
   printf '%-20s %10s %10s %8s\n' "${labels[$((i - 1))]}" "$a" "$b" \
     "$(awk -v a="$a" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')"

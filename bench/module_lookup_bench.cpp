@@ -1,6 +1,8 @@
 // The running indicator's tick: 24 GetModuleHandle lookups against this machine's process
 // table, with a fresh /proc snapshot (cold) and within one snapshot's life (warm), beside
-// what the same question costs asked of pgrep -x 24 times.
+// what the same question costs asked of pgrep -x 24 times. And the first tick of a process,
+// whose table knows nothing yet: read at once, or after the loop read it ahead in steps
+// (and what one such step costs).
 #include <w16/kernel/task.h>
 
 #include "kernel/ModuleLookup.h"
@@ -12,7 +14,9 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -62,6 +66,54 @@ void BM_Lookup24Warm(benchmark::State& state) {
   Lookup24(state, false);
 }
 
+// The name keys of the bare names above, as the table is asked for them.
+std::vector<std::string> NameKeys() {
+  std::vector<std::string> keys;
+  for (const char* name : kNames) {
+    std::string key = name;
+    if (key.find_first_of("/\\") != std::string::npos) continue;
+    if (key.size() > 4 && key[key.size() - 4] == '.') key.resize(key.size() - 4);
+    for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+void FirstTick(benchmark::State& state, bool readAhead) {
+  const std::vector<std::string> keys = NameKeys();
+  std::size_t processes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w16::ProcessTable table;
+    if (readAhead) {
+      while (table.ReadAhead(64)) {
+      }
+    }
+    state.ResumeTiming();
+    table.Update();
+    for (const std::string& key : keys) benchmark::DoNotOptimize(table.FindByName(key));
+    processes = table.Count();
+  }
+  state.counters["processes"] = double(processes);
+}
+void BM_FirstTick(benchmark::State& state) {
+  FirstTick(state, false);
+}
+void BM_FirstTickAfterReadAhead(benchmark::State& state) {
+  FirstTick(state, true);
+}
+
+// One step of the read-ahead, 64 processes, on a table that knows nothing yet.
+void BM_ReadAheadStep(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    w16::ProcessTable table;
+    table.ReadAhead(0);  // takes the list of processes
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(table.ReadAhead(64));
+  }
+}
+
 // pgrep -x matches the process name only, so paths are asked by their base name.
 void BM_Pgrep24(benchmark::State& state) {
   posix_spawn_file_actions_t actions;
@@ -88,5 +140,8 @@ void BM_Pgrep24(benchmark::State& state) {
 BENCHMARK(BM_Lookup24Cold)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Lookup24Warm)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Pgrep24)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FirstTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FirstTickAfterReadAhead)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ReadAheadStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -72,6 +72,10 @@ void TIconListDialog::WMDrawItem(TMessage& msg) {
   if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }
 
+HICON TIconListDialog::ItemIcon(const DRAWITEMSTRUCT& item) {
+  return HICON(LOWORD(item.itemData));
+}
+
 // The item's background, icon and text, composed in the memory DC and copied over the item.
 void TIconListDialog::DrawItemFace(const DRAWITEMSTRUCT& item) {
   const int width = item.rcItem.right - item.rcItem.left;
@@ -86,7 +90,7 @@ void TIconListDialog::DrawItemFace(const DRAWITEMSTRUCT& item) {
   const HGDIOBJ oldBrush = SelectObject(MemoryDC, selected ? SelectedBrush : NormalBrush);
 
   PatBlt(MemoryDC, 0, 0, width, height, PATCOPY);
-  if (const HICON icon = HICON(LOWORD(item.itemData))) {
+  if (const HICON icon = ItemIcon(item)) {
     DrawIcon(MemoryDC, 4, (height - GetSystemMetrics(SM_CYICON)) / 2, icon);
   }
   const std::string text = ItemText(item);

@@ -18,6 +18,9 @@ class TIconListDialog : public TGrayDialog {
  protected:
   void WMMeasureItem(TMessage& msg);
   void WMDrawItem(TMessage& msg);
+  // The icon drawn for the item: the low word of its item data. A list that makes its
+  // icons only when their items are first drawn gives them here.
+  virtual HICON ItemIcon(const DRAWITEMSTRUCT& item);
 
   // Items are composed here off-screen and copied to the list in one piece.
   HDC MemoryDC = 0;

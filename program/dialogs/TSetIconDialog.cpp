@@ -50,12 +50,10 @@ void TSetIconDialog::FillIconList(int selection) {
     count = UINT(ExtractIcon(instance, FileName, UINT(-1)));
   }
   const HCURSOR cursor = SetCursor(LoadCursor(0, IDC_WAIT));
+  ListFile = FileName;
+  IconMade.assign(count, false);
   for (UINT i = 0; i < count; ++i) {
-    const LRESULT item = SendDlgItemMessage(HWindow, IDC_ICONLIST, LB_ADDSTRING, 0, LPARAM(""));
-    if (item == LB_ERR) continue;
-    const HICON icon = ExtractIcon(instance, FileName, i);
-    if (icon) ListIcons.push_back(icon);
-    SendDlgItemMessage(HWindow, IDC_ICONLIST, LB_SETITEMDATA, WPARAM(item), LPARAM(icon));
+    SendDlgItemMessage(HWindow, IDC_ICONLIST, LB_ADDSTRING, 0, LPARAM(""));
   }
   SetCursor(cursor);
   SendDlgItemMessage(HWindow, IDC_ICONLIST, LB_SETCURSEL, WPARAM(selection), 0);
@@ -72,8 +70,7 @@ void TSetIconDialog::Ok(TMessage& msg) {
     EditRecord.hicon = 0;
   } else {
     EditRecord.iconidx = short(selected);
-    EditRecord.hicon = HICON(
-        LOWORD(SendDlgItemMessage(HWindow, IDC_ICONLIST, LB_GETITEMDATA, WPARAM(selected), 0)));
+    EditRecord.hicon = ListIcon(int(selected));
   }
   HandedOn = EditRecord.hicon;
   TIconListDialog::Ok(msg);
@@ -89,6 +86,24 @@ void TSetIconDialog::Browse(TMessage&) {
   ButtonsChanged = 1;
   SetDlgItemText(HWindow, IDC_ICONFILE, FileName);
   FillIconList(0);
+}
+
+HICON TSetIconDialog::ItemIcon(const DRAWITEMSTRUCT& item) {
+  if (item.CtlID != IDC_ICONLIST) return TIconListDialog::ItemIcon(item);
+  return ListIcon(int(item.itemID));
+}
+
+// The icon of list item index, made at its first use and kept as the item's data.
+HICON TSetIconDialog::ListIcon(int index) {
+  const HWND list = GetDlgItem(HWindow, IDC_ICONLIST);
+  if (index < 0 || std::size_t(index) >= IconMade.size() || IconMade[std::size_t(index)]) {
+    return HICON(LOWORD(SendMessage(list, LB_GETITEMDATA, WPARAM(index), 0)));
+  }
+  IconMade[std::size_t(index)] = true;
+  const HICON icon = ExtractIcon(GetApplication()->hInstance, ListFile.c_str(), UINT(index));
+  if (icon) ListIcons.push_back(icon);
+  SendMessage(list, LB_SETITEMDATA, WPARAM(index), LPARAM(icon));
+  return icon;
 }
 
 void TSetIconDialog::ReadFileName() {

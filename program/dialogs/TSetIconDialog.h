@@ -1,12 +1,14 @@
 // Lets the user choose the icon of the button under edit from the icons of a file; on OK
 // writes the file, the icon's index and its handle into EditRecord.
 //
-// The dialog makes the icons of its list and destroys them when the list is refilled and
-// when the dialog ends, all but the one it handed on in EditRecord.
+// The dialog makes the icon of a list item when the item is first drawn (or chosen), so a
+// library of thousands of icons shows at once; it destroys them when the list is refilled
+// and when the dialog ends, all but the one it handed on in EditRecord.
 #pragma once
 
 #include "dialogkit/TIconListDialog.h"
 
+#include <string>
 #include <vector>
 
 class TSetIconDialog : public TIconListDialog {
@@ -26,13 +28,17 @@ class TSetIconDialog : public TIconListDialog {
  protected:
   void Ok(TMessage& msg);
   void Browse(TMessage& msg);
+  HICON ItemIcon(const DRAWITEMSTRUCT& item) override;
 
   DECLARE_RESPONSES(TSetIconDialog);
 
  private:
   void ReadFileName();
   void DestroyListIcons();
+  HICON ListIcon(int index);
 
+  std::string ListFile;  // the file the list was filled from
+  std::vector<bool> IconMade;
   std::vector<HICON> ListIcons;
   HICON HandedOn = 0;
 };

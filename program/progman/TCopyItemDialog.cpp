@@ -102,18 +102,34 @@ void TCopyItemDialog::ShowItems(std::string_view text) {
     FreeItems();
     return;
   }
-  auto* bar = static_cast<TBarWindow*>(GetApplication()->MainWindow);
+  IconMade.assign(items.size(), false);
   for (std::size_t i = 0; i < items.size(); ++i) {
     records[i] = items[i];
-    records[i].hicon = bar->LoadRecordIcon(records[i]);
-    const LRESULT entry =
-        SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_ADDSTRING, 0, LPARAM(records[i].caption));
-    if (entry >= 0) {
-      SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_SETITEMDATA, WPARAM(entry),
-                         LPARAM(records[i].hicon));
-    }
+    SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_ADDSTRING, 0, LPARAM(records[i].caption));
   }
   GlobalUnlock(ItemsBlock);
+}
+
+HICON TCopyItemDialog::ItemIcon(const DRAWITEMSTRUCT& item) {
+  if (item.CtlID != IDC_ITEMLIST) return TDdeClientDialog::ItemIcon(item);
+  return ListedIcon(int(item.itemID));
+}
+
+// The icon of listed item index, made at its first use into its record and the item's data.
+HICON TCopyItemDialog::ListedIcon(int index) {
+  if (index < 0 || index >= ItemCount() || std::size_t(index) >= IconMade.size()) return 0;
+  auto* records = static_cast<ButtonRecord*>(GlobalLock(ItemsBlock));
+  if (!records) return 0;
+  ButtonRecord& record = records[index];
+  if (!IconMade[std::size_t(index)]) {
+    IconMade[std::size_t(index)] = true;
+    auto* bar = static_cast<TBarWindow*>(GetApplication()->MainWindow);
+    record.hicon = bar->LoadRecordIcon(record);
+    SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_SETITEMDATA, WPARAM(index), LPARAM(record.hicon));
+  }
+  const HICON icon = record.hicon;
+  GlobalUnlock(ItemsBlock);
+  return icon;
 }
 
 // Destroys the icons of the listed items that the table does not hold, and their records.
@@ -128,6 +144,7 @@ void TCopyItemDialog::FreeItems() {
   }
   GlobalFree(ItemsBlock);
   ItemsBlock = 0;
+  IconMade.clear();
 }
 
 int TCopyItemDialog::ItemCount() const {
@@ -155,6 +172,7 @@ void TCopyItemDialog::Add(TMessage&) {
   const LRESULT selected = SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_GETCURSEL, 0, 0);
   if (selected != LB_ERR && selected < ItemCount()) {
     ButtonsChanged = 1;
+    ListedIcon(int(selected));
     ButtonRecord& record = ButtonTable.records[ButtonTable.count];
     const auto* records = static_cast<const ButtonRecord*>(GlobalLock(ItemsBlock));
     record = records[selected];

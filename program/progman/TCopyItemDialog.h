@@ -3,14 +3,16 @@
 // appends the item chosen to the table and to the list of the configure dialog that opened
 // this one.
 //
-// The icons of the listed items are the dialog's until one is copied into the table, which
-// owns it from then on; the others are destroyed when the list is refilled and when the
-// dialog ends.
+// An item's icon is made when the item is first drawn (or added), so a group of thousands
+// of programs shows at once. The icons of the listed items are the dialog's until one is
+// copied into the table, which owns it from then on; the others are destroyed when the list
+// is refilled and when the dialog ends.
 #pragma once
 
 #include "progman/TDdeClientDialog.h"
 
 #include <string_view>
+#include <vector>
 
 // Pending while the request for the group names runs, and while one group's runs.
 inline constexpr WORD PENDING_GROUPS = 0x0401;
@@ -37,6 +39,7 @@ class TCopyItemDialog : public TDdeClientDialog {
   void Help(TMessage& msg);
 
   void RequestRefused() override;
+  HICON ItemIcon(const DRAWITEMSTRUCT& item) override;
 
   DECLARE_RESPONSES(TCopyItemDialog);
 
@@ -47,4 +50,7 @@ class TCopyItemDialog : public TDdeClientDialog {
   void ShowItems(std::string_view text);
   void FreeItems();
   int ItemCount() const;
+  HICON ListedIcon(int index);
+
+  std::vector<bool> IconMade;  // by item
 };

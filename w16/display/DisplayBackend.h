@@ -95,6 +95,9 @@ class DisplayBackend {
 
   virtual void SetCursor(HCURSOR cursor) = 0;
   virtual POINT CursorPos() const = 0;
+  // Where the pointer was last seen, without asking the display server: the place that
+  // messages not made from input carry (a timer's tick must not cost a round trip).
+  virtual POINT KnownCursorPos() const { return CursorPos(); }
   virtual void SetCursorPos(POINT point) = 0;
   virtual void SetCapture(bool captured) = 0;
 

@@ -27,6 +27,13 @@ HDC CreateSurfaceDC(Surface* surface, POINT origin, const Region& clip) {
   return GdiTable().Add(std::make_unique<DeviceContext>(surface, origin, clip));
 }
 
+HDC CreateScreenDC(SIZE screen) {
+  static Surface nothing;
+  const HDC dc = CreateSurfaceDC(&nothing, POINT{0, 0}, Region());
+  if (dc) FindDC(dc)->SetDeviceSize(screen);
+  return dc;
+}
+
 BOOL SetSurfaceDCClip(HDC dc, const Region& clip) {
   DeviceContext* context = FindDC(dc);
   if (!context || context->IsMemory()) return FALSE;
@@ -82,20 +89,20 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
   DeviceContext* context = FindDC(dc);
   if (!context) return 0;
   constexpr int kDpi = 96;
-  const Surface& target = context->Target();
+  const SIZE size = context->DeviceSize();
   switch (index) {
     case DRIVERVERSION:
       return 0x0300;
     case TECHNOLOGY:
       return DT_RASDISPLAY;
     case HORZRES:
-      return target.Width();
+      return size.cx;
     case VERTRES:
-      return target.Height();
+      return size.cy;
     case HORZSIZE:
-      return target.Width() * 254 / (kDpi * 10);
+      return size.cx * 254 / (kDpi * 10);
     case VERTSIZE:
-      return target.Height() * 254 / (kDpi * 10);
+      return size.cy * 254 / (kDpi * 10);
     case BITSPIXEL:
       return context->IsMonochrome() ? 1 : 32;
     case PLANES:

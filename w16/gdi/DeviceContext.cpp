@@ -47,6 +47,12 @@ Surface& DeviceContext::Target() const {
   return FindBitmap(attributes_.bitmap)->surface;
 }
 
+SIZE DeviceContext::DeviceSize() const {
+  if (deviceSize_) return *deviceSize_;
+  const Surface& target = Target();
+  return SIZE{target.Width(), target.Height()};
+}
+
 bool DeviceContext::IsMonochrome() const {
   return IsMemory() && FindBitmap(attributes_.bitmap)->monochrome;
 }

@@ -36,6 +36,10 @@ class DeviceContext : public GdiObject {
   Surface& Target() const;
   bool IsMonochrome() const;
   POINT Origin() const { return origin_; }
+  // The size of the device: the target's, or the screen's for a screen DC, which draws on
+  // no pixels of its own.
+  SIZE DeviceSize() const;
+  void SetDeviceSize(SIZE size) { deviceSize_ = size; }
 
   DcAttributes& Attributes() { return attributes_; }
   const DcAttributes& Attributes() const { return attributes_; }
@@ -60,6 +64,7 @@ class DeviceContext : public GdiObject {
 
   Surface* surface_;
   POINT origin_;
+  std::optional<SIZE> deviceSize_;
   Region systemClip_;
   DcAttributes attributes_;
   std::vector<DcAttributes> saved_;

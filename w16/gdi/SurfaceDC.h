@@ -14,6 +14,11 @@ namespace w16 {
 // background mode, white background colour, black text colour.
 HDC CreateSurfaceDC(Surface* surface, POINT origin, const Region& clip);
 
+// A DC for the screen as a whole (GetDC(NULL)): top-level windows have surfaces of their
+// own, so what is drawn on it shows nowhere and is kept nowhere; it reports the screen's
+// size. Freed by DestroySurfaceDC.
+HDC CreateScreenDC(SIZE screen);
+
 // Replaces the DC's clip region (surface coordinates); FALSE for a handle that is no DC.
 BOOL SetSurfaceDCClip(HDC dc, const Region& clip);
 

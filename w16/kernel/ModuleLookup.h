@@ -30,6 +30,10 @@ class ModuleLookup {
   // a DOS or Unix path of the program file (see task.h).
   pid_t Find(std::string_view name);
 
+  // Reads ahead, count processes at a time, what the first lookups would read in one go;
+  // false once nothing is left (see ProcessTable::ReadAhead).
+  bool ReadAhead(size_t count) { return table_.ReadAhead(count); }
+
   // Makes the next lookup see the process table as it is now.
   void Forget() {
     current_ = false;

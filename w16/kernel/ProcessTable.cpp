@@ -93,6 +93,35 @@ void ProcessTable::Update() {
   std::erase_if(processes_, [&](const auto& entry) { return !listed.contains(entry.first); });
 }
 
+bool ProcessTable::ReadAhead(size_t count) {
+  if (!readAheadListed_) {
+    readAheadListed_ = true;
+    if (DIR* proc = opendir("/proc")) {
+      while (const dirent* entry = readdir(proc)) {
+        if (IsPid(entry->d_name)) readAhead_.push_back(pid_t(std::atol(entry->d_name)));
+      }
+      closedir(proc);
+    }
+  }
+  const unsigned long long now = TicksSinceBoot();
+  for (; count > 0 && !readAhead_.empty(); --count) {
+    const pid_t pid = readAhead_.back();
+    readAhead_.pop_back();
+    auto known = processes_.find(pid);
+    if (known == processes_.end()) {
+      std::optional<Process> process = Read(pid, now);
+      if (!process) continue;
+      known = processes_.emplace(pid, std::move(*process)).first;
+    }
+    Process& process = known->second;
+    // A process that may not have made its exec yet is read again by the next update.
+    if (!process.counts || !process.settled) continue;
+    Executable(pid, process);
+    Argv0Name(pid, process);
+  }
+  return !readAhead_.empty();
+}
+
 pid_t ProcessTable::Confirmed(pid_t pid) {
   const std::optional<ProcStat> stat = ParseProcStat(ReadProcFile(ProcFile(pid, "stat")));
   const auto known = processes_.find(pid);

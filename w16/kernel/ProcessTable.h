@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace w16 {
 
@@ -34,6 +35,12 @@ class ProcessTable {
   pid_t FindByExecutable(std::string_view path);
 
   size_t Count() const { return processes_.size(); }
+
+  // Reads ahead what the first lookups would otherwise read in one go, at most count
+  // processes at a time: the stat lines of the processes not known yet, their executables
+  // and command lines. False once nothing is left. The list to read is taken at the first
+  // call; processes started later are read by updates, as ever.
+  bool ReadAhead(size_t count);
 
  private:
   struct Process {
@@ -60,6 +67,8 @@ class ProcessTable {
   pid_t FindFirst(Matches matches);
 
   std::unordered_map<pid_t, Process> processes_;
+  bool readAheadListed_ = false;
+  std::vector<pid_t> readAhead_;  // still to read ahead
 };
 
 }  // namespace w16

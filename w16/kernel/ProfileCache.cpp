@@ -46,16 +46,50 @@ ProfileCache::~ProfileCache() {
   FlushAll(true);
 }
 
+void ProfileCache::TrustWithinMessages(bool trust) {
+  trustWithinMessages_ = trust;
+  NextMessage();
+}
+
+const std::string& ProfileCache::PathOf(
+    const std::string& name, const std::function<std::string(const std::string&)>& find) {
+  if (!trustWithinMessages_ || pathsEpoch_ != epoch_) {
+    paths_.clear();
+    pathsEpoch_ = epoch_;
+  }
+  auto found = paths_.find(name);
+  if (found == paths_.end()) found = paths_.emplace(name, find(name)).first;
+  return found->second;
+}
+
+bool ProfileCache::KnownInThisMessage(const Entry& entry) const {
+  return trustWithinMessages_ && entry.knownIn == epoch_;
+}
+
+FileStamp ProfileCache::CheckStamp(const std::string& path) {
+  ++counts_.checks;
+  return StampOf(path);
+}
+
+StoredProfile ProfileCache::Load(const std::string& path) {
+  ++counts_.reads;
+  return LoadProfile(path);
+}
+
 ProfileCache::Entry& ProfileCache::Refresh(const std::string& path) {
   auto found = entries_.find(path);
   if (found != entries_.end()) {
-    const Entry& cached = found->second;
-    if (!cached.edits.empty() || (cached.stampTrusted && StampOf(path) == cached.stamp))
-      return found->second;
+    Entry& cached = found->second;
+    if (KnownInThisMessage(cached)) return cached;
+    if (!cached.edits.empty() || (cached.stampTrusted && CheckStamp(path) == cached.stamp)) {
+      cached.knownIn = epoch_;
+      return cached;
+    }
   }
   const long long takenNs = Nanoseconds(CLOCK_REALTIME);
-  StoredProfile stored = LoadProfile(path);
+  StoredProfile stored = Load(path);
   Entry& entry = entries_[path];
+  entry.knownIn = epoch_;
   entry.stamp = stored.stamp;
   entry.stampTrusted = StampShowsChanges(stored.stamp, takenNs);
   // A file read again only because its stamp could not be trusted is mostly unchanged.
@@ -83,8 +117,11 @@ bool ProfileCache::Fail(const std::string& path, const std::string& reason) {
 bool ProfileCache::Write(const std::string& path, Edit edit) {
   Entry& entry = Refresh(path);
   if (!entry.usable) return Fail(path, entry.problem);
-  std::string problem;
-  if (!CanReplace(path, &problem)) return Fail(path, problem);
+  if (!trustWithinMessages_ || entry.replaceableIn != epoch_) {
+    std::string problem;
+    if (!CanReplace(path, &problem)) return Fail(path, problem);
+    entry.replaceableIn = epoch_;
+  }
   if (edit(entry.file)) {
     entry.edits.push_back(std::move(edit));
     entry.flushFailed = false;
@@ -96,8 +133,8 @@ bool ProfileCache::Write(const std::string& path, Edit edit) {
 // process's edits to it, taking in what they wrote; false when what is there is no
 // profile any more.
 bool ProfileCache::Rebase(const std::string& path, Entry& entry) {
-  if (entry.stampTrusted && StampOf(path) == entry.stamp) return true;
-  StoredProfile stored = LoadProfile(path);
+  if (entry.stampTrusted && CheckStamp(path) == entry.stamp) return true;
+  StoredProfile stored = Load(path);
   if (stored.status == StoredProfile::kUnusable) {
     entry.problem = std::move(stored.problem);
     return false;

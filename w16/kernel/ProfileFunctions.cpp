@@ -16,11 +16,15 @@ constexpr const char* kWinIni = "WIN.INI";
 
 // The Unix path of a profile file name: a bare name in the Windows directory, anything
 // else through the DOS namespace. Empty when there is no such place.
+std::string FindProfilePath(const std::string& fileName) {
+  if (fileName.find_first_of("\\/:") == std::string::npos)
+    return w16::MatchPathIgnoringCase(w16::WindowsDirectory(), {fileName});
+  return w16::UnixPathFromDos(fileName.c_str());
+}
+
 std::string ProfilePath(LPCSTR fileName) {
   if (fileName == nullptr || fileName[0] == '\0') return {};
-  if (std::strpbrk(fileName, "\\/:") == nullptr)
-    return w16::MatchPathIgnoringCase(w16::WindowsDirectory(), {fileName});
-  return w16::UnixPathFromDos(fileName);
+  return w16::ProfileCache::Instance().PathOf(fileName, FindProfilePath);
 }
 
 // Copies text cut to the buffer and answers the number of characters copied.

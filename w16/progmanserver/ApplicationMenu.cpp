@@ -98,8 +98,18 @@ ApplicationMenu::ApplicationMenu(const Applications& applications,
   }
 }
 
-ApplicationMenu ApplicationMenu::Current() {
-  return ApplicationMenu(Applications(Applications::Directories()), CurrentDesktops());
+std::shared_ptr<const ApplicationMenu> ApplicationMenu::Current() {
+  static std::shared_ptr<const Applications> madeFrom;
+  static std::vector<std::string> madeFor;
+  static std::shared_ptr<const ApplicationMenu> menu;
+  std::shared_ptr<const Applications> applications = Applications::Current();
+  std::vector<std::string> desktops = CurrentDesktops();
+  if (!menu || applications != madeFrom || desktops != madeFor) {
+    menu = std::make_shared<const ApplicationMenu>(*applications, desktops);
+    madeFrom = std::move(applications);
+    madeFor = std::move(desktops);
+  }
+  return menu;
 }
 
 const ProgmanGroup* ApplicationMenu::Find(std::string_view name) const {

@@ -3,6 +3,7 @@
 // sorted by name.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,10 @@ class ApplicationMenu {
   // desktops, whose TryExec is not installed, that run nothing, or that no item can hold.
   ApplicationMenu(const Applications& applications, const std::vector<std::string>& desktops);
 
-  // The menu of the user's applications directories on the running desktop, read now
-  // (not from a snapshot: what was installed a moment ago is in it).
-  static ApplicationMenu Current();
+  // The menu of the user's applications directories on the running desktop, made again
+  // only when an entry was installed or removed since (see Applications::Current) or the
+  // desktop is another.
+  static std::shared_ptr<const ApplicationMenu> Current();
 
   const std::vector<ProgmanGroup>& Groups() const { return groups_; }
 

@@ -155,8 +155,7 @@ void OnInitiate(HWND client, ATOM application, ATOM topic) {
   const HWND conversation =
       CreateWindow(kConversationClass, "", WS_POPUP, 0, 0, 0, 0, 0, 0, 0, nullptr);
   if (conversation == 0) return;
-  TheServer().conversations[conversation] = {
-      client, std::make_shared<const ApplicationMenu>(ApplicationMenu::Current())};
+  TheServer().conversations[conversation] = {client, ApplicationMenu::Current()};
   SendMessage(client, WM_DDE_ACK, conversation,
               MAKELPARAM(GlobalAddAtom(kService), GlobalAddAtom(kService)));
 }

@@ -1,7 +1,6 @@
 #include "shell/Applications.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -15,7 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxDepth = 3;
-constexpr auto kSnapshotLifetime = std::chrono::seconds(2);
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
@@ -33,9 +31,14 @@ Applications::Applications(std::vector<std::string> directories) {
   for (const std::string& dir : directories) {
     std::vector<Installed> found;
     std::error_code error;
+    stamps_.Note(dir);
     fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, error);
     for (fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
-      if (it.depth() >= kMaxDepth) it.disable_recursion_pending();
+      if (it.depth() >= kMaxDepth) {
+        it.disable_recursion_pending();
+      } else if (it->is_directory(error)) {
+        stamps_.Note(it->path().string());
+      }
       const fs::path& path = it->path();
       if (path.extension() != ".desktop" || !it->is_regular_file(error)) continue;
       std::string id = path.lexically_relative(dir).string();
@@ -57,15 +60,12 @@ std::vector<std::string> Applications::Directories() {
 }
 
 std::shared_ptr<const Applications> Applications::Current() {
-  using Clock = std::chrono::steady_clock;
   static std::shared_ptr<const Applications> snapshot;
   static std::vector<std::string> snapshotDirs;
-  static Clock::time_point taken;
   std::vector<std::string> dirs = Directories();
-  if (!snapshot || dirs != snapshotDirs || Clock::now() - taken > kSnapshotLifetime) {
+  if (!snapshot || dirs != snapshotDirs || !snapshot->stamps_.Unchanged()) {
     snapshot = std::make_shared<const Applications>(dirs);
     snapshotDirs = std::move(dirs);
-    taken = Clock::now();
   }
   return snapshot;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/DesktopEntry.h"
+#include "shell/DirectoryStamps.h"
 
 namespace w16 {
 
@@ -18,9 +19,9 @@ class Applications {
   explicit Applications(std::vector<std::string> directories);
 
   // A snapshot of $XDG_DATA_HOME/applications and applications/ in each of
-  // $XDG_DATA_DIRS, shared by the calls of the next two seconds: a bar loading the icons
-  // of all its buttons scans the directories once, and an application installed since is
-  // seen soon after.
+  // $XDG_DATA_DIRS, kept while no directory it listed changed: the directories are scanned
+  // once, and an application installed or removed since is seen at the next call. An
+  // entry changed in place (not written anew) is seen once a directory changes.
   static std::shared_ptr<const Applications> Current();
 
   // $XDG_DATA_HOME/applications, then applications/ in each of $XDG_DATA_DIRS.
@@ -54,6 +55,7 @@ class Applications {
   const DesktopEntry* Read(const Installed& installed) const;
 
   std::vector<Installed> entries_;  // ids unique
+  DirectoryStamps stamps_;          // of the directories listed
 };
 
 }  // namespace w16

@@ -7,8 +7,8 @@
 #include "kernel/DosPath.h"
 #include "kernel/ProgramName.h"
 #include "kernel/ProgramSearch.h"
-#include "shell/FileIcons.h"
 #include "shell/IconLibrary.h"
+#include "shell/ModuleIconCache.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ HICON WINAPI ExtractIcon(HINSTANCE, LPCSTR file, UINT index) {
     if (index >= icons.size()) return 0;
     return w16::CreateIconFromArgb(icons[index].pixels.data());
   }
-  const w16::FileIcons icons(UnixIconFile(file));
-  if (index == kCountIndex) return CountAnswer(icons.Count());
-  const auto icon = icons.Icon(index);
+  const auto icons = w16::ModuleIconCache::IconsOf(UnixIconFile(file));
+  if (index == kCountIndex) return CountAnswer(icons->Count());
+  const auto icon = icons->Icon(index);
   return icon ? w16::CreateIconFromArgb(icon->pixels.data()) : 0;
 }

@@ -112,14 +112,29 @@ FileIcons::FileIcons(const std::string& unixPath) {
     pictures_ = PicturesOfFile(unixPath, head);
     return;
   }
-  auto bytes = ReadFileBytes(unixPath, kMaxModuleBytes);
+  const auto bytes = ReadFileBytes(unixPath, kMaxModuleBytes);
   if (!bytes) return;
-  moduleBytes_ = std::move(*bytes);
-  if (LooksLikePe(moduleBytes_)) {
-    moduleIcons_ = ReadPeIcons(moduleBytes_);
-  } else if (LooksLikeNe(moduleBytes_)) {
-    moduleIcons_ = ReadNeIcons(moduleBytes_);
+  if (LooksLikePe(*bytes)) {
+    moduleIcons_ = ReadPeIcons(*bytes);
+  } else if (LooksLikeNe(*bytes)) {
+    moduleIcons_ = ReadNeIcons(*bytes);
   }
+  KeepOnlyIconBytes();
+}
+
+void FileIcons::KeepOnlyIconBytes() {
+  if (moduleIcons_.groups.size() > kMostIcons) moduleIcons_.groups.resize(kMostIcons);
+  std::size_t total = 0;
+  for (const auto& group : moduleIcons_.groups) total += group.size();
+  for (const auto& [id, icon] : moduleIcons_.icons) total += icon.size();
+  moduleBytes_.reserve(total);  // no reallocation below: the spans stay valid
+  const auto keep = [&](std::span<const uint8_t> piece) {
+    const std::size_t at = moduleBytes_.size();
+    moduleBytes_.insert(moduleBytes_.end(), piece.begin(), piece.end());
+    return std::span<const uint8_t>(moduleBytes_.data() + at, piece.size());
+  };
+  for (auto& group : moduleIcons_.groups) group = keep(group);
+  for (auto& [id, icon] : moduleIcons_.icons) icon = keep(icon);
 }
 
 std::size_t FileIcons::Count() const {

@@ -27,12 +27,17 @@ class FileIcons {
   FileIcons(const FileIcons&) = delete;  // the module's icons point into moduleBytes_
   FileIcons& operator=(const FileIcons&) = delete;
 
+  // True for a Windows program or library with icons.
+  bool IsModule() const { return !moduleIcons_.groups.empty(); }
   std::size_t Count() const;
   // The icon of that index; nothing past the end or when it does not decode.
   std::optional<ArgbImage> Icon(std::size_t index) const;
 
  private:
-  std::vector<uint8_t> moduleBytes_;
+  // Keeps only the icon resources of the file, so a large library is not held whole.
+  void KeepOnlyIconBytes();
+
+  std::vector<uint8_t> moduleBytes_;  // the icon resources' bytes, one after another
   IconResources moduleIcons_;
   std::vector<ArgbImage> pictures_;
 };

@@ -14,6 +14,7 @@
 #include "dialogmanager/DialogState.h"
 #include "display/DisplayBackend.h"
 #include "kernel/InstanceRegistration.h"
+#include "kernel/ModuleLookup.h"
 #include "kernel/ProfileCache.h"
 #include "kernel/SessionSignals.h"
 #include "progmanserver/ProgmanServer.h"
@@ -29,6 +30,17 @@ namespace {
 // Instance handles only need to be non-zero: the first instance is 1, a later one 2.
 constexpr HINSTANCE kFirstInstance = 1;
 constexpr HINSTANCE kLaterInstance = 2;
+
+// The processes read ahead in one step while the loop is idle: a few milliseconds of work.
+constexpr std::size_t kProcessesPerStep = 64;
+
+// Reads the process table ahead, a step at a time, once the first window is up: the
+// running indicator's first tick then finds it read instead of reading thousands of
+// processes at once. Between two steps the loop takes whatever came meanwhile.
+void ReadProcessesAhead() {
+  if (!ModuleLookup::Instance().ReadAhead(kProcessesPerStep)) return;
+  CallInLoop([] { CallWhenIdle(ReadProcessesAhead); });
+}
 
 // The session's current directory is the user's home, as a desktop launcher's is: a program
 // started without a working directory of its own starts there, wherever this one started.
@@ -62,6 +74,7 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
   }
   W16StartPlatform();
   EnterHomeDirectory(moduleName);
+  ProfileCache::Instance().TrustWithinMessages(true);
   int result = 0;
   {
     InstanceRegistration instance(moduleName, Display()->SessionKey());
@@ -81,6 +94,7 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
       if (server) server->Start();
       signals.Start();
     });
+    CallWhenIdle(ReadProcessesAhead);
 
     char commandLine[] = "";
     result = winMain(later ? kLaterInstance : kFirstInstance, later ? kFirstInstance : 0,

@@ -62,7 +62,7 @@ bool TakeQuit(MSG* msg, UINT first, UINT last, bool remove) {
   // The quit message belongs to no window, so only the range filter applies to it.
   if (!queue.quit || !MatchesFilter(0, WM_QUIT, 0, first, last)) return false;
   *msg = MSG{0, WM_QUIT, WPARAM(queue.quitCode), 0, Screen().Now(), {}};
-  GetCursorPos(&msg->pt);
+  msg->pt = Screen().KnownCursorPos();
   if (remove) queue.quit = false;
   return true;
 }
@@ -72,7 +72,7 @@ bool TakePaint(MSG* msg, HWND window, UINT first, UINT last) {
   Window* needing = WindowNeedingPaint(window);
   if (!needing) return false;
   *msg = MSG{needing->hwnd, WM_PAINT, 0, 0, Screen().Now(), {}};
-  GetCursorPos(&msg->pt);
+  msg->pt = Screen().KnownCursorPos();
   return true;
 }
 
@@ -82,7 +82,7 @@ bool TakeTimer(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
     if (int32_t(now - timer.due) < 0) continue;
     if (!MatchesFilter(timer.hwnd, WM_TIMER, window, first, last)) continue;
     *msg = MSG{timer.hwnd, WM_TIMER, WPARAM(timer.id), LPARAM(timer.proc), now, {}};
-    GetCursorPos(&msg->pt);
+    msg->pt = Screen().KnownCursorPos();
     if (remove) timer.due = now + timer.interval;
     return true;
   }
@@ -94,7 +94,10 @@ bool TakeMessage(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
   bool found = TakePosted(msg, window, first, last, remove) || TakeQuit(msg, first, last, remove) ||
                TakeInputMessage(msg, window, first, last, remove) ||
                TakePaint(msg, window, first, last) || TakeTimer(msg, window, first, last, remove);
-  if (found && remove) SetLastMessagePosition(msg->pt, msg->time);
+  if (found && remove) {
+    SetLastMessagePosition(msg->pt, msg->time);
+    ProfileCache::Instance().NextMessage();
+  }
   return found;
 }
 
@@ -114,6 +117,7 @@ int TimeToNextTimer(HWND window, UINT first, UINT last) {
 // sleep until the display has an event or the next timer is due.
 void WaitIdle(HWND window, UINT first, UINT last) {
   PresentDirtySurfaces();
+  ProfileCache::Instance().NextMessage();
   FlushProfileCache();
   RunIdleCalls();
   PullDisplayEvents(TimeToNextTimer(window, first, last));
@@ -175,7 +179,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
   if (hwnd && !WindowOf(hwnd)) return FALSE;
   MSG msg{hwnd, message, wParam, lParam, Screen().Now(), {}};
-  GetCursorPos(&msg.pt);
+  msg.pt = Screen().KnownCursorPos();
   TheQueue().posted.push_back(msg);
   return TRUE;
 }

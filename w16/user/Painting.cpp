@@ -23,16 +23,6 @@ std::unordered_map<HDC, HeldDC>& HeldDCs() {
   return dcs;
 }
 
-// What GetDC(NULL) draws into: a scratch surface the size of the screen. Top-level
-// windows have surfaces of their own, so drawing on the screen itself shows nothing.
-Surface& ScreenScratch() {
-  static Surface surface;
-  const RECT screen = Screen().ScreenRect();
-  if (surface.Width() != Width(screen) || surface.Height() != Height(screen))
-    surface.Resize(Width(screen), Height(screen));
-  return surface;
-}
-
 Window* FindNeedingPaint(Window* window, HWND filter) {
   if (!window->Visible()) return nullptr;
   if ((window->frameInvalid || !window->update.Empty()) && (!filter || window->hwnd == filter))
@@ -55,9 +45,8 @@ HDC MakeDC(Window* window, const RECT& originRect, const Region& clip) {
 }
 
 HDC MakeScreenDC() {
-  Surface& scratch = ScreenScratch();
-  HDC dc =
-      CreateSurfaceDC(&scratch, POINT{0, 0}, Region(RECT{0, 0, scratch.Width(), scratch.Height()}));
+  const RECT screen = Screen().ScreenRect();
+  const HDC dc = CreateScreenDC(SIZE{Width(screen), Height(screen)});
   if (dc) HeldDCs()[dc] = HeldDC{0, 0, RECT{}};
   return dc;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <w16/unixpaths.h>
+#include "kernel/ProfileCache.h"
 #include "program/bar/BarFixture.h"
 
 namespace bar_test {
@@ -90,6 +91,23 @@ TEST_F(BarSettingsTest, SavingAndLoadingGiveBackEveryFourCharacterCoordinate) {
     EXPECT_EQ(Bar().BarRect.left, c.x);
     EXPECT_EQ(Bar().BarRect.top, c.y);
   }
+}
+
+// The bar reads its settings key by key: the file is read once for all of them, and looked
+// at once at most before (whether a file known from before changed).
+TEST_F(BarSettingsTest, LoadingTheSettingsReadsTheFileOnce) {
+  std::string settings = "[Options]\npos=0010,0020\nColumns=4\n[Items]\nNumItems=24\n";
+  for (int i = 0; i < 24; ++i) settings += RecordKeys(i, "B" + std::to_string(i), "XTERM");
+  WriteSettings(settings);
+  w16::ProfileCache& cache = w16::ProfileCache::Instance();
+  cache.TrustWithinMessages(true);  // as the program's run has it
+  const w16::ProfileCache::Statistics before = cache.Counts();
+  StartBarBeforeLoop("");
+  const w16::ProfileCache::Statistics after = cache.Counts();
+  cache.TrustWithinMessages(false);
+  EXPECT_EQ(ButtonTable.count, 24);
+  EXPECT_EQ(after.reads - before.reads, 1u);
+  EXPECT_LE(after.checks - before.checks, 1u) << "one look whether a file known before changed";
 }
 
 TEST_F(BarSettingsTest, ColumnsOutsideOneTo24LoadAsOne) {

@@ -68,6 +68,15 @@ std::string ItemText(HWND dialog, int id) {
   return text;
 }
 
+// The icon of a list item once the item has been drawn: the icon lists make an item's icon
+// when it first shows.
+HICON DrawnIcon(HWND dialog, int id, int index) {
+  const HWND list = GetDlgItem(dialog, id);
+  SendMessage(list, LB_SETTOPINDEX, WPARAM(index), 0);
+  UpdateWindow(list);
+  return HICON(LOWORD(SendMessage(list, LB_GETITEMDATA, WPARAM(index), 0)));
+}
+
 std::string Dos(const std::string& unixPath) {
   return w16::DosPathFromUnix(unixPath);
 }
@@ -415,7 +424,7 @@ TEST_P(PropertiesSetIconTest, AChosenIconIsStoredOnlyByOkAndNoIconIsLeaked) {
                     EXPECT_EQ(ItemText(setIcon, IDC_ICONFILE), "PROGMAN.EXE");
                     EXPECT_EQ(SendDlgItemMessage(setIcon, IDC_ICONLIST, LB_GETCURSEL, 0, 0), 1);
                     SendDlgItemMessage(setIcon, IDC_ICONLIST, LB_SETCURSEL, 3, 0);
-                    chosen = HICON(SendDlgItemMessage(setIcon, IDC_ICONLIST, LB_GETITEMDATA, 3, 0));
+                    chosen = DrawnIcon(setIcon, IDC_ICONLIST, 3);
                     Key(VK_RETURN);
                   },
                   [&](HWND dialog) {
@@ -511,9 +520,7 @@ TEST_P(SetIconListTest, ListsTheIconsOfTheFileAndSelectsTheRecordsIcon) {
         EXPECT_EQ(ItemText(dialog, IDC_ICONFILE), at(c.shownFile));
         const int count = int(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETCOUNT, 0, 0));
         EXPECT_EQ(count, c.count < 0 ? libraryIcons : c.count);
-        for (int i = 0; i < count; ++i) {
-          EXPECT_NE(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETITEMDATA, i, 0), 0) << i;
-        }
+        for (int i = 0; i < count; ++i) EXPECT_NE(DrawnIcon(dialog, IDC_ICONLIST, i), 0) << i;
         EXPECT_EQ(SendDlgItemMessage(dialog, IDC_ICONLIST, LB_GETCURSEL, 0, 0), c.selected);
         // The list is as tall as Windows makes it in its 8-point dialog font: three icons.
         RECT client;
@@ -534,6 +541,27 @@ INSTANTIATE_TEST_SUITE_P(
                     IconListCase{"EmptyName", "", 2, "PROGMAN.EXE", -1, 2},
                     IconListCase{"NoIconsInTheFile", "@/readme.txt", 0, "PROGMAN.EXE", -1, 0}),
     [](const testing::TestParamInfo<IconListCase>& info) { return info.param.name; });
+
+// A library of many icons shows at once: only the items drawn have their icons made, each
+// once however often it is drawn again.
+TEST_F(PropertiesDialogTest, ChangeIconMakesAnIconOnlyWhenItsItemIsFirstDrawn) {
+  StartWith({});
+  const int libraryIcons = int(ExtractIcon(0, "PROGMAN.EXE", UINT(-1)));
+  std::memset(&EditRecord, 0, sizeof EditRecord);
+  CopyText(EditRecord.iconfile, "PROGMAN.EXE");
+  const std::size_t before = w16::LiveIconCount();
+  Run(new TSetIconDialog(&Bar(), "SETICON"), {[&](HWND dialog) {
+        const std::size_t shown = w16::LiveIconCount() - before;
+        EXPECT_GT(shown, 0u);
+        EXPECT_LT(shown, std::size_t(libraryIcons)) << "items out of sight have no icon yet";
+        for (int pass = 0; pass < 2; ++pass) {
+          for (int i = 0; i < libraryIcons; ++i) DrawnIcon(dialog, IDC_ICONLIST, i);
+          EXPECT_EQ(w16::LiveIconCount() - before, std::size_t(libraryIcons)) << pass;
+        }
+        Key(VK_ESCAPE);
+      }});
+  EXPECT_EQ(w16::LiveIconCount(), before);
+}
 
 TEST_F(PropertiesDialogTest, ChangeIconOkWritesTheFileAsTypedAndTheSelectedIcon) {
   StartWith({});

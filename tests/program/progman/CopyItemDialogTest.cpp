@@ -229,6 +229,48 @@ INSTANTIATE_TEST_SUITE_P(Counts, CopyItemAddTest,
                            return std::to_string(info.param.count) + "Buttons";
                          });
 
+// A group of many programs shows at once: only the items drawn have their icons made, each
+// once; an item added before it was ever drawn gets its icon then.
+TEST_F(CopyItemDialogTest, AnItemsIconIsMadeWhenTheItemIsFirstDrawnOrAdded) {
+  constexpr int kGames = 40;
+  for (int i = 0; i < kGames; ++i) {
+    const std::string n = std::to_string(100 + i);
+    Entry("game" + n + ".desktop", "Name=Game " + n + "\nExec=game" + n + "\nCategories=Game;\n");
+  }
+  StartBar(Settings(0));
+  const std::size_t icons = w16::LiveIconCount();
+  Open({Forwarding([&](HWND) { Alt('O'); }), Forwarding([&](HWND dialog) {
+          SendDlgItemMessage(dialog, IDC_GROUPLIST, LB_SETCURSEL, 1, 0);  // Games
+          SendMessage(dialog, WM_REQUESTGROUP, 0, 1);
+        }),
+        Forwarding([&](HWND dialog) {
+          ASSERT_EQ(SendDlgItemMessage(dialog, IDC_ITEMLIST, LB_GETCOUNT, 0, 0), kGames + 1);
+          const std::size_t shown = w16::LiveIconCount() - icons;
+          EXPECT_GT(shown, 0u);
+          EXPECT_LT(shown, std::size_t(kGames)) << "items out of sight have no icon yet";
+          EXPECT_EQ(ItemIcon(dialog, IDC_ITEMLIST, kGames), 0);
+          SendDlgItemMessage(dialog, IDC_ITEMLIST, LB_SETCURSEL, kGames, 0);
+          Alt('A');  // before the list is drawn again
+        }),
+        [&](HWND) { Key(VK_RETURN); }, Forwarding([&](HWND dialog) {
+          ASSERT_EQ(ButtonTable.count, 1);
+          EXPECT_NE(ButtonTable.records[0].hicon, 0);
+          EXPECT_EQ(ButtonTable.records[0].hicon, ItemIcon(dialog, IDC_ITEMLIST, kGames));
+          const HWND list = GetDlgItem(dialog, IDC_ITEMLIST);
+          for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i <= kGames; ++i) {
+              SendMessage(list, LB_SETTOPINDEX, WPARAM(i), 0);
+              UpdateWindow(list);
+              EXPECT_NE(ItemIcon(dialog, IDC_ITEMLIST, i), 0) << i;
+            }
+            EXPECT_EQ(w16::LiveIconCount() - icons, std::size_t(kGames + 1)) << pass;
+          }
+          Key(VK_ESCAPE);
+        }),
+        [](HWND) { Key(VK_ESCAPE); }});
+  EXPECT_EQ(w16::LiveIconCount(), icons + 1) << "only the added icon is left";
+}
+
 // An entry whose own file name holds a comma comes without an icon file: its item shows
 // the icon of its command line, as the copied button does after the next start.
 TEST_F(CopyItemDialogTest, AnItemWithoutAnIconFileShowsTheIconsOfItsCommandLine) {

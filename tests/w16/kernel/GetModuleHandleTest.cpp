@@ -125,4 +125,34 @@ TEST_F(GetModuleHandleTest, ZombieDoesNotCount) {
   waitpid(pid, nullptr, 0);
 }
 
+// The table read ahead in small steps, as the loop does after start, answers as one read
+// at the first lookup does: by argv[0] and by a name longer than the kernel keeps, and not
+// for a program that has ended since its step.
+TEST_F(GetModuleHandleTest, ATableReadAheadInStepsAnswersAsOneReadAtOnce) {
+  const std::string argv0 = Unique("/opt/ahead-");
+  char* argv[] = {const_cast<char*>(argv0.c_str()), nullptr};
+  pid_t renamed;
+  ASSERT_EQ(posix_spawn(&renamed, kHelper.c_str(), nullptr, nullptr, argv, environ), 0);
+  const std::string longName = Unique("module-lookup-read-ahead-");
+  ASSERT_GT(WinExec(CopyOfHelper(longName).c_str(), kShow), 31u);
+  const pid_t named = pid_;
+  ASSERT_TRUE(Runs(longName));
+
+  w16::ProcessTable table;
+  int steps = 0;
+  while (table.ReadAhead(8)) ++steps;
+  EXPECT_GT(steps, 0);
+  EXPECT_FALSE(table.ReadAhead(8)) << "nothing left";
+  table.Update();
+  EXPECT_EQ(table.FindByName(argv0.substr(5)), renamed);
+  EXPECT_EQ(table.FindByName(longName), named);
+
+  Release();
+  waitpid(renamed, nullptr, 0);
+  ASSERT_TRUE(Ended(longName));
+  table.Update();
+  EXPECT_EQ(table.FindByName(argv0.substr(5)), 0);
+  EXPECT_EQ(table.FindByName(longName), 0);
+}
+
 }  // namespace

@@ -44,18 +44,60 @@ TEST(ProfileCacheTest, FlushWritesEveryChangedFile) {
   EXPECT_EQ(ReadText(dir / "B.INI"), "[S]\nb=2\n");
 }
 
+// The message loop starts each message afresh: in a program's run, what others changed on
+// disk shows from the next message on.
+void NextMessage() {
+  ProfileCache::Instance().NextMessage();
+}
+
+// The cache as a program's run has it.
+class TrustWithinMessages {
+ public:
+  TrustWithinMessages() { ProfileCache::Instance().TrustWithinMessages(true); }
+  ~TrustWithinMessages() { ProfileCache::Instance().TrustWithinMessages(false); }
+};
+
 TEST(ProfileCacheTest, ReadsSeeChangesMadeByOthersOnDisk) {
+  const TrustWithinMessages asInARun;
   TempDir dir;
   const std::string file = dir / "SHARED.INI";
   WriteText(file, "[S]\nk=1\n");
   EXPECT_EQ(Get("S", "k", file), "1");
   // Rewritten at once, to the same size: the file's times may not have moved.
   WriteText(file, "[S]\nk=2\n");
+  NextMessage();
   EXPECT_EQ(Get("S", "k", file), "2");
   fs::remove(file);
+  NextMessage();
   EXPECT_EQ(Get("S", "k", file), "(default)");
   WriteText(file, "[S]\nk=3\n");
+  NextMessage();
   EXPECT_EQ(Get("S", "k", file), "3");
+}
+
+// A program that reads its settings key by key within one message, as the bar does at
+// start, has the file read and checked once; the next message checks it once again.
+TEST(ProfileCacheTest, OneMessageReadsAndChecksTheFileOnce) {
+  const TrustWithinMessages asInARun;
+  TempDir dir;
+  const std::string file = dir / "SETTINGS.INI";
+  WriteText(file, "[Options]\npos=0100,0200\n[Items]\nNumItems=2\ncaption0=a\ncaption1=b\n");
+  NextMessage();
+  const ProfileCache::Statistics before = ProfileCache::Instance().Counts();
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_EQ(Get("Options", "pos", file), "0100,0200");
+    EXPECT_EQ(GetPrivateProfileInt("Items", "NumItems", 0, file.c_str()), 2u);
+    EXPECT_EQ(Get("Items", "caption9", file), "(default)");
+  }
+  const ProfileCache::Statistics within = ProfileCache::Instance().Counts();
+  EXPECT_EQ(within.reads - before.reads, 1u);
+  EXPECT_EQ(within.checks - before.checks, 0u) << "a file read is not checked again";
+
+  NextMessage();
+  EXPECT_EQ(Get("Items", "caption1", file), "b");
+  EXPECT_EQ(Get("Items", "caption0", file), "a");
+  const ProfileCache::Statistics after = ProfileCache::Instance().Counts();
+  EXPECT_LE(after.reads - within.reads + after.checks - within.checks, 1u);
 }
 
 TEST(ProfileCacheTest, AFlushKeepsWhatOthersWroteMeanwhile) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
 #include "IconFixtures.h"
 #include "support/TempDir.h"
 
@@ -44,6 +48,66 @@ TEST_F(ApplicationsTest, FindsTheEntryThatRunsAnExecutable) {
   ASSERT_NE(apps.EntryRunning("/elsewhere/editor"), nullptr);
   EXPECT_EQ(apps.EntryRunning("/elsewhere/editor")->icon, "by-name");
   EXPECT_EQ(apps.EntryRunning("/usr/bin/unrelated"), nullptr);
+}
+
+// The directories' times put an hour back, as for a menu installed long ago: a stamp that
+// fresh may not show a change made within the same clock tick, and is not relied on.
+void AgeDirectories(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(root, past);
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_directory()) fs::last_write_time(entry.path(), past);
+  }
+}
+
+class ApplicationsSnapshotTest : public ApplicationsTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS"}) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (dir_ / "share").c_str(), 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// The desktop's entries are scanned once and kept while their directories stay as they
+// were; an entry installed or removed, in a subdirectory too, shows at the next call.
+TEST_F(ApplicationsSnapshotTest, KeptWhileTheDirectoriesStayTheSame) {
+  Entry("home/applications/editor.desktop", "editor", "a");
+  Entry("share/applications/kde/viewer.desktop", "viewer", "b");
+  AgeDirectories(dir_.Path());
+  const auto first = w16::Applications::Current();
+  EXPECT_EQ(w16::Applications::Current(), first) << "nothing changed: no new scan";
+  ASSERT_NE(first->EntryOfId("kde-viewer.desktop"), nullptr);
+
+  Entry("share/applications/kde/player.desktop", "player", "c");
+  const auto second = w16::Applications::Current();
+  EXPECT_NE(second, first);
+  EXPECT_NE(second->EntryOfId("kde-player.desktop"), nullptr);
+
+  std::filesystem::remove(dir_ / "home/applications/editor.desktop");
+  EXPECT_EQ(w16::Applications::Current()->EntryOfId("editor.desktop"), nullptr);
+
+  // A directory that did not exist is watched for its creation.
+  std::filesystem::remove_all(dir_ / "home/applications");
+  AgeDirectories(dir_.Path());
+  const auto without = w16::Applications::Current();
+  EXPECT_EQ(w16::Applications::Current(), without);
+  Entry("home/applications/late.desktop", "late", "d");
+  EXPECT_NE(w16::Applications::Current()->EntryOfId("late.desktop"), nullptr);
 }
 
 }  // namespace

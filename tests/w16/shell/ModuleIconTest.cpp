@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "gdi/Icons.h"
 #include "shell/FileIcons.h"
 #include "shell/IconGroup.h"
+#include "shell/ModuleIconCache.h"
 #include "shell/NeIconReader.h"
 #include "shell/PeIconReader.h"
 #include "support/TempDir.h"
@@ -83,6 +85,27 @@ TEST_F(ModuleIconTest, CountsAndOrdersTheIconGroups) {
     EXPECT_EQ(ExtractIcon(0, file.c_str(), 3), 0);
     EXPECT_EQ(ExtractIcon(0, file.c_str(), 500), 0);
   }
+}
+
+// A dialog asks for the count and then for every icon: the file is read once for all of
+// them, and read again when it changes.
+TEST_F(ModuleIconTest, ReadsTheFileOnceForAllItsIconsAndAgainWhenItChanges) {
+  const std::string file = Write(
+      "MANY.DLL", shell_test::PeBytes({{OneImage(kRed), OneImage(kGreen), OneImage(kBlue)}, {}}));
+  const std::size_t reads = w16::ModuleIconCache::Reads();
+  EXPECT_EQ(ExtractIcon(0, file.c_str(), kCount), 3);
+  EXPECT_EQ(CentreOf(file, 0), kRed);
+  EXPECT_EQ(CentreOf(file, 2), kBlue);
+  EXPECT_EQ(CentreOf(file, 1), kGreen);
+  EXPECT_EQ(w16::ModuleIconCache::Reads(), reads + 1);
+
+  Write("MANY.DLL", shell_test::PeBytes({{OneImage(kWhite)}, {}}));
+  EXPECT_EQ(ExtractIcon(0, file.c_str(), kCount), 1);
+  EXPECT_EQ(CentreOf(file, 0), kWhite);
+  EXPECT_EQ(w16::ModuleIconCache::Reads(), reads + 2);
+
+  std::filesystem::remove(file);
+  EXPECT_EQ(ExtractIcon(0, file.c_str(), kCount), 0) << "a removed file has no icons";
 }
 
 // However many icons a library claims, one file costs at most the bound to list: the

@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "gdi/GdiObjectCount.h"
+#include "gdi/SurfaceDC.h"
 #include "support/MessageSpy.h"
 #include "support/UserTestKit.h"
 
@@ -202,6 +204,36 @@ TEST_F(PaintingTest, IconicWindowsPaintNoChildrenAndNoFrame) {
   EXPECT_EQ(spy.Count(hwnd, WM_PAINT), 1);
   EXPECT_TRUE(AllOf(Shot(hwnd), RECT{0, 0, 32, 32}, Argb(GetSysColor(COLOR_BACKGROUND))))
       << "the class has no icon: the desktop colour";
+}
+
+// The screen DC draws on no pixels of its own (top-level windows have their own surfaces)
+// and keeps nothing once released, yet tells the screen's size and serves as the model of
+// compatible DCs and bitmaps.
+TEST_F(PaintingTest, TheScreenDCHoldsNoPixelsAndLeavesNothingBehind) {
+  const std::size_t objects = w16::LiveGdiObjectCount();
+  for (HDC screen : {GetDC(0), GetWindowDC(0)}) {
+    ASSERT_NE(screen, HDC(0));
+    const w16::Surface* pixels = w16::SurfaceOfDC(screen);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->Width() * pixels->Height(), 0);
+    EXPECT_EQ(GetDeviceCaps(screen, HORZRES), GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(GetDeviceCaps(screen, VERTRES), GetSystemMetrics(SM_CYSCREEN));
+
+    // Drawing on it goes nowhere; copying from it leaves the destination as it was.
+    Rectangle(screen, -5, -5, 4000, 4000);
+    TextOut(screen, 10, 10, "screen", 6);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    PatBlt(memory, 0, 0, 8, 8, WHITENESS);
+    BitBlt(memory, 0, 0, 8, 8, screen, 100, 100, SRCCOPY);
+    EXPECT_EQ(GetPixel(memory, 4, 4), RGB(255, 255, 255));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(0, screen);
+  }
+  EXPECT_EQ(w16::LiveGdiObjectCount(), objects);
 }
 
 }  // namespace

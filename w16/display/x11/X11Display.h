@@ -53,6 +53,7 @@ class X11Display final : public DisplayBackend {
   void Present(HWND window, const RECT& dirty) override;
   void SetCursor(HCURSOR cursor) override;
   POINT CursorPos() const override;
+  POINT KnownCursorPos() const override { return lastMotion_; }
   void SetCursorPos(POINT point) override;
   void SetCapture(bool captured) override;
   void SetSelectionText(Selection selection, std::string text) override;
