@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev jq
+  clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libx11-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
   fonts-dejavu-core xfonts-75dpi xfonts-100dpi

@@ -36,6 +36,7 @@
 #include "bar/BarWindow.h"
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
+#include "res/PelmoraResources.h"
 #include "res/resource.h"
 
 namespace {
@@ -376,5 +377,6 @@ int main(int argc, char** argv) {
   // Pictures that come out the same on every run: time moves only when the tool says so.
   w16::Headless()->UseVirtualClock();
   W16StartPlatform();
+  RegisterPelmoraResources();
   return Run(argv[1]);
 }

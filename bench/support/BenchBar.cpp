@@ -9,6 +9,7 @@
 #include <w16/headless.h>
 #include <w16/unixpaths.h>
 #include <w16/winmain.h>
+#include "res/PelmoraResources.h"
 
 namespace bench {
 
@@ -51,6 +52,7 @@ void Pump() {
 }
 
 BenchBar::BenchBar(const std::string& settings) {
+  RegisterPelmoraResources();
   std::ofstream(w16::WindowsDirectory() + "/PELMORA.INI") << settings;
   app_ = std::make_unique<TBarApp>("Pelmora", 1, 0, "", SW_SHOWNORMAL);
   app_->InitInstance();

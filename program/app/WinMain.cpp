@@ -1,6 +1,7 @@
 #include "app/WinMain.h"
 
 #include "app/TBarApp.h"
+#include "res/PelmoraResources.h"
 
 #include <cstdio>
 
@@ -20,6 +21,7 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
     }
     return 1;
   }
+  RegisterPelmoraResources();
   // The dialogs and message boxes get the 3-D look; without it they keep the plain one.
   Ctl3dRegister(instance);
   Ctl3dAutoSubclass(instance);

@@ -6,6 +6,7 @@
 #include "model/BarOptions.h"
 #include "model/ButtonTable.h"
 #include "model/FixedText.h"
+#include "model/RecordIcon.h"
 
 // clang-format off
 DEFINE_RESPONSES(TBarWindow, TWindow,
@@ -93,20 +94,8 @@ void TBarWindow::SetupWindow() {
   PostMessage(HWindow, WM_LOADBUTTONICONS, 0, 0);
 }
 
-// The icon of a record: the file's icon, Program Manager's generic program icon for a file
-// without icons, the stock application icon when neither gives one or the index lies
-// outside the file's icons.
 HICON TBarWindow::LoadButtonIcon(LPCSTR iconFile, int iconIndex) {
-  const HINSTANCE instance = ProgramInstance();
-  const UINT count = iconFile[0] ? UINT(ExtractIcon(instance, iconFile, UINT(-1))) : 0;
-  HICON icon = 0;
-  if (count != 0) {
-    if (iconIndex >= 0 && iconIndex < count)
-      icon = ExtractIcon(instance, iconFile, UINT(iconIndex));
-  } else {
-    icon = ExtractIcon(instance, "PROGMAN.EXE", 6);
-  }
-  return icon ? icon : LoadIcon(0, IDI_APPLICATION);
+  return IconOfFile(ProgramInstance(), iconFile, iconIndex);
 }
 
 HICON TBarWindow::LoadRecordIcon(const ButtonRecord& record) {

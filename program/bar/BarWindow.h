@@ -5,6 +5,7 @@
 #include "button/BarButton.h"
 #include "framework/TWindow.h"
 #include "model/ButtonTable.h"
+#include "model/SettingsOwner.h"
 
 // System menu commands of the bar.
 #define IDM_ABOUT 0xFF01
@@ -28,7 +29,7 @@ constexpr int kFirstButtonId = 101;
 // The control id of a button whose next click must not launch its program; 0 for none.
 extern short SuppressedClickId;
 
-class TBarWindow : public TWindow {
+class TBarWindow : public TWindow, public SettingsOwner {
  public:
   TBarWindow(TWindowsObject* parent, LPCSTR title);
   ~TBarWindow() override;
@@ -38,6 +39,7 @@ class TBarWindow : public TWindow {
   LPCSTR GetClassName() override;
   void SetupWindow() override;
 
+  // The icon of an icon file (IconOfFile with the program's instance).
   virtual HICON LoadButtonIcon(LPCSTR iconFile, int iconIndex);
   // The icon that loading the record from the settings file gives it, where a record
   // without an icon file takes the icons of its command line: a record made by a dialog
@@ -54,11 +56,11 @@ class TBarWindow : public TWindow {
   // Saves the settings after a change to the buttons or the options, so that a session
   // that ends in any way loses nothing. A save that fails is shown to the user once, not
   // at every change, until one succeeds again.
-  void SettingsChanged();
+  void SettingsChanged() override;
   virtual void AddButton(LPCSTR caption, LPCSTR cmdline, LPCSTR iconfile, int iconidx,
                          LPCSTR workdir, int runmin);
 
-  TBarButton* Buttons[24];
+  TBarButton* Buttons[kMaxButtons];
   HBITMAP BtnUpBitmap;
   HBITMAP BtnDnBitmap;
   HBITMAP BtnUpRunBitmap;
@@ -105,6 +107,6 @@ class TBarWindow : public TWindow {
 
   // The module names, found at the first tick after a layout, so that the other ticks look
   // at no file and a start without the running indicator looks at none.
-  char ModuleNames[24][129]{};
+  char ModuleNames[kMaxButtons][sizeof ButtonRecord::cmdline]{};
   BOOL ModuleNamesFound = FALSE;
 };

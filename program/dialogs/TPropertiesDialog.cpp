@@ -1,12 +1,12 @@
 #include "dialogs/TPropertiesDialog.h"
 
-#include "bar/BarWindow.h"
 #include "dialogkit/BrowseForFile.h"
 #include "dialogs/EditRecord.h"
 #include "dialogs/TSetIconDialog.h"
 #include "framework/TApplication.h"
 #include "model/ButtonTable.h"
 #include "model/FixedText.h"
+#include "model/RecordIcon.h"
 #include "res/resource.h"
 
 #include <cstring>
@@ -121,8 +121,7 @@ void TPropertiesDialog::CompleteFromCommandLine() {
     EditRecord.hicon = ExtractIcon(GetApplication()->hInstance, EditRecord.iconfile, 0);
   }
   if (!EditRecord.hicon) {
-    EditRecord.hicon =
-        static_cast<TBarWindow*>(GetApplication()->MainWindow)->LoadRecordIcon(EditRecord);
+    EditRecord.hicon = IconOfRecord(TApplication::Current()->hInstance, EditRecord);
   }
 }
 
@@ -138,7 +137,7 @@ void TPropertiesDialog::Store() {
 
 // The chosen program file replaces the whole command line, arguments included.
 void TPropertiesDialog::Browse(TMessage&) {
-  char file[128];
+  char file[sizeof EditRecord.cmdline];
   ProgramOf(EditRecord.cmdline, file);
   if (!BrowseForFile(HWindow, kProgramFilter, file, sizeof file)) return;
   CopyText(EditRecord.cmdline, file);

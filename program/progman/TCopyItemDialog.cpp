@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "bar/BarWindow.h"
 #include "framework/TApplication.h"
+#include "model/RecordIcon.h"
+#include "model/SettingsOwner.h"
 #include "progman/GroupDescription.h"
 #include "res/resource.h"
 
@@ -123,8 +124,7 @@ HICON TCopyItemDialog::ListedIcon(int index) {
   ButtonRecord& record = records[index];
   if (!IconMade[std::size_t(index)]) {
     IconMade[std::size_t(index)] = true;
-    auto* bar = static_cast<TBarWindow*>(GetApplication()->MainWindow);
-    record.hicon = bar->LoadRecordIcon(record);
+    record.hicon = IconOfRecord(TApplication::Current()->hInstance, record);
     SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_SETITEMDATA, WPARAM(index), LPARAM(record.hicon));
   }
   const HICON icon = record.hicon;
@@ -186,7 +186,8 @@ void TCopyItemDialog::Add(TMessage&) {
     }
     // Saved before the box tells of it, as every change the user is told of.
     ++ButtonTable.count;
-    static_cast<TBarWindow*>(GetApplication()->MainWindow)->SettingsChanged();
+    if (auto* owner = dynamic_cast<SettingsOwner*>(GetApplication()->MainWindow))
+      owner->SettingsChanged();
     char text[64];
     std::snprintf(text, sizeof text, "Button added for \"%s\".", record.caption);
     MessageBox(HWindow, text, "Pelmora", MB_ICONINFORMATION | MB_OK);

@@ -10,7 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/DialogTemplateBuilder.h"
+#include "support/TestDialogResources.h"
 
 #include <functional>
 
@@ -190,8 +190,7 @@ class TTwoButtonDialog : public TDialog {
  public:
   explicit TTwoButtonDialog(TWindowsObject* parent) : TDialog(parent, "TWOBUTTONS") {
     static const bool registered = [] {
-      testkit::DialogTemplateBuilder(WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 100, 40, "Two")
-          .Register("TWOBUTTONS");
+      testkit::RegisterTestDialogs();
       return true;
     }();
     (void)registered;

@@ -12,28 +12,16 @@
 #include <algorithm>
 #include <functional>
 
-#include "support/DialogTemplateBuilder.h"
+#include "support/TestDialogResources.h"
 #include "support/UserTestKit.h"
 
 namespace {
 
-using testkit::DialogTemplateBuilder;
-using testkit::ItemClass;
-
-constexpr int kField = 100;
+constexpr int kField = IDC_FORMFIELD;
 
 void RegisterTemplates() {
   static const bool registered = [] {
-    DialogTemplateBuilder(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 10, 150, 60,
-                          "Form", "Helv")
-        .Item(ItemClass::kEdit, kField, "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 4, 4, 80, 12)
-        .Item(ItemClass::kButton, IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 4, 40, 14)
-        .Item(ItemClass::kButton, IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 100, 22, 40, 14)
-        .Register("FORM");
-    DialogTemplateBuilder(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 10, 150, 60,
-                          "Own class", "Helv", 8, "PROBEDLGCLASS")
-        .Item(ItemClass::kButton, IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 4, 40, 14)
-        .Register("OWNCLASS");
+    testkit::RegisterTestDialogs();
     return true;
   }();
   (void)registered;

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "support/DialogTemplateBuilder.h"
+#include "support/TestDialogResources.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ constexpr HWND kSomeControl = 0x1234;
 // The probe's template: an empty modal dialog frame.
 void RegisterProbeTemplate() {
   static const bool registered = [] {
-    testkit::DialogTemplateBuilder(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 10, 100,
-                                   60, "Probe", "Helv")
-        .Register("PROBE");
+    testkit::RegisterTestDialogs();
     return true;
   }();
   (void)registered;

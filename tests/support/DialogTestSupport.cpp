@@ -3,39 +3,12 @@
 #include <cctype>
 
 #include "support/ControlsTestSupport.h"
-#include "support/DialogTemplateBuilder.h"
+#include "support/TestDialogResources.h"
 
 namespace dialog_test {
 
-using testkit::DialogTemplateBuilder;
-using testkit::ItemClass;
-
 void RegisterTemplates() {
-  static const bool registered = [] {
-    DialogTemplateBuilder nav(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 10, 200, 120,
-                              "Navigation", "Helv", 8);
-    nav.Item(ItemClass::kStatic, kLabel, "&Name:", SS_LEFT, 4, 6, 30, 8)
-        .Item(ItemClass::kEdit, kEdit, "", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 40,
-              4, 100, 12)
-        .Item(ItemClass::kButton, kCheck, "&Check", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 4, 20,
-              60, 12)
-        .Item(ItemClass::kButton, kGroupBox, "&Options", BS_GROUPBOX | WS_GROUP, 2, 34, 90, 66)
-        .Item(ItemClass::kButton, kRadio1, "Radio &1", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP,
-              8, 44, 60, 12)
-        .Item(ItemClass::kButton, kRadio2, "Radio &2", BS_AUTORADIOBUTTON, 8, 58, 60, 12)
-        .Item(ItemClass::kButton, kRadio3, "Radio &3", BS_AUTORADIOBUTTON | WS_DISABLED, 8, 72, 60,
-              12)
-        .Item(ItemClass::kButton, kRadio4, "Radio &4", BS_AUTORADIOBUTTON, 8, 86, 60, 12)
-        .Item(ItemClass::kButton, kOk, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 150, 20, 40,
-              14)
-        .Item(ItemClass::kButton, kCancel, "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 150, 38, 40, 14)
-        .Item(ItemClass::kButton, kHidden, "&Hidden", BS_PUSHBUTTON | WS_TABSTOP, 150, 56, 40, 14)
-        .Item(ItemClass::kButton, kApply, "&Apply", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 150,
-              74, 40, 14);
-    nav.Register("NAVIGATION");
-    return true;
-  }();
-  (void)registered;
+  testkit::RegisterTestDialogs();
 }
 
 std::vector<UINT>& ProcLog() {
@@ -69,12 +42,6 @@ void PumpDialog(HWND dialog) {
       DispatchMessage(&msg);
     }
   }
-}
-
-std::string TextOf(HWND hwnd) {
-  char buffer[256] = "";
-  GetWindowText(hwnd, buffer, sizeof buffer);
-  return buffer;
 }
 
 void Press(const std::string& key) {

@@ -4,6 +4,8 @@
 
 #include <w16/windows.h>
 
+#include "support/TestDialogs.h"
+
 #include <string>
 #include <vector>
 
@@ -11,18 +13,18 @@ namespace dialog_test {
 
 // Ids of the "NAVIGATION" template's controls, in template order.
 enum Id : int {
-  kLabel = 10,   // static "&Name:"
-  kEdit = 11,    // edit, tab stop, group
-  kCheck = 12,   // auto check box "&Check", tab stop, group
-  kRadio1 = 13,  // auto radio buttons, the first a tab stop and a group
-  kRadio2 = 14,
-  kRadio3 = 15,  // disabled
-  kRadio4 = 16,
+  kLabel = IDC_NAVLABEL,    // static "&Name:"
+  kEdit = IDC_NAVEDIT,      // edit, tab stop, group
+  kCheck = IDC_NAVCHECK,    // auto check box "&Check", tab stop, group
+  kRadio1 = IDC_NAVRADIO1,  // auto radio buttons, the first a tab stop and a group
+  kRadio2 = IDC_NAVRADIO2,
+  kRadio3 = IDC_NAVRADIO3,  // disabled
+  kRadio4 = IDC_NAVRADIO4,
   kOk = IDOK,  // default push button, tab stop, group
   kCancel = IDCANCEL,
-  kHidden = 17,    // push button "&Hidden", tab stop, hidden after creation
-  kApply = 18,     // push button "&Apply", tab stop, disabled
-  kGroupBox = 19,  // group box "&Options" before the radio buttons' group
+  kHidden = IDC_NAVHIDDEN,      // push button "&Hidden", tab stop, hidden after creation
+  kApply = IDC_NAVAPPLY,        // push button "&Apply", tab stop, disabled
+  kGroupBox = IDC_NAVGROUPBOX,  // group box "&Options" before the radio buttons' group
 };
 
 // Registers the templates the dialog tests use (once).
@@ -35,8 +37,6 @@ BOOL CALLBACK LoggingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 // Takes and handles every message that is ready, giving the dialog the keys first.
 void PumpDialog(HWND dialog);
-
-std::string TextOf(HWND hwnd);
 
 // Keys by name: "Tab", "S-Tab" (with Shift), "A-x" (x with Alt), "C-x" (with Control), "Up",
 // "Down", "Left", "Right", "Enter", "Esc", "Home", "End", "Del", "BS", or a single character typed.

@@ -1,5 +1,7 @@
 #include "support/UserTestKit.h"
 
+#include <cctype>
+
 namespace testkit {
 
 namespace {
@@ -58,6 +60,27 @@ int QuitCode() {
 
 w16::HeadlessScreen& Display() {
   return *w16::Headless();
+}
+
+std::string TextOf(HWND hwnd) {
+  std::string text(std::size_t(GetWindowTextLength(hwnd)) + 1, '\0');
+  text.resize(std::size_t(GetWindowText(hwnd, text.data(), int(text.size()))));
+  return text;
+}
+
+std::string ItemText(HWND dialog, int id) {
+  return TextOf(GetDlgItem(dialog, id));
+}
+
+void Type(const std::string& text) {
+  constexpr int kFullStopKey = 0xBE;
+  constexpr int kSlashKey = 0xBF;
+  for (char c : text) {
+    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c)
+                   : c == '.'                                  ? kFullStopKey
+                                                               : kSlashKey;
+    Display().TypeKey(vk, c);
+  }
 }
 
 uint32_t Argb(COLORREF color) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 #include <w16/headless.h>
 #include <w16/surface.h>
@@ -34,6 +35,13 @@ void Pump();
 int QuitCode();
 
 w16::HeadlessScreen& Display();
+
+// A window's text, whole; the text of a dialog's control.
+std::string TextOf(HWND hwnd);
+std::string ItemText(HWND dialog, int id);
+// Types text as a keyboard would: letters and digits on their own keys, a full stop on its
+// key, any other character on the slash key; queued for the next loop to take.
+void Type(const std::string& text);
 
 // The 0xAARRGGBB pixel of a COLORREF.
 uint32_t Argb(COLORREF color);

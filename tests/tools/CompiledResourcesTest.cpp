@@ -1,4 +1,4 @@
-// A script compiled at build time registers its resources when the tests start.
+// A script compiled at build time registers its resources when its function is called.
 #include <gtest/gtest.h>
 
 #include <w16/windows.h>
@@ -12,7 +12,15 @@
 #include "Preprocessor.h"
 #include "gdi/ResourceRegistry.h"
 
+// Made by the resource compiler from TestResources.rc.
+void RegisterTestResources();
+
 namespace {
+
+class CompiledResourcesTest : public testing::Test {
+ protected:
+  void SetUp() override { RegisterTestResources(); }
+};
 
 const std::string kScript = std::string(TEST_SOURCE_DIR) + "/tools/TestResources.rc";
 
@@ -21,7 +29,7 @@ std::vector<uint8_t> CompiledHere(std::size_t index) {
   return rc::DialogTemplateWriter::Write(rc::Parser(tokens).Parse().resources.at(index).dialog);
 }
 
-TEST(CompiledResourcesTest, DialogTemplatesAreRegisteredByNameAndNumber) {
+TEST_F(CompiledResourcesTest, DialogTemplatesAreRegisteredByNameAndNumber) {
   const auto dialog = w16::FindResourceData(w16::ResourceType::kDialog, "TestDlg");
   ASSERT_TRUE(dialog);
   const std::vector<uint8_t> bytes(dialog->begin(), dialog->end());
@@ -37,7 +45,7 @@ TEST(CompiledResourcesTest, DialogTemplatesAreRegisteredByNameAndNumber) {
   EXPECT_EQ(std::vector<uint8_t>(numbered->begin(), numbered->end()), CompiledHere(1));
 }
 
-TEST(CompiledResourcesTest, PicturesAreRegisteredAsTheirXpm) {
+TEST_F(CompiledResourcesTest, PicturesAreRegisteredAsTheirXpm) {
   const auto image = w16::FindResourceImage(w16::ResourceType::kIcon, "TESTICON");
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 2);

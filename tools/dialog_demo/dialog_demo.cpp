@@ -17,6 +17,9 @@
 
 #include "dialog_demo.h"
 
+// Made by the resource compiler from dialog_demo.rc.
+void RegisterDialogDemoResources();
+
 namespace {
 
 bool use3d = false;
@@ -126,6 +129,7 @@ int WritePicture(HINSTANCE instance) {
 }
 
 int PASCAL DemoMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  RegisterDialogDemoResources();
   if (use3d) {
     Ctl3dRegister(instance);
     Ctl3dAutoSubclass(instance);

@@ -68,13 +68,15 @@ std::string ByteArray(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-std::string CppEmitter::Emit(const ResourceScript& script, const std::string& scriptName) {
+std::string CppEmitter::Emit(const ResourceScript& script, const Options& options) {
+  const std::string registerCall =
+      options.system ? "w16::RegisterSystemResource" : "w16::RegisterResource";
   std::ostringstream data;
   std::ostringstream registrations;
   for (std::size_t i = 0; i < script.resources.size(); ++i) {
     const Resource& resource = script.resources[i];
     const std::string symbol = "kResource" + std::to_string(i);
-    registrations << "  w16::RegisterResource(w16::ResourceType::" << TypeName(resource.kind)
+    registrations << "  " << registerCall << "(w16::ResourceType::" << TypeName(resource.kind)
                   << ", " << NameArgument(resource.name) << ", " << symbol;
     if (resource.kind == ResourceKind::kDialog) {
       const std::vector<uint8_t> bytes = DialogTemplateWriter::Write(resource.dialog);
@@ -85,14 +87,20 @@ std::string CppEmitter::Emit(const ResourceScript& script, const std::string& sc
     }
     registrations << ");\n";
   }
+  // "a::b::Register" is Register in namespace a::b.
+  const std::size_t split = options.function.rfind("::");
+  const std::string space = split == std::string::npos ? "" : options.function.substr(0, split);
+  const std::string function =
+      split == std::string::npos ? options.function : options.function.substr(split + 2);
   std::ostringstream out;
-  out << "// The resources of " << scriptName << ", made by the resource compiler; do not edit.\n"
-      << "#include <w16/windows.h>\n\n"
-      << "namespace {\n\n"
-      << data.str() << "const bool kRegistered = [] {\n"
-      << registrations.str() << "  return true;\n"
-      << "}();\n\n"
-      << "}  // namespace\n";
+  out << "// The resources of " << options.scriptName
+      << ", made by the resource compiler; do not edit.\n"
+      << "#include <w16/windows.h>\n";
+  if (options.system) out << "\n#include \"gdi/ResourceRegistry.h\"\n";
+  out << "\nnamespace {\n\n" << data.str() << "}  // namespace\n\n";
+  if (!space.empty()) out << "namespace " << space << " {\n\n";
+  out << "void " << function << "() {\n" << registrations.str() << "}\n";
+  if (!space.empty()) out << "\n}  // namespace " << space << "\n";
   return out.str();
 }
 

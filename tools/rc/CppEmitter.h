@@ -1,5 +1,6 @@
-// Writes the C++ source that registers a script's resources while the program starts: XPM
-// pictures as their text, dialogs as their binary templates.
+// Writes the C++ source of a function that registers a script's resources: XPM pictures as
+// their text, dialogs as their binary templates. Whoever owns the resources calls it before
+// their first use.
 #pragma once
 
 #include <string>
@@ -10,8 +11,14 @@ namespace rc {
 
 class CppEmitter {
  public:
-  // scriptName names the script in the file's opening comment.
-  static std::string Emit(const ResourceScript& script, const std::string& scriptName);
+  struct Options {
+    std::string scriptName;  // named in the file's opening comment
+    std::string function;    // the registration function, possibly namespace-qualified
+    // The platform's own resources (w16's stock images and dialogs), which the program's
+    // resources of the same name do not replace, rather than the program's.
+    bool system = false;
+  };
+  static std::string Emit(const ResourceScript& script, const Options& options);
 };
 
 }  // namespace rc

@@ -1,10 +1,14 @@
-// The resource compiler: reads a resource script and writes the C++ source that registers
-// its resources with w16 while the program starts.
+// The resource compiler: reads a resource script and writes the C++ source of a function
+// that registers its resources with w16.
 //
-//   w16rc [-I DIR]... SCRIPT.rc OUTPUT.cpp
+//   w16rc [-I DIR]... [--function NAME] [--system] SCRIPT.rc OUTPUT.cpp
+//
+// NAME is the registration function (default: Register, the script's name, Resources);
+// --system makes them the platform's own resources instead of the program's.
 //
 // A fault in the script is told as "file:line: what is wrong"; the exit status is then 1 and
 // no output is written.
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +23,8 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: w16rc [-I DIR]... SCRIPT.rc OUTPUT.cpp\n");
+  std::fprintf(stderr,
+               "usage: w16rc [-I DIR]... [--function NAME] [--system] SCRIPT.rc OUTPUT.cpp\n");
   return 2;
 }
 
@@ -36,14 +41,28 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return !error;
 }
 
+// "Register" and the script's name as an identifier: dialog_demo.rc gives
+// Registerdialog_demoResources.
+std::string DefaultFunction(const std::string& script) {
+  std::string name = std::filesystem::path(script).stem().string();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return "Register" + name + "Resources";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> includeDirs;
   std::vector<std::string> files;
+  rc::CppEmitter::Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "-I" && i + 1 < argc) {
+    if (arg == "--function" && i + 1 < argc) {
+      options.function = argv[++i];
+    } else if (arg == "--system") {
+      options.system = true;
+    } else if (arg == "-I" && i + 1 < argc) {
       includeDirs.push_back(argv[++i]);
     } else if (arg.rfind("-I", 0) == 0 && arg.size() > 2) {
       includeDirs.push_back(arg.substr(2));
@@ -57,8 +76,9 @@ int main(int argc, char** argv) {
   try {
     auto tokens = rc::Preprocessor(includeDirs).Run(files[0]);
     const rc::ResourceScript script = rc::Parser(std::move(tokens)).Parse();
-    const std::string name = std::filesystem::path(files[0]).filename().string();
-    if (!WriteFile(files[1], rc::CppEmitter::Emit(script, name))) {
+    options.scriptName = std::filesystem::path(files[0]).filename().string();
+    if (options.function.empty()) options.function = DefaultFunction(files[0]);
+    if (!WriteFile(files[1], rc::CppEmitter::Emit(script, options))) {
       std::fprintf(stderr, "w16rc: cannot write %s\n", files[1].c_str());
       return 1;
     }

@@ -94,8 +94,9 @@ OpenFileDialog::OpenFileDialog(const OPENFILENAME& ofn) : ofn_(ofn) {
 }
 
 bool OpenFileDialog::Run() {
-  const DialogTemplate dialog = OpenDialogTemplate(ofn_.lpstrTitle ? ofn_.lpstrTitle : "Open");
-  return DialogBoxFromTemplate(ofn_.hInstance, dialog, ofn_.hwndOwner, DialogProc, LPARAM(this)) ==
+  const auto dialog = OpenDialogTemplate(ofn_.lpstrTitle ? ofn_.lpstrTitle : "Open");
+  if (!dialog) return false;
+  return DialogBoxFromTemplate(ofn_.hInstance, *dialog, ofn_.hwndOwner, DialogProc, LPARAM(this)) ==
          IDOK;
 }
 

@@ -5,6 +5,8 @@
 #include <w16/gdi.h>
 
 #include "controls/ButtonPainter.h"
+#include "user/ClassRegistration.h"
+#include "user/ScopedDC.h"
 
 namespace w16 {
 
@@ -42,10 +44,9 @@ bool NotifiesDoubleClick(UINT kind) {
 }
 
 void Repaint(HWND hwnd, UINT action) {
-  const HDC dc = GetDC(hwnd);
+  const ScopedDC dc(hwnd);
   if (!dc) return;
   PaintButton(hwnd, dc, action);
-  ReleaseDC(hwnd, dc);
 }
 
 void Notify(HWND hwnd, WORD code) {
@@ -270,15 +271,8 @@ LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 }
 
 void RegisterButtonClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wc.lpfnWndProc = ButtonWndProc;
-  wc.cbWndExtra = button_data::kSize;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = "BUTTON";
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce(
+      {"BUTTON", ButtonWndProc, CS_DBLCLKS | CS_GLOBALCLASS, button_data::kSize, IDC_ARROW});
 }
 
 }  // namespace w16

@@ -7,6 +7,8 @@
 
 #include "controls/ButtonControl.h"
 #include "controls/Look3d.h"
+#include "pixels/Geometry.h"
+#include "user/PaintKit.h"
 
 namespace w16 {
 
@@ -24,16 +26,6 @@ constexpr const char* kRadioCircle[kRadioSize] = {
 constexpr const char* kRadioDot[kRadioSize] = {
     "", "", "", "", ".....xx", "....xxxx", "....xxxx", ".....xx", "", "", "", "",
 };
-
-RECT Inflated(RECT r, int by) {
-  return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
-}
-
-void Fill(HDC dc, const RECT& rect, COLORREF color) {
-  const HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
 
 std::string TextOf(HWND hwnd) {
   std::string text(GetWindowTextLength(hwnd) + 1, '\0');
@@ -77,7 +69,7 @@ RECT TextRect(HDC dc, const std::string& text, const RECT& bounds, UINT format) 
 }
 
 void DrawFocus(HDC dc, const RECT& textRect) {
-  const RECT focus = Inflated(textRect, 1);
+  const RECT focus = Inflate(textRect, 1, 1);
   DrawFocusRect(dc, &focus);
 }
 
@@ -95,12 +87,12 @@ void PaintPushButton(HWND hwnd, HDC dc, WORD state, UINT kind) {
   Fill(dc, RECT{r.left + 1, r.bottom - 1, r.right - 1, r.bottom}, frame);
   Fill(dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, frame);
   Fill(dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, frame);
-  r = Inflated(r, -1);
+  r = Inflate(r, -1, -1);
   if (kind == BS_DEFPUSHBUTTON) {
     const HBRUSH brush = CreateSolidBrush(frame);
     FrameRect(dc, &r, brush);
     DeleteObject(brush);
-    r = Inflated(r, -1);
+    r = Inflate(r, -1, -1);
   }
   Fill(dc, r, GetSysColor(COLOR_BTNFACE));
 
@@ -158,7 +150,7 @@ void PaintRadio(HDC dc, int left, int top, bool checked) {
 // The 3-D check box: a two-pixel sunken bevel (shadow and frame colour above and left,
 // highlight and face below and right) around the white inside, grey inside while pressed.
 void Paint3dCheckBox(HDC dc, const RECT& box, WORD state) {
-  const RECT inside = Inflated(box, -2);
+  const RECT inside = Inflate(box, -2, -2);
   const bool pressed = state & button_state::kHighlight;
   Fill(dc, inside, GetSysColor(pressed ? COLOR_BTNFACE : COLOR_WINDOW));
   Fill(dc, RECT{box.left, box.top, box.right - 1, box.top + 1}, GetSysColor(COLOR_BTNSHADOW));
@@ -200,7 +192,7 @@ void PaintCheckButton(HWND hwnd, HDC dc, WORD state, UINT kind) {
     const HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
     FrameRect(dc, &box, frame);
     if (state & button_state::kHighlight) {  // pressed: a thicker frame
-      const RECT inner = Inflated(box, -1);
+      const RECT inner = Inflate(box, -1, -1);
       FrameRect(dc, &inner, frame);
     }
     DeleteObject(frame);

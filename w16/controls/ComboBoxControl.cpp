@@ -13,6 +13,8 @@
 #include "controls/ControlLook.h"
 #include "controls/ListBox.h"
 #include "pixels/Geometry.h"
+#include "user/ClassRegistration.h"
+#include "user/ScopedDC.h"
 #include "user/WindowClass.h"
 
 namespace w16 {
@@ -43,12 +45,11 @@ bool Editable(HWND hwnd) {
 }
 
 int FaceHeight(HWND hwnd, HFONT font) {
-  const HDC dc = GetDC(hwnd);
+  const ScopedDC dc(hwnd);
   const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
   return tm.tmHeight + 6;
 }
 
@@ -393,14 +394,7 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 }
 
 void RegisterComboBoxClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wc.lpfnWndProc = ComboBoxWndProc;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = "COMBOBOX";
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce({"COMBOBOX", ComboBoxWndProc, CS_DBLCLKS | CS_GLOBALCLASS, 0, IDC_ARROW});
 }
 
 }  // namespace w16

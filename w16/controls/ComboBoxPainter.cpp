@@ -7,48 +7,25 @@
 #include "controls/ComboBoxControl.h"
 #include "controls/ControlLook.h"
 #include "pixels/Geometry.h"
+#include "user/PaintKit.h"
 
 namespace w16 {
 
 namespace {
 
-void Fill(HDC dc, const RECT& rect, int colorIndex) {
-  if (Empty(rect)) return;
-  const HBRUSH brush = CreateSolidBrush(GetSysColor(colorIndex));
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
-
-void Frame(HDC dc, const RECT& rect) {
-  Fill(dc, RECT{rect.left, rect.top, rect.right, rect.top + 1}, COLOR_WINDOWFRAME);
-  Fill(dc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, COLOR_WINDOWFRAME);
-  Fill(dc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom}, COLOR_WINDOWFRAME);
-  Fill(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, COLOR_WINDOWFRAME);
-}
-
 // The raised button with its arrow over a short bar, Windows 3.1's drop button; pressed,
 // it is flat with a shadow at the top left and the arrow one pixel down and right.
 void PaintButton(HDC dc, const RECT& button, bool pressed) {
-  Frame(dc, button);
-  const RECT face = Inflate(button, -1, -1);
-  Fill(dc, face, COLOR_BTNFACE);
-  if (pressed) {
-    Fill(dc, RECT{face.left, face.top, face.right, face.top + 1}, COLOR_BTNSHADOW);
-    Fill(dc, RECT{face.left, face.top, face.left + 1, face.bottom}, COLOR_BTNSHADOW);
-  } else {
-    Fill(dc, RECT{face.left, face.top, face.right - 1, face.top + 1}, COLOR_BTNHIGHLIGHT);
-    Fill(dc, RECT{face.left, face.top, face.left + 1, face.bottom - 1}, COLOR_BTNHIGHLIGHT);
-    Fill(dc, RECT{face.left, face.bottom - 1, face.right, face.bottom}, COLOR_BTNSHADOW);
-    Fill(dc, RECT{face.right - 1, face.top, face.right, face.bottom}, COLOR_BTNSHADOW);
-  }
+  PaintButtonBox(dc, button, pressed);
   const int shift = pressed ? 1 : 0;
   const int centerX = (button.left + button.right) / 2 + shift;
   const int top = (button.top + button.bottom) / 2 - 3 + shift;
   for (int row = 0; row < 4; ++row) {
     const int half = 3 - row;
-    Fill(dc, RECT{centerX - half, top + row, centerX + half + 1, top + row + 1}, COLOR_BTNTEXT);
+    FillSysColor(dc, RECT{centerX - half, top + row, centerX + half + 1, top + row + 1},
+                 COLOR_BTNTEXT);
   }
-  Fill(dc, RECT{centerX - 3, top + 5, centerX + 4, top + 6}, COLOR_BTNTEXT);
+  FillSysColor(dc, RECT{centerX - 3, top + 5, centerX + 4, top + 6}, COLOR_BTNTEXT);
 }
 
 std::string SelectedText(const ComboParts& parts) {
@@ -61,7 +38,7 @@ std::string SelectedText(const ComboParts& parts) {
 }
 
 void PaintField(HWND combo, HDC dc, const ComboParts& parts, const RECT& field) {
-  Frame(dc, field);
+  Outline(dc, field, GetSysColor(COLOR_WINDOWFRAME));
   const RECT inside = Inflate(field, -1, -1);
   HBRUSH brush = 0;
   if (const HWND parent = GetParent(combo)) {
@@ -70,13 +47,13 @@ void PaintField(HWND combo, HDC dc, const ComboParts& parts, const RECT& field) 
   if (brush) {
     FillRect(dc, &inside, brush);
   } else {
-    Fill(dc, inside, COLOR_WINDOW);
+    FillSysColor(dc, inside, COLOR_WINDOW);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   }
   if (parts.edit) return;  // the edit field draws the text
   const RECT text = Inflate(inside, -1, -1);
   if (parts.focused && !parts.dropped) {
-    Fill(dc, text, COLOR_HIGHLIGHT);
+    FillSysColor(dc, text, COLOR_HIGHLIGHT);
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
   }
   if (!IsWindowEnabled(combo)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));

@@ -13,6 +13,7 @@
 
 #include "controls/EditBuffer.h"
 #include "display/DisplayBackend.h"
+#include "user/ClassRegistration.h"
 #include "user/UserState.h"
 
 namespace w16 {
@@ -500,14 +501,7 @@ LRESULT CALLBACK EditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void RegisterEditClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wc.lpfnWndProc = EditWndProc;
-  wc.hCursor = LoadCursor(0, IDC_IBEAM);
-  wc.lpszClassName = "EDIT";
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce({"EDIT", EditWndProc, CS_DBLCLKS | CS_GLOBALCLASS, 0, IDC_IBEAM});
 }
 
 }  // namespace w16

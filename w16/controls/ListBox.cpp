@@ -7,6 +7,7 @@
 
 #include "controls/ListBoxPainter.h"
 #include "pixels/Geometry.h"
+#include "user/ScopedDC.h"
 #include "user/WindowScrollBars.h"
 
 namespace w16 {
@@ -273,10 +274,9 @@ void ListBox::InvalidateFrom(int index) {
 void ListBox::Draw(int index, UINT action) const {
   if (!IsWindowVisible(hwnd_)) return;
   if (index != -1 && (index < top_ || index >= top_ + VisibleCount() + 1 || !Valid(index))) return;
-  const HDC dc = GetDC(hwnd_);
+  const ScopedDC dc(hwnd_);
   if (!dc) return;
   DrawListItem(*this, dc, index, action);
-  ReleaseDC(hwnd_, dc);
 }
 
 }  // namespace w16

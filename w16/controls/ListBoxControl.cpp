@@ -15,6 +15,8 @@
 #include "controls/ListBox.h"
 #include "controls/ListBoxPainter.h"
 #include "pixels/Geometry.h"
+#include "user/ClassRegistration.h"
+#include "user/ScopedDC.h"
 #include "user/WindowScrollBars.h"
 
 namespace w16 {
@@ -47,12 +49,11 @@ int IndexOf(WPARAM wParam) {
 }
 
 int FontHeight(HWND hwnd, HFONT font) {
-  const HDC dc = GetDC(hwnd);
+  const ScopedDC dc(hwnd);
   const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
   return tm.tmHeight;
 }
 
@@ -473,14 +474,7 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 void RegisterListBoxClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wc.lpfnWndProc = ListBoxWndProc;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = "LISTBOX";
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce({"LISTBOX", ListBoxWndProc, CS_DBLCLKS | CS_GLOBALCLASS, 0, IDC_ARROW});
 }
 
 }  // namespace w16

@@ -4,6 +4,7 @@
 
 #include "controls/ListBox.h"
 #include "pixels/Geometry.h"
+#include "user/PaintKit.h"
 
 namespace w16 {
 
@@ -46,12 +47,6 @@ void AskOwner(const ListBox& box, HDC dc, int index, UINT action, const RECT& re
   item.rcItem = rect;
   item.itemData = index >= 0 ? box.Item(index).data : 0;
   SendMessage(owner, WM_DRAWITEM, WPARAM(item.CtlID), reinterpret_cast<LPARAM>(&item));
-}
-
-void Fill(HDC dc, const RECT& rect, COLORREF color) {
-  const HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
 }
 
 // The item as Windows draws it itself; every action repaints the whole item.

@@ -3,19 +3,13 @@
 #include <w16/gdi.h>
 
 #include "controls/Ctl3dRegistry.h"
+#include "pixels/Geometry.h"
+#include "user/PaintKit.h"
 #include "user/UserState.h"
 
 namespace w16 {
 
-namespace {
-
-void Fill(HDC dc, const RECT& rect, COLORREF color) {
-  const HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool DialogUses3dLook(HWND dialog) {
   const Window* window = WindowOf(dialog);
@@ -29,12 +23,7 @@ bool ControlUses3dLook(HWND control) {
 }
 
 void DrawSunkenFrame(HDC dc, const RECT& r) {
-  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
-  Fill(dc, RECT{r.left - 1, r.top - 1, r.right, r.top}, shadow);
-  Fill(dc, RECT{r.left - 1, r.top, r.left, r.bottom}, shadow);
-  Fill(dc, RECT{r.left - 1, r.bottom, r.right + 1, r.bottom + 1}, light);
-  Fill(dc, RECT{r.right, r.top - 1, r.right + 1, r.bottom}, light);
+  PaintSunkenEdge(dc, Inflate(r, 1, 1));
 }
 
 }  // namespace w16

@@ -1,6 +1,7 @@
 // Static controls draw on the background their parent chooses (WM_CTLCOLOR with
 // CTLCOLOR_STATIC) and take neither the focus nor the mouse.
 #include "controls/StaticControl.h"
+#include "user/ClassRegistration.h"
 
 #include <w16/gdi.h>
 
@@ -133,15 +134,7 @@ LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 }
 
 void RegisterStaticClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_GLOBALCLASS;
-  wc.lpfnWndProc = StaticWndProc;
-  wc.cbWndExtra = static_data::kSize;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = "STATIC";
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce({"STATIC", StaticWndProc, CS_GLOBALCLASS, static_data::kSize, IDC_ARROW});
 }
 
 }  // namespace w16

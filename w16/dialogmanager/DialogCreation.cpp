@@ -9,6 +9,7 @@
 
 #include "dialogmanager/DialogState.h"
 #include "gdi/ResourceRegistry.h"
+#include "user/ScopedDC.h"
 
 namespace w16 {
 
@@ -27,21 +28,19 @@ int CellHeight(const TEXTMETRIC& tm) {
 // the system font when it names none.
 void ChooseFont(const DialogTemplate& dialog, DialogState& state) {
   if (dialog.style & DS_SETFONT) {
-    const HDC screen = GetDC(0);
+    const ScopedDC screen(0);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(0, screen);
     const int height = -(dialog.pointSize * dpi + 36) / 72;
     state.font = CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
                             VARIABLE_PITCH | FF_SWISS, dialog.faceName.c_str());
     state.ownsFont = state.font != 0;
   }
   if (!state.font) state.font = HFONT(GetStockObject(SYSTEM_FONT));
-  const HDC dc = GetDC(0);
+  const ScopedDC dc(0);
   const HGDIOBJ old = SelectObject(dc, state.font);
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   SelectObject(dc, old);
-  ReleaseDC(0, dc);
   state.baseUnits = POINT{std::max<int>(tm.tmAveCharWidth, 1), std::max(CellHeight(tm), 1)};
 }
 

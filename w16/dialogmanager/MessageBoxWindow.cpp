@@ -12,6 +12,7 @@
 #include "controls/ButtonControl.h"
 #include "controls/Ctl3dRegistry.h"
 #include "user/ModalLoop.h"
+#include "user/ScopedDC.h"
 #include "user/WindowObjects.h"
 
 namespace w16 {
@@ -126,7 +127,7 @@ void MessageBoxWindow::Create() {
 // Sizes follow the system font: margins of two average characters, buttons 14 eighths of
 // a line high and at least ten characters wide, the text wrapped at half the screen.
 void MessageBoxWindow::Layout() {
-  const HDC dc = GetDC(hwnd_);
+  const ScopedDC dc(hwnd_);
   const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
@@ -155,7 +156,6 @@ void MessageBoxWindow::Layout() {
   const int rowWidth = int(buttons_.size()) * buttonWidth + (int(buttons_.size()) - 1) * gap;
   const int captionWidth = TextWidth(dc, caption_.c_str()) + GetSystemMetrics(SM_CXSIZE) + 2 * cx;
   SelectObject(dc, oldFont);
-  ReleaseDC(hwnd_, dc);
 
   const int clientWidth =
       std::max({textLeft + textWidth + margin, rowWidth + 2 * margin, captionWidth});

@@ -119,8 +119,7 @@ int WINAPI GetDeviceCaps(HDC dc, int index) {
       return 51;
     case RASTERCAPS:
       return RC_BITBLT;
-    case SIZEPALETTE:
-      return 0;
+    case SIZEPALETTE:  // no palette
     default:
       return 0;
   }

@@ -19,8 +19,9 @@ struct Entry {
 };
 
 // Names compare without case; numbers (MAKEINTRESOURCE or "#123") as "#123".
-std::string KeyOf(ResourceType type, LPCSTR name) {
-  std::string key = std::to_string(int(type)) + ":";
+std::string KeyOf(ResourceType type, LPCSTR name, ResourceOwner owner = ResourceOwner::kProgram) {
+  std::string key =
+      (owner == ResourceOwner::kSystem ? "system:" : "") + std::to_string(int(type)) + ":";
   if (IS_INTRESOURCE(name)) return key + "#" + std::to_string(unsigned(uintptr_t(name)));
   for (const char* c = name; *c; ++c)
     key.push_back(char(std::toupper(static_cast<unsigned char>(*c))));
@@ -32,9 +33,9 @@ std::map<std::string, Entry>& Registry() {
   return *registry;
 }
 
-Entry* Find(ResourceType type, LPCSTR name) {
+Entry* Find(ResourceType type, LPCSTR name, ResourceOwner owner = ResourceOwner::kProgram) {
   if (!name) return nullptr;
-  auto it = Registry().find(KeyOf(type, name));
+  auto it = Registry().find(KeyOf(type, name, owner));
   return it == Registry().end() ? nullptr : &it->second;
 }
 
@@ -55,14 +56,25 @@ void RegisterResource(ResourceType type, LPCSTR name, const BYTE* data, std::siz
   Registry()[KeyOf(type, name)] = Entry{nullptr, nullptr, 0, 0, data, size};
 }
 
-std::optional<std::span<const BYTE>> FindResourceData(ResourceType type, LPCSTR name) {
-  const Entry* entry = Find(type, name);
+void RegisterSystemResource(ResourceType type, LPCSTR name, const char* xpm) {
+  if (!name || !xpm) return;
+  Registry()[KeyOf(type, name, ResourceOwner::kSystem)] = Entry{xpm, nullptr, 0, 0};
+}
+
+void RegisterSystemResource(ResourceType type, LPCSTR name, const BYTE* data, std::size_t size) {
+  if (!name || !data) return;
+  Registry()[KeyOf(type, name, ResourceOwner::kSystem)] = Entry{nullptr, nullptr, 0, 0, data, size};
+}
+
+std::optional<std::span<const BYTE>> FindResourceData(ResourceType type, LPCSTR name,
+                                                      ResourceOwner owner) {
+  const Entry* entry = Find(type, name, owner);
   if (!entry || !entry->data) return std::nullopt;
   return std::span<const BYTE>(entry->data, entry->size);
 }
 
-std::optional<XpmImage> FindResourceImage(ResourceType type, LPCSTR name) {
-  const Entry* entry = Find(type, name);
+std::optional<XpmImage> FindResourceImage(ResourceType type, LPCSTR name, ResourceOwner owner) {
+  const Entry* entry = Find(type, name, owner);
   if (!entry || entry->data) return std::nullopt;
   if (entry->text) return ParseXpm(entry->text);
   std::vector<std::string_view> strings;

@@ -28,9 +28,11 @@ HICON LoadStock(bool cursor, LPCSTR name) {
   const WORD id = WORD(uintptr_t(name));
   HICON& handle = (*loaded)[{cursor, id}];
   if (!handle) {
-    const char* xpm = cursor ? StockCursorXpm(id) : StockIconXpm(id);
-    if (!xpm) return 0;
-    if (auto image = IconFromXpm(ParseXpm(xpm), cursor)) handle = AddSharedIcon(*image);
+    static const bool registered = (RegisterStockImages(), true);
+    (void)registered;
+    const ResourceType type = cursor ? ResourceType::kCursor : ResourceType::kIcon;
+    const auto xpm = FindResourceImage(type, MAKEINTRESOURCE(id), ResourceOwner::kSystem);
+    if (auto image = IconFromXpm(xpm, cursor)) handle = AddSharedIcon(*image);
   }
   return handle;
 }

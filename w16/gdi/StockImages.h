@@ -1,12 +1,10 @@
-// The platform's own icons and cursors, drawn as XPM in the familiar style.
+// The platform's own icons and cursors, drawn as XPM in the familiar style (gdi/res).
 #pragma once
-
-#include <w16/types.h>
 
 namespace w16 {
 
-// The XPM of a stock icon (IDI_*) or cursor (IDC_*) by number; nullptr for unknown ones.
-const char* StockIconXpm(WORD id);
-const char* StockCursorXpm(WORD id);
+// Registers the stock icons (IDI_*) and cursors (IDC_*) as the platform's resources, by
+// number; made by the resource compiler from gdi/res/stock.rc.
+void RegisterStockImages();
 
 }  // namespace w16

@@ -78,7 +78,7 @@ std::optional<uint32_t> HexColor(std::string_view hex) {
 }
 
 // Colour names that XPM files commonly use, with their X11 values.
-std::optional<uint32_t> NamedColor(std::string name) {
+std::optional<uint32_t> NamedColor(const std::string& name) {
   std::string key;
   for (char c : name)
     if (c != ' ') key.push_back(char(std::tolower(static_cast<unsigned char>(c))));
@@ -144,7 +144,8 @@ std::optional<XpmImage> ParseXpmStrings(const std::vector<std::string_view>& str
     return std::nullopt;
   if (*colors < 1 || *colors > kXpmMaxColors) return std::nullopt;
   if (*cpp < 1 || *cpp > kXpmMaxCharsPerPixel) return std::nullopt;
-  if (strings.size() < std::size_t(1 + *colors + *height)) return std::nullopt;
+  if (strings.size() < std::size_t(1) + std::size_t(*colors) + std::size_t(*height))
+    return std::nullopt;
 
   XpmImage image;
   image.width = *width;
@@ -157,7 +158,7 @@ std::optional<XpmImage> ParseXpmStrings(const std::vector<std::string_view>& str
 
   std::unordered_map<uint32_t, uint32_t> palette;
   for (int i = 0; i < *colors; ++i) {
-    const std::string_view line = strings[std::size_t(1 + i)];
+    const std::string_view line = strings[1 + std::size_t(i)];
     if (line.size() < std::size_t(*cpp)) return std::nullopt;
     const auto color = ColorOfDefinitions(line.substr(std::size_t(*cpp)));
     if (!color) return std::nullopt;
@@ -176,7 +177,7 @@ std::optional<XpmImage> ParseXpmStrings(const std::vector<std::string_view>& str
     }
   }
   for (int y = 0; y < *height; ++y) {
-    const std::string_view row = strings[std::size_t(1 + *colors + y)];
+    const std::string_view row = strings[1 + std::size_t(*colors) + std::size_t(y)];
     if (row.size() != std::size_t(*width) * std::size_t(*cpp)) return std::nullopt;
     if (*cpp == 1) {
       for (const char c : row) {
@@ -187,7 +188,8 @@ std::optional<XpmImage> ParseXpmStrings(const std::vector<std::string_view>& str
       continue;
     }
     for (int x = 0; x < *width; ++x) {
-      const auto it = palette.find(KeyOf(row.substr(std::size_t(x * *cpp), std::size_t(*cpp))));
+      const auto it =
+          palette.find(KeyOf(row.substr(std::size_t(x) * std::size_t(*cpp), std::size_t(*cpp))));
       if (it == palette.end()) return std::nullopt;
       *pixel++ = it->second;
     }

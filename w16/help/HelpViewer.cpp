@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "user/PaintKit.h"
+#include "user/ScopedDC.h"
 #include "user/WindowObjects.h"
 
 namespace w16 {
@@ -26,12 +28,6 @@ WindowObjects<HelpViewer>& ViewersByWindow() {
 }
 
 HelpViewer* creating = nullptr;  // the viewer whose window CreateWindow is making
-
-void Fill(HDC dc, const RECT& rect, int colorIndex) {
-  HBRUSH brush = CreateSolidBrush(GetSysColor(colorIndex));
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
 
 int LineHeight(HDC dc) {
   TEXTMETRIC metrics;
@@ -186,7 +182,7 @@ void HelpViewer::WMSize() {
 void HelpViewer::Layout() {
   RECT client;
   GetClientRect(hwnd_, &client);
-  HDC dc = GetDC(hwnd_);
+  const ScopedDC dc(hwnd_);
   const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   titleHeight_ = LineHeight(dc);
   SelectObject(dc, bodyFont_);
@@ -219,7 +215,6 @@ void HelpViewer::Layout() {
   }
   textScroll_.SetRect(RECT{textRect_.right, 0, client.right, paneBottom});
   SelectObject(dc, oldFont);
-  ReleaseDC(hwnd_, dc);
 }
 
 // Places the title (placed_[0]) and the paragraphs of the current topic for a pane of this
@@ -249,8 +244,10 @@ void HelpViewer::WMPaint() {
   HDC dc = BeginPaint(hwnd_, &paint);
   RECT client;
   GetClientRect(hwnd_, &client);
-  Fill(dc, RECT{listScroll_.Rect().right, 0, textRect_.left, messageRect_.top}, COLOR_WINDOWFRAME);
-  Fill(dc, RECT{0, messageRect_.top - 1, client.right, messageRect_.top}, COLOR_WINDOWFRAME);
+  FillSysColor(dc, RECT{listScroll_.Rect().right, 0, textRect_.left, messageRect_.top},
+               COLOR_WINDOWFRAME);
+  FillSysColor(dc, RECT{0, messageRect_.top - 1, client.right, messageRect_.top},
+               COLOR_WINDOWFRAME);
   PaintList(dc);
   PaintText(dc);
   listScroll_.Paint(dc);
@@ -265,7 +262,7 @@ RECT HelpViewer::TopicEntryRect(size_t index) const {
 }
 
 void HelpViewer::PaintList(HDC dc) {
-  Fill(dc, listRect_, COLOR_WINDOW);
+  FillSysColor(dc, listRect_, COLOR_WINDOW);
   SaveDC(dc);
   IntersectClipRect(dc, listRect_.left, listRect_.top, listRect_.right, listRect_.bottom);
   SelectObject(dc, bodyFont_);
@@ -275,7 +272,7 @@ void HelpViewer::PaintList(HDC dc) {
     const RECT item = TopicEntryRect(i);
     if (item.top >= listRect_.bottom || item.bottom <= listRect_.top) continue;
     const bool selected = i == current_;
-    if (selected) Fill(dc, item, COLOR_HIGHLIGHT);
+    if (selected) FillSysColor(dc, item, COLOR_HIGHLIGHT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT text{item.left + 4, item.top + 1, item.right - 2, item.bottom};
     DrawText(dc, topics[i].title.c_str(), -1, &text, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
@@ -284,7 +281,7 @@ void HelpViewer::PaintList(HDC dc) {
 }
 
 void HelpViewer::PaintText(HDC dc) {
-  Fill(dc, textRect_, COLOR_WINDOW);
+  FillSysColor(dc, textRect_, COLOR_WINDOW);
   if (placed_.empty()) return;
   SaveDC(dc);
   IntersectClipRect(dc, textRect_.left, textRect_.top, textRect_.right, textRect_.bottom);
@@ -318,7 +315,7 @@ void HelpViewer::PaintText(HDC dc) {
 }
 
 void HelpViewer::PaintMessageLine(HDC dc) {
-  Fill(dc, messageRect_, COLOR_BTNFACE);
+  FillSysColor(dc, messageRect_, COLOR_BTNFACE);
   if (message_.empty()) return;
   const HGDIOBJ oldFont = SelectObject(dc, bodyFont_);
   SetBkMode(dc, TRANSPARENT);

@@ -63,7 +63,7 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, DWORD bytes, UINT flags) {
     if (!mayMove) return 0;
     void* grown = std::realloc(block->memory.get(), bytes);
     if (grown == nullptr) return 0;
-    block->memory.release();
+    (void)block->memory.release();  // realloc took the old memory
     block->memory.reset(static_cast<unsigned char*>(grown));
     block->capacity = bytes;
   }

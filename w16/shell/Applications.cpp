@@ -26,7 +26,7 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
-Applications::Applications(std::vector<std::string> directories) {
+Applications::Applications(const std::vector<std::string>& directories) {
   std::set<std::string> seen;
   for (const std::string& dir : directories) {
     std::vector<Installed> found;

@@ -16,7 +16,7 @@ class Applications {
  public:
   // Directories to scan, most important first; an id found in an earlier one hides the
   // same id in later ones. Entries are read when first needed, then kept.
-  explicit Applications(std::vector<std::string> directories);
+  explicit Applications(const std::vector<std::string>& directories);
 
   // A snapshot of $XDG_DATA_HOME/applications and applications/ in each of
   // $XDG_DATA_DIRS, kept while no directory it listed changed: the directories are scanned

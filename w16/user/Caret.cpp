@@ -5,6 +5,7 @@
 #include <w16/gdi.h>
 #include <w16/user.h>
 
+#include "user/ScopedDC.h"
 #include "user/UserState.h"
 
 namespace {
@@ -29,11 +30,10 @@ CaretState& Caret() {
 
 void Invert() {
   CaretState& caret = Caret();
-  const HDC dc = GetDC(caret.hwnd);
+  const w16::ScopedDC dc(caret.hwnd);
   if (!dc) return;
   const RECT r{caret.pos.x, caret.pos.y, caret.pos.x + caret.width, caret.pos.y + caret.height};
   InvertRect(dc, &r);
-  ReleaseDC(caret.hwnd, dc);
   caret.drawn = !caret.drawn;
 }
 

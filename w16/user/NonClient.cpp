@@ -3,6 +3,8 @@
 #include <w16/gdi.h>
 
 #include "pixels/Geometry.h"
+#include "user/PaintKit.h"
+#include "user/ScopedDC.h"
 #include "user/UserState.h"
 #include "user/WindowScrollBars.h"
 
@@ -18,20 +20,6 @@ Frame FrameOf(const Window* window) {
     return Frame::kDialog;
   if (window->style & WS_BORDER) return Frame::kBorder;
   return Frame::kNone;
-}
-
-void Fill(HDC dc, const RECT& rect, COLORREF color) {
-  if (Empty(rect)) return;
-  SetBkColor(dc, color);
-  ExtTextOut(dc, 0, 0, ETO_OPAQUE, &rect, "", 0, nullptr);
-}
-
-// A one-pixel outline just inside rect.
-void Outline(HDC dc, const RECT& rect, COLORREF color) {
-  Fill(dc, RECT{rect.left, rect.top, rect.right, rect.top + 1}, color);
-  Fill(dc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, color);
-  Fill(dc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom}, color);
-  Fill(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, color);
 }
 
 // A frame of the given thickness: an outer and an inner line in the frame colour with the
@@ -225,7 +213,7 @@ int DefaultHitTest(const Window* window, POINT screenPoint) {
 
 void PaintFrame(Window* window, bool active) {
   if (window->Iconic()) return;
-  HDC dc = FrameDC(window);
+  const ScopedDC dc(window->hwnd, FrameDC(window));
   if (!dc) return;
   const RECT whole{0, 0, Width(window->rect), Height(window->rect)};
   const POINT size = FrameSize(window);
@@ -246,19 +234,17 @@ void PaintFrame(Window* window, bool active) {
   }
   if (HasCaption(window)) PaintCaption(dc, window, active);
   PaintVerticalScrollBar(window, dc);
-  ReleaseDC(window->hwnd, dc);
 }
 
 void PaintCaptionBox(Window* window, int hit, bool pressed) {
   const CaptionLayout layout = LayoutCaption(window);
-  HDC dc = FrameDC(window);
+  const ScopedDC dc(window->hwnd, FrameDC(window));
   if (!dc) return;
   if (hit == HTSYSMENU && !Empty(layout.sysMenu)) PaintSysMenuBox(dc, layout.sysMenu, pressed);
   if (hit == HTREDUCE && !Empty(layout.minBox))
     PaintArrowBox(dc, layout.minBox, pressed, true, false);
   if (hit == HTZOOM && !Empty(layout.maxBox))
     PaintArrowBox(dc, layout.maxBox, pressed, false, window->Zoomed());
-  ReleaseDC(window->hwnd, dc);
 }
 
 }  // namespace w16

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "user/ClassRegistration.h"
+#include "user/PaintKit.h"
+#include "user/ScopedDC.h"
 #include "user/WindowObjects.h"
 
 namespace w16 {
@@ -27,25 +30,13 @@ WindowObjects<PopupMenuWindow>& Windows() {
 }
 
 void RegisterPopupMenuClass(WNDPROC proc) {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_SAVEBITS;
-  wc.lpfnWndProc = proc;
-  wc.lpszClassName = kClassName;
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce({kClassName, proc, CS_SAVEBITS, 0, nullptr});
 }
 
 int TextWidth(HDC dc, const std::string& text) {
   RECT r{0, 0, 0, 0};
   DrawText(dc, text.c_str(), int(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
   return r.right - r.left;
-}
-
-void Fill(HDC dc, const RECT& rect, COLORREF color) {
-  const HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
 }
 
 }  // namespace
@@ -69,7 +60,7 @@ const PopupMenuWindow* PopupMenuWindow::FromHandle(HWND hwnd) {
 }
 
 void PopupMenuWindow::Layout() {
-  const HDC dc = GetDC(hwnd_);
+  const ScopedDC dc(hwnd_);
   const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
@@ -89,7 +80,6 @@ void PopupMenuWindow::Layout() {
     acceleratorWidth = std::max(acceleratorWidth, TextWidth(dc, item.Accelerator()));
   }
   SelectObject(dc, oldFont);
-  ReleaseDC(hwnd_, dc);
 
   const int gap = acceleratorWidth ? tm.tmAveCharWidth * 2 : 0;
   acceleratorLeft_ = kFrame + checkColumn_ + labelWidth + gap;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "user/ClassRegistration.h"
+#include "user/ScopedDC.h"
 #include "user/ScrollBarPainter.h"
 #include "user/ScrollBarTracker.h"
 #include "user/UserState.h"
@@ -45,10 +47,9 @@ void PaintInto(HWND hwnd, HDC dc, ScrollBarLook look) {
 }
 
 void Repaint(HWND hwnd, const ScrollBarLook& look) {
-  const HDC dc = GetDC(hwnd);
+  const ScopedDC dc(hwnd);
   if (!dc) return;
   PaintInto(hwnd, dc, look);
-  ReleaseDC(hwnd, dc);
 }
 
 void OnPaint(HWND hwnd) {
@@ -164,15 +165,8 @@ LRESULT CALLBACK ScrollBarWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 }
 
 void RegisterScrollBarClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-  wc.lpfnWndProc = ScrollBarWndProc;
-  wc.cbWndExtra = scrollbar_data::kSize;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = "SCROLLBAR";
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce({"SCROLLBAR", ScrollBarWndProc, CS_DBLCLKS | CS_GLOBALCLASS,
+                     scrollbar_data::kSize, IDC_ARROW});
 }
 
 }  // namespace w16

@@ -5,42 +5,11 @@
 #include <algorithm>
 
 #include "pixels/Geometry.h"
+#include "user/PaintKit.h"
 
 namespace w16 {
 
 namespace {
-
-void Fill(HDC dc, const RECT& rect, int colorIndex) {
-  if (Empty(rect)) return;
-  const HBRUSH brush = CreateSolidBrush(GetSysColor(colorIndex));
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
-
-void Frame(HDC dc, const RECT& rect) {
-  Fill(dc, RECT{rect.left, rect.top, rect.right, rect.top + 1}, COLOR_WINDOWFRAME);
-  Fill(dc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, COLOR_WINDOWFRAME);
-  Fill(dc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom}, COLOR_WINDOWFRAME);
-  Fill(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, COLOR_WINDOWFRAME);
-}
-
-// A box of the bar: black frame; raised (white top-left, shadow bottom-right) or, pressed,
-// flat with a shadow line at the top-left.
-void PaintBox(HDC dc, const RECT& box, bool pressed) {
-  Frame(dc, box);
-  const RECT face = Inflate(box, -1, -1);
-  if (Empty(face)) return;
-  Fill(dc, face, COLOR_BTNFACE);
-  if (pressed) {
-    Fill(dc, RECT{face.left, face.top, face.right, face.top + 1}, COLOR_BTNSHADOW);
-    Fill(dc, RECT{face.left, face.top, face.left + 1, face.bottom}, COLOR_BTNSHADOW);
-    return;
-  }
-  Fill(dc, RECT{face.left, face.top, face.right - 1, face.top + 1}, COLOR_BTNHIGHLIGHT);
-  Fill(dc, RECT{face.left, face.top, face.left + 1, face.bottom - 1}, COLOR_BTNHIGHLIGHT);
-  Fill(dc, RECT{face.left, face.bottom - 1, face.right, face.bottom}, COLOR_BTNSHADOW);
-  Fill(dc, RECT{face.right - 1, face.top, face.right, face.bottom}, COLOR_BTNSHADOW);
-}
 
 // A solid triangle centred in box, pointing towards the bar's start (first) or its end.
 void PaintArrow(HDC dc, const RECT& box, bool vertical, bool first, bool pressed, bool enabled) {
@@ -55,7 +24,7 @@ void PaintArrow(HDC dc, const RECT& box, bool vertical, bool first, bool pressed
                                       centerY - size / 2 + step + 1}
                                : RECT{centerX - size / 2 + step, centerY - half,
                                       centerX - size / 2 + step + 1, centerY + half + 1};
-    Fill(dc, line, color);
+    FillSysColor(dc, line, color);
   }
 }
 
@@ -66,19 +35,19 @@ void PaintScrollBar(HDC dc, const ScrollBarGeometry& bar, const ScrollBarLook& l
   if (look.track) {
     FillRect(dc, &bar.rect, look.track);
   } else {
-    Fill(dc, bar.rect, COLOR_SCROLLBAR);
+    FillSysColor(dc, bar.rect, COLOR_SCROLLBAR);
   }
-  Frame(dc, bar.rect);
+  Outline(dc, bar.rect, GetSysColor(COLOR_WINDOWFRAME));
   for (const bool first : {true, false}) {
     const RECT box = bar.ArrowRect(first);
     const bool pressed =
         look.pressed == (first ? ScrollBarPart::kLineUp : ScrollBarPart::kLineDown);
-    PaintBox(dc, box, pressed);
+    PaintButtonBox(dc, box, pressed);
     PaintArrow(dc, box, bar.vertical, first, pressed, look.enabled);
   }
   if (!look.enabled || !bar.HasThumb()) return;
   const RECT thumb = bar.ThumbRectAt(look.thumbAt.value_or(bar.pos));
-  PaintBox(dc, thumb, false);
+  PaintButtonBox(dc, thumb, false);
   // A page area held down shows inverted, between its arrow and the thumb.
   const RECT track = Inflate(bar.TrackRect(), bar.vertical ? -1 : 0, bar.vertical ? 0 : -1);
   RECT held{};

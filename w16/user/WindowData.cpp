@@ -30,12 +30,14 @@ bool ExtraFits(const Window* window, int offset, int size) {
 
 uint32_t ReadExtra(const Window* window, int offset, int size) {
   uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | window->extra[std::size_t(offset + i)];
+  for (int i = size - 1; i >= 0; --i)
+    value = (value << 8) | window->extra[std::size_t(offset) + std::size_t(i)];
   return value;
 }
 
 void WriteExtra(Window* window, int offset, int size, uint32_t value) {
-  for (int i = 0; i < size; ++i) window->extra[std::size_t(offset + i)] = BYTE(value >> (8 * i));
+  for (int i = 0; i < size; ++i)
+    window->extra[std::size_t(offset) + std::size_t(i)] = BYTE(value >> (8 * i));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "pixels/Geometry.h"
 #include "user/NonClient.h"
+#include "user/ScopedDC.h"
 #include "user/ScrollBarControl.h"
 #include "user/ScrollBarTracker.h"
 #include "user/UserState.h"
@@ -23,12 +24,11 @@ int Overlap(const Window* window) {
 void PaintWith(HWND hwnd, const ScrollBarLook& look) {
   const Window* window = WindowOf(hwnd);
   if (!window || !(window->style & WS_VSCROLL)) return;
-  const HDC dc = GetWindowDC(hwnd);
+  const ScopedDC dc(hwnd, GetWindowDC(hwnd));
   if (!dc) return;
   ScrollBarLook shown = look;
   shown.enabled = VerticalScrollBarEnabled(window);
   PaintScrollBar(dc, VerticalScrollBar(window), shown);
-  ReleaseDC(hwnd, dc);
 }
 
 ScrollRange* RangeOf(HWND hwnd, int bar) {

@@ -186,7 +186,7 @@ BarTest::BarTest() {
 
 void BarTest::SetUp() {
   std::memset(&ButtonTable, 0, sizeof ButtonTable);
-  BarOptions = {1, 0, 1, 1, 1};
+  BarOptions = kDefaultBarOptions;
   ButtonsChanged = 0;
   SuppressedClickId = 0;
   // A wait that nothing could end stops the test instead of hanging it.

@@ -1,8 +1,8 @@
 // The bar's layout: buttons in the configured columns, the window sized to fit, its place
 // in the z-order and on the screen.
-#include "program/bar/BarFixture.h"
 #include "bar/OnScreenPosition.h"
 #include "caption/SmallCaption.h"
+#include "program/bar/BarFixture.h"
 
 namespace bar_test {
 namespace {

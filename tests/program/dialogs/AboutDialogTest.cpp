@@ -19,16 +19,12 @@
 #include "support/FileText.h"
 #include "support/PipedHelper.h"
 #include "support/TempDir.h"
+#include "support/UserTestKit.h"
 
 namespace {
 
 using bar_test::BarTest;
-
-std::string TextOf(HWND window) {
-  char text[300] = {};
-  GetWindowText(window, text, sizeof text);
-  return text;
-}
+using testkit::TextOf;
 
 // Where the About box opened, for a parent process that runs this test on a screen of the
 // size it chose: "left top width height screen-width screen-height".

@@ -10,10 +10,12 @@
 
 #include "program/bar/BarFixture.h"
 #include "res/resource.h"
+#include "support/UserTestKit.h"
 
 namespace bar_test {
 namespace {
 
+using testkit::Type;
 // The list and the command buttons, in tab order.
 constexpr int kTabOrder[] = {IDC_BUTTONLIST,   IDCANCEL,      IDC_COPYBUTTON, IDC_CHANGEBUTTON,
                              IDC_DELETEBUTTON, IDC_ADDBUTTON, IDC_HELP};
@@ -66,14 +68,6 @@ void Alt(char mnemonic) {
 }
 
 // Letters, digits and full stops, as typed.
-void Type(const std::string& text) {
-  constexpr int kFullStopKey = 0xBE;
-  for (char c : text) {
-    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : kFullStopKey;
-    Display().TypeKey(vk, c);
-  }
-}
-
 // A double click on item index of the list, as input for the dialog's loop to take.
 void DoubleClickItem(HWND dialog, int index) {
   const HWND list = GetDlgItem(dialog, IDC_BUTTONLIST);

@@ -10,29 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "support/DialogTemplateBuilder.h"
+#include "support/TestDialogResources.h"
 #include "support/UserTestKit.h"
 
 namespace {
 
-using testkit::DialogTemplateBuilder;
-using testkit::ItemClass;
-
-constexpr int kList = 110;
-constexpr int kField = 111;
+constexpr int kList = IDC_ICONLISTLIST;
+constexpr int kField = IDC_ICONLISTFIELD;
 constexpr uint32_t kGray = 0xFFC0C0C0u;
 
 void RegisterTemplate() {
   static const bool registered = [] {
-    DialogTemplateBuilder(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 10, 200, 120,
-                          "Icons", "Helv", 8, "ODLISTDLG")
-        .Item(
-            ItemClass::kListBox, kList, "",
-            LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
-            8, 8, 120, 90)
-        .Item(ItemClass::kEdit, kField, "", WS_BORDER | WS_TABSTOP, 8, 100, 60, 12)
-        .Item(ItemClass::kButton, IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 150, 8, 40, 14)
-        .Register("ICONLIST");
+    testkit::RegisterTestDialogs();
     return true;
   }();
   (void)registered;

@@ -23,21 +23,17 @@
 #include "program/bar/BarFixture.h"
 #include "res/resource.h"
 #include "support/TempDir.h"
+#include "support/UserTestKit.h"
 
 namespace bar_test {
 namespace {
 
+using testkit::ItemText;
+using testkit::Type;
 // A 2 x 2 picture: a file with one icon.
 const char kOneIconXpm[] =
     "/* XPM */\nstatic const char* one[] = {\n\"2 2 2 1\",\n\"r c #FF0000\",\n\". c None\",\n"
     "\"r.\",\n\"rr\"};\n";
-
-void Type(const std::string& text) {
-  for (char c : text) {
-    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF;
-    Display().TypeKey(vk, c);
-  }
-}
 
 // Moves the focus of the dialog by Tab alone, from the control `from` (the focus when 0) to
 // the control id. The keys are taken after the script step ends, so a step that moves on
@@ -60,12 +56,6 @@ void PressByKeyboard(HWND dialog, int id, int from = 0) {
 // The button id tells the dialog it was clicked.
 void Press(HWND dialog, int id) {
   PostMessage(dialog, WM_COMMAND, id, MAKELPARAM(GetDlgItem(dialog, id), BN_CLICKED));
-}
-
-std::string ItemText(HWND dialog, int id) {
-  char text[300] = "";
-  GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
 }
 
 // The icon of a list item once the item has been drawn: the icon lists make an item's icon
@@ -106,7 +96,7 @@ void ForwardIdleToOwner(HWND dialog) {
 }
 
 // A step that lets the loops of the window it gets report on, then runs.
-Step Forwarding(Step step) {
+Step Forwarding(const Step& step) {
   return [step](HWND window) {
     ForwardIdleToOwner(window);
     step(window);

@@ -20,31 +20,21 @@
 #include "res/resource.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
+#include "support/UserTestKit.h"
 
 namespace bar_test {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::ItemText;
+using testkit::Type;
 
 const std::string kReportArgs = std::string(TEST_HELPER_DIR) + "/report_args";
-
-void Type(const std::string& text) {
-  for (char c : text) {
-    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF;
-    Display().TypeKey(vk, c);
-  }
-}
 
 void Alt(char mnemonic) {
   Display().KeyDown(VK_MENU);
   Display().TypeKey(std::toupper(mnemonic));
   Display().KeyUp(VK_MENU);
-}
-
-std::string ItemText(HWND dialog, int id) {
-  char text[300] = "";
-  GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
 }
 
 bool OkEnabled(HWND dialog) {

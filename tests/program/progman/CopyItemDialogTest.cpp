@@ -56,7 +56,7 @@ LRESULT CALLBACK ForwardIdle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
   return CallWindowProc(ForwardedProcs()[hwnd], hwnd, message, wParam, lParam);
 }
 
-Step Forwarding(Step step) {
+Step Forwarding(const Step& step) {
   return [step](HWND window) {
     if (WNDPROC(GetWindowLong(window, GWL_WNDPROC)) != ForwardIdle) {
       ForwardedProcs()[window] = WNDPROC(GetWindowLong(window, GWL_WNDPROC));

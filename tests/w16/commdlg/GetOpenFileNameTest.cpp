@@ -16,6 +16,7 @@
 #include "commdlg/OpenDialogTemplate.h"
 #include "support/ControlsTestSupport.h"
 #include "support/TempDir.h"
+#include "support/UserTestKit.h"
 
 namespace {
 
@@ -23,16 +24,11 @@ using controls_test::Key;
 using controls_test::KeyDown;
 using controls_test::KeyUp;
 using controls_test::ScriptedOwner;
+using testkit::ItemText;
+using testkit::Type;
 using Step = ScriptedOwner::Step;
 
 const char kFilters[] = "Programs\0*.exe;*.com\0All Files (*.*)\0*.*\0";
-
-void Type(const std::string& text) {
-  for (char c : text) {
-    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF;
-    w16::Headless()->TypeKey(vk, c);
-  }
-}
 
 void TypeLine(const std::string& text) {
   Type(text);
@@ -54,12 +50,6 @@ std::vector<std::string> ListItems(HWND dialog, int id) {
     items.push_back(text);
   }
   return items;
-}
-
-std::string ItemText(HWND dialog, int id) {
-  char text[300] = "";
-  GetDlgItemText(dialog, id, text, sizeof text);
-  return text;
 }
 
 std::string ComboSelection(HWND dialog, int id) {

@@ -17,7 +17,7 @@ namespace {
 using controls_test::Pump;
 using controls_test::ScriptedOwner;
 using dialog_test::Press;
-using dialog_test::TextOf;
+using testkit::TextOf;
 
 constexpr int kId = 300;
 

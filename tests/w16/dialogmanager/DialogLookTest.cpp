@@ -9,19 +9,23 @@
 #include <vector>
 
 #include "support/ControlsTestSupport.h"
-#include "support/DialogTemplateBuilder.h"
 #include "support/DialogTestSupport.h"
+#include "support/TestDialogResources.h"
 #include "support/UserTestKit.h"
 
 namespace {
 
 using controls_test::ScriptedOwner;
 using testkit::Argb;
-using testkit::DialogTemplateBuilder;
-using testkit::ItemClass;
 
 constexpr HINSTANCE kInstance = 1;
-enum : int { kLabel = 10, kField = 11, kCheck = 12, kGroup = 13, kIcon = 14 };
+enum : int {
+  kLabel = IDC_LOOKLABEL,
+  kField = IDC_LOOKFIELD,
+  kCheck = IDC_LOOKCHECK,
+  kGroup = IDC_LOOKGROUP,
+  kIcon = IDC_LOOKICON
+};
 
 // A red 32 × 32 icon.
 std::string RedIconXpm() {
@@ -34,14 +38,7 @@ void RegisterLookTemplate() {
   static const bool registered = [] {
     static const std::string red = RedIconXpm();
     w16::RegisterResource(w16::ResourceType::kIcon, "REDICON", red.c_str());
-    DialogTemplateBuilder(WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 160, 100, "Look", "Helv")
-        .Item(ItemClass::kStatic, kLabel, "&Label", SS_LEFT, 4, 4, 40, 10)
-        .Item(ItemClass::kEdit, kField, "text", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 4, 80,
-              12)
-        .Item(ItemClass::kButton, kCheck, "Check", BS_AUTOCHECKBOX | WS_TABSTOP, 4, 24, 60, 12)
-        .Item(ItemClass::kButton, kGroup, "Group", BS_GROUPBOX, 4, 40, 80, 50)
-        .Item(ItemClass::kStatic, kIcon, "REDICON", SS_ICON, 100, 40, 20, 20)
-        .Register("LOOK");
+    testkit::RegisterTestDialogs();
     return true;
   }();
   (void)registered;

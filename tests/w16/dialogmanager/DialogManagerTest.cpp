@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "gdi/ResourceRegistry.h"
 #include "support/ControlsTestSupport.h"
-#include "support/DialogTemplateBuilder.h"
 #include "support/DialogTestSupport.h"
 #include "support/MessageSpy.h"
+#include "support/TestDialogResources.h"
+#include "support/UserTestKit.h"
 
 namespace {
 
 using namespace dialog_test;
 using controls_test::ScriptedOwner;
+using testkit::TextOf;
 using Step = ScriptedOwner::Step;
 
 class DialogManagerTest : public testing::Test {
@@ -154,21 +157,16 @@ TEST_F(DialogManagerTest, KeyboardMovesTheFocusOverTabStopsGroupsAndMnemonics) {
 
 // Check boxes whose texts test the mnemonic search: two share one letter, one escapes its
 // ampersands around a mnemonic, one has only an escaped ampersand and no mnemonic.
-enum MnemonicId : int { kAlpha = 30, kAlso = 31, kChips = 32, kSalt = 33 };
+enum MnemonicId : int {
+  kAlpha = IDC_MNEMONICALPHA,
+  kAlso = IDC_MNEMONICALSO,
+  kChips = IDC_MNEMONICCHIPS,
+  kSalt = IDC_MNEMONICSALT
+};
 
 void RegisterMnemonicTemplate() {
   static const bool registered = [] {
-    testkit::DialogTemplateBuilder box(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 10, 10,
-                                       120, 70, "Mnemonics", "Helv", 8);
-    box.Item(testkit::ItemClass::kButton, kAlpha, "&Alpha", BS_AUTOCHECKBOX | WS_TABSTOP, 4, 4, 80,
-             12)
-        .Item(testkit::ItemClass::kButton, kAlso, "&Also", BS_AUTOCHECKBOX | WS_TABSTOP, 4, 18, 80,
-              12)
-        .Item(testkit::ItemClass::kButton, kChips, "Fish && &Chips", BS_AUTOCHECKBOX | WS_TABSTOP,
-              4, 32, 80, 12)
-        .Item(testkit::ItemClass::kButton, kSalt, "&&Salt", BS_AUTOCHECKBOX | WS_TABSTOP, 4, 46, 80,
-              12);
-    box.Register("MNEMONICS");
+    testkit::RegisterTestDialogs();
     return true;
   }();
   (void)registered;
@@ -404,11 +402,10 @@ TEST_F(DialogManagerTest, QuitEndsTheRunAndStaysQueued) {
 TEST_F(DialogManagerTest, MissingOrBrokenTemplatesMakeNoDialog) {
   EXPECT_EQ(CreateDialog(1, "NO SUCH", owner_.Hwnd(), LoggingDialogProc), 0);
   EXPECT_EQ(DialogBox(1, "NO SUCH", owner_.Hwnd(), LoggingDialogProc), -1);
-  std::vector<BYTE> bytes =
-      testkit::DialogTemplateBuilder(WS_POPUP, 0, 0, 50, 50, "Cut")
-          .Item(testkit::ItemClass::kButton, 1, "OK", BS_PUSHBUTTON, 1, 1, 20, 10)
-          .Bytes();
-  static std::vector<BYTE> cut(bytes.begin(), bytes.end() - 3);
+  testkit::RegisterTestDialogs();
+  const auto whole = w16::FindResourceData(w16::ResourceType::kDialog, "CUTSOURCE");
+  ASSERT_TRUE(whole);
+  static std::vector<BYTE> cut(whole->begin(), whole->end() - 3);
   w16::RegisterResource(w16::ResourceType::kDialog, "CUT", cut.data(), cut.size());
   EXPECT_EQ(CreateDialog(1, "CUT", owner_.Hwnd(), LoggingDialogProc), 0);
   EXPECT_TRUE(ProcLog().empty());

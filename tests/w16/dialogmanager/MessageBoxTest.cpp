@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/ControlsTestSupport.h"
+#include "support/UserTestKit.h"
 
 namespace {
 
@@ -16,15 +17,10 @@ using controls_test::KeyUp;
 using controls_test::Pump;
 using controls_test::ScreenCenter;
 using controls_test::ScriptedOwner;
+using testkit::TextOf;
 using Step = ScriptedOwner::Step;
 
 const Step kEnter = [](HWND) { Key(VK_RETURN); };
-
-std::string TextOf(HWND hwnd) {
-  char buffer[128] = "";
-  GetWindowText(hwnd, buffer, sizeof buffer);
-  return buffer;
-}
 
 TEST(MessageBoxTest, AnswersByKeyboardAndMouse) {
   struct Case {
@@ -238,8 +234,10 @@ TEST(MessageBoxTest, IsCentredOnTheOwnerAndWrapsLongText) {
   }});
   MessageBox(owner.Hwnd(), words.c_str(), nullptr, MB_OK);
 
-  EXPECT_NEAR((shortBox.left + shortBox.right) / 2, 400, 1);
-  EXPECT_NEAR((shortBox.top + shortBox.bottom) / 2, 300, 1);
+  const int centerX = (shortBox.left + shortBox.right) / 2;
+  const int centerY = (shortBox.top + shortBox.bottom) / 2;
+  EXPECT_NEAR(centerX, 400, 1);
+  EXPECT_NEAR(centerY, 300, 1);
   EXPECT_LE(longBox.right - longBox.left, GetSystemMetrics(SM_CXSCREEN) * 3 / 4);
   EXPECT_GT(longBox.bottom - longBox.top, 2 * (shortBox.bottom - shortBox.top) - 60);
   EXPECT_GE(longBox.left, 0);

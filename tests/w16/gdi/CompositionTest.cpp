@@ -10,7 +10,7 @@ namespace {
 HICON GreenSquareIcon() {
   std::array<uint32_t, 32 * 32> pixels{};
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) pixels[std::size_t(y * 32 + x)] = 0xFF00FF00u;
+    for (int x = 0; x < 8; ++x) pixels[std::size_t(y) * 32 + std::size_t(x)] = 0xFF00FF00u;
   return w16::CreateIconFromArgb(pixels.data());
 }
 

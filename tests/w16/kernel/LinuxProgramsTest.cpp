@@ -41,8 +41,12 @@ class LinuxProgramsTest : public testing::Test {
               "rest",
           0644);
     Write("prog.BAT", "echo\n", 0644);
+    // The entry starts a copy of the helper of its own, so that no helper another test
+    // runs at the same time counts as the entry's program running.
+    fs::copy_file(kHelper, root_.Path() / "entry_program");
     Write("entry.desktop",
-          "[Desktop Entry]\nType=Application\nName=Entry\nExec=" + kHelper +
+          "[Desktop Entry]\nType=Application\nName=Entry\nExec=" +
+              (root_.Path() / "entry_program").string() +
               " %U \"two words\" 50%%\nPath=" + (root_.Path() / "work").string() + "\n",
           0644);
     setenv("W16_REPORT_FILE", Report().c_str(), 1);

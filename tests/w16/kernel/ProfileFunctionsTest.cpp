@@ -43,9 +43,9 @@ TEST_F(ProfileFunctionsTest, MissingFileSectionOrKeyGivesTheDefault) {
   for (const auto& [section, key] : {std::pair{"Missing", "pos"}, std::pair{"Options", "pos"}}) {
     for (const std::string& file : {File("NONE.INI"), File()}) {
       int count = 0;
-      EXPECT_EQ(Get(section, key, "0000,0000", 129, file, &count), std::string("0000,0000", 10));
+      EXPECT_EQ(Get(section, key, "0000,0000", 129, file, &count), std::string("0000,0000") + '\0');
       EXPECT_EQ(count, 9);
-      EXPECT_EQ(Get(section, key, "abc \t ", 129, file), std::string("abc", 4));
+      EXPECT_EQ(Get(section, key, "abc \t ", 129, file), std::string("abc") + '\0');
       EXPECT_EQ(Get(section, key, nullptr, 129, file), std::string(1, '\0'));
       EXPECT_EQ(GetPrivateProfileInt(section, key, -7, file.c_str()), UINT(-7));
     }
@@ -164,7 +164,7 @@ TEST_F(ProfileFunctionsTest, UnusableFilesGiveDefaultsAndRefuseWrites) {
       File("NUL.INI"),    File("BINARY.INI"),  File("DIR.INI"),   File("FIFO.INI"),
       File("none/X.INI"), File("plain/X.INI"), "Q:\\PELMORA.INI", ""};
   for (const std::string& name : names) {
-    EXPECT_EQ(Get("S", "k", "dflt", 64, name), std::string("dflt", 5)) << name;
+    EXPECT_EQ(Get("S", "k", "dflt", 64, name), std::string("dflt") + '\0') << name;
     EXPECT_EQ(GetPrivateProfileInt("S", "k", 5, name.c_str()), 5) << name;
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", name.c_str())) << name;
   }
@@ -181,9 +181,9 @@ TEST_F(ProfileFunctionsTest, UnreadableOrReadOnlyFilesRefuseWrites) {
   chmod(File("LOCKED.INI").c_str(), 0);
   WriteText(File("READONLY.INI"), "[S]\nk=v\n");
   chmod(File("READONLY.INI").c_str(), 0444);
-  EXPECT_EQ(Get("S", "k", "dflt", 64, File("LOCKED.INI")), std::string("dflt", 5));
+  EXPECT_EQ(Get("S", "k", "dflt", 64, File("LOCKED.INI")), std::string("dflt") + '\0');
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", File("LOCKED.INI").c_str()));
-  EXPECT_EQ(Get("S", "k", "dflt", 64, File("READONLY.INI")), std::string("v", 2));
+  EXPECT_EQ(Get("S", "k", "dflt", 64, File("READONLY.INI")), std::string("v") + '\0');
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "new", File("READONLY.INI").c_str()));
   fs::create_directory(File("ro"));
   chmod(File("ro").c_str(), 0555);

@@ -46,8 +46,9 @@ class DragDropTest : public testing::Test {
   std::string Name(HDROP drop, UINT index, UINT size = 260) {
     std::string buffer(size, '?');
     const UINT length = DragQueryFile(drop, index, buffer.data(), size);
-    EXPECT_EQ(length, std::string(buffer.c_str()).size());
-    return buffer.c_str();
+    const std::string name = buffer.substr(0, buffer.find('\0'));  // up to the null
+    EXPECT_EQ(length, name.size());
+    return name;
   }
 
   HWND top = 0, acceptingChild = 0, plainChild = 0, refusing = 0;

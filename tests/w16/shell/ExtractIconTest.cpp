@@ -89,7 +89,7 @@ TEST_F(ExtractIconTest, CountsTheIconsOfEveryKindOfFile) {
   WriteBytes(dir_ / "icons/broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0});
   WriteText(dir_ / "icons/tiny.xpm", kTinyXpm);
   WriteText(dir_ / "icons/readme.txt", "just text\n");
-  WriteText(dir_ / "icons/program.exe", "MZ\x90\0\3\0\0\0");
+  WriteText(dir_ / "icons/program.exe", "MZ\x90");  // a DOS header cut short
   WriteText(dir_ / "icons/by-name.desktop", "[Desktop Entry]\nIcon=w16-test-editor\n");
   WriteText(dir_ / "icons/by-path.desktop",
             "[Desktop Entry]\nIcon=" + (dir_ / "icons/tiny.xpm") + "\n");

@@ -59,7 +59,7 @@ class InstanceServerTest : public testing::Test {
     worker.join();
   }
 
-  std::optional<w16::InstanceAnswer> Ask(InstanceRequest request) {
+  std::optional<w16::InstanceAnswer> Ask(const InstanceRequest& request) {
     return w16::AskFirstInstance(registration->SocketPath(), request);
   }
 
@@ -149,7 +149,7 @@ TEST_F(InstanceServerTest, RequestsTheServerMustNotCarryOutAreRefused) {
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, registration->SocketPath().c_str(), sizeof address.sun_path - 1);
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    (void)connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     const char garbage[] = "W16Q\x01\x01\xFF\xFFPROBE";
     send(fd, garbage, sizeof garbage, MSG_NOSIGNAL);
     char reply;

@@ -53,7 +53,7 @@ Cursor X11Cursors::Of(HCURSOR handle) {
   }
   Entry entry{*image, Make(*image)};
   const Cursor made = entry.cursor;
-  cache_.emplace(handle, std::move(entry));
+  cache_.emplace(handle, entry);
   return made;
 }
 

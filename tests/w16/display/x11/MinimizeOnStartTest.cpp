@@ -9,7 +9,7 @@ using w16::MinimizeOnStart;
 namespace {
 
 // Looks at the given times; the pids asked about, in order. Pid 7's window shows from shownAt.
-std::vector<pid_t> LookAt(MinimizeOnStart& minimize, std::vector<unsigned> times,
+std::vector<pid_t> LookAt(MinimizeOnStart& minimize, const std::vector<unsigned>& times,
                           unsigned shownAt = 0) {
   std::vector<pid_t> asked;
   for (unsigned now : times)
