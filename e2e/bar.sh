@@ -598,6 +598,105 @@ bar_test_svg_icon() {
   bar_stop
 }
 
+# Types text outside ASCII as a user's layout would: every such character gets a spare key
+# of its own for the while, so that xdotool presses that key instead of remapping one key
+# for each character in turn, which races with the program reading the changed mapping.
+type_text() {  # TEXT
+  local LC_ALL=C.UTF-8 spec= unmap= character i=0
+  local -a free
+  mapfile -t free < <(xmodmap -pke | awk 'NF == 3 {print $2}')
+  while IFS= read -r character; do
+    [ -n "$character" ] && [ "$i" -lt "${#free[@]}" ] || continue
+    spec+="keycode ${free[i]} = $(printf 'U%04X' "'$character")"$'\n'
+    unmap+="keycode ${free[i]} ="$'\n'
+    i=$((i + 1))
+  done < <(grep -o '[^ -~]' <<<"$1" | sort -u)
+  [ -z "$spec" ] || xmodmap - <<<"$spec"
+  xdotool type --delay 20 "$1"
+  [ -z "$unmap" ] || xmodmap - <<<"$unmap"
+}
+
+# Names in every script, under a Russian session: a settings file from before in
+# Windows-1252 is read and saved in UTF-8; a program in a Cyrillic folder typed into the
+# properties dialog starts with a Cyrillic argument; an accented path typed into Run starts;
+# the copy dialog takes a desktop entry's Russian name and a CJK name as they are written.
+bar_test_names_in_every_script() {
+  bar_prepare names
+  mkdir -p "$bar_dir/data/applications" "$bar_dir/system-data"
+  # The programs live where no blank is in the path, whatever the checkout's path.
+  local names_dir
+  names_dir=$(mktemp -d)
+  mkdir -p "$names_dir/Дом" "$names_dir/Café"
+  printf '#!/bin/sh\necho "$@" >"$(dirname "$0")/args"\n' >"$names_dir/Дом/иду"
+  printf '#!/bin/sh\n: >"$(dirname "$0")/ran"\n' >"$names_dir/Café/menü.sh"
+  chmod +x "$names_dir/Дом/иду" "$names_dir/Café/menü.sh"
+  printf '[Desktop Entry]\nType=Application\nName=Calculator\nName[ru]=Калькулятор\nName[de]=Rechner\nExec=/bin/true\nCategories=Utility;\n' \
+    >"$bar_dir/data/applications/calc.desktop"
+  printf '[Desktop Entry]\nType=Application\nName=计算器\nExec=/bin/true zh\nCategories=Utility;\n' \
+    >"$bar_dir/data/applications/zh.desktop"
+  printf '[Options]\r\npos=0100,0200\r\nColumns=2\r\nShowRun=0\r\n[Items]\r\nNumItems=2\r\ncaption0=Men\xfc\r\ncmdline0=/bin/true\r\ncaption1=B\r\ncmdline1=/bin/true\r\n' \
+    >"$bar_ini"
+  LANG=ru_RU.UTF-8 XDG_DATA_HOME="$bar_dir/data" XDG_DATA_DIRS="$bar_dir/system-data" bar_start
+  await bar_is_at "100 200 86 55"
+
+  xdotool mousemove 164 233 click 3  # button 1
+  await has_more_windows 1
+  xdotool key p
+  timeout 20 xdotool search --sync --onlyvisible --name '^Pelmora Button Properties$' >/dev/null
+  xdotool key Tab  # from the description to the command line
+  type_text "$names_dir/Дом/иду Да 桌"
+  xdotool key Return
+  await has_windows 1
+  sleep 0.5  # under a window manager the first click right after the dialog closes may be lost
+  xdotool mousemove 164 233 click 1
+  check "bar: a program in a Cyrillic folder typed into the properties starts with its Cyrillic argument" \
+    "args: $(cat "$names_dir/Дом/args" 2>&1)" \
+    await eval '[ "$(cat "$names_dir/Дом/args" 2>/dev/null)" = "Да 桌" ]'
+
+  xdotool mousemove 122 233 click 3
+  await has_more_windows 1
+  xdotool key r  # &Run...
+  timeout 20 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Run$' >/dev/null
+  type_text "$names_dir/Café/menü.sh"
+  xdotool key Return
+  check "bar: an accented path typed into Run starts" "no $names_dir/Café/ran" \
+    await test -e "$names_dir/Café/ran"
+  await has_windows 1
+
+  xdotool mousemove 122 233 click 3
+  await has_more_windows 1
+  xdotool key b  # &Buttons...
+  timeout 20 xdotool search --sync --onlyvisible --name '^Configure Pelmora Buttons$' >/dev/null
+  xdotool key alt+o  # C&opy...
+  timeout 20 xdotool search --sync --onlyvisible --name '^Copy item from Program Manager$' >/dev/null
+  sleep 0.5
+  local item
+  xdotool key Tab  # to the group's items
+  for item in 1 2; do
+    xdotool key Down alt+a  # the next item, added
+    await message_box_shown
+    xdotool key Return
+    sleep 0.3
+  done
+  xdotool key alt+d  # &Done
+  await eval '! xdotool search --onlyvisible --name "^Copy item from Program Manager\$" >/dev/null'
+  xdotool key alt+c  # &Close
+  check "bar: both copied buttons are on the bar" "got $(bar_geometry)" \
+    await bar_is_at "100 200 86 97"
+  bar_stop
+  check "bar: the desktop entry's Russian name is the saved description" \
+    "captions: $(saved_captions)" eval '[[ " $(saved_captions) " == *" Калькулятор "* ]]'
+  check "bar: the CJK name is saved as written" "captions: $(saved_captions)" \
+    eval '[[ " $(saved_captions) " == *" 计算器 "* ]]'
+  check "bar: the typed command line is saved as typed" "cmdline1=$(setting cmdline1)" \
+    test "$(setting cmdline1)" = "$names_dir/Дом/иду Да 桌"
+  check "bar: a caption of a settings file from before is saved in UTF-8" \
+    "caption0=$(setting caption0)" test "$(setting caption0)" = "Menü"
+  check "bar: the settings file is valid UTF-8" "iconv refuses it" \
+    eval 'iconv -f UTF-8 -t UTF-8 "$bar_ini" >/dev/null 2>&1'
+  rm -rf "$names_dir"
+}
+
 # A button added through Copy is saved when the box says it was added: a crash while the
 # box shows loses nothing.
 bar_test_copy_item_saved_at_once() {
@@ -657,4 +756,5 @@ run_bar_suite() {  # SUITE-NAME
   bar_test_drop_desktop_entry
   bar_test_script_running_face
   bar_test_svg_icon
+  bar_test_names_in_every_script
 }

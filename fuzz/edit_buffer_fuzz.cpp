@@ -1,12 +1,13 @@
 // An edit field's text under pasted text of any bytes and any sequence of edits: the caret
-// and the anchor stay inside the text, a paste never passes the limit, and what is left of
-// the text outside the selection is kept.
+// and the anchor stay inside the text and on character boundaries, a paste never passes the limit,
+// and what is left of the text outside the selection is kept.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "FuzzTree.h"
 #include "controls/EditBuffer.h"
+#include "kernel/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
@@ -48,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::Check(buffer.Caret() <= buffer.Text().size());
     fuzz::Check(buffer.Anchor() <= buffer.Text().size());
+    // Never inside a character: what the keys move over, select and delete is whole.
+    fuzz::Check(w16::IsCharBoundary(buffer.Text(), buffer.Caret()));
+    fuzz::Check(w16::IsCharBoundary(buffer.Text(), buffer.Anchor()));
   }
   return 0;
 }

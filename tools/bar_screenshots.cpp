@@ -278,7 +278,8 @@ bool SaveRunDialog(TBarWindow& bar, const std::string& path) {
     if (dialog == bar.HWindow || turn == 2) return false;
     if (turn++ == 0) {
       for (char c : std::string("xterm -e vim todo.txt")) {
-        Display().TypeKey(std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF, c);
+        Display().TypeKey(std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c) : 0xBF,
+                          std::string(1, c));
       }
     } else {
       saved = Save(WindowRect(dialog), path);

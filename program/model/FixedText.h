@@ -1,14 +1,15 @@
 // Copying text into the program's fixed character arrays.
 #pragma once
 
-#include <cstddef>
-#include <cstring>
+#include <w16/windows.h>
 
-// Copies source into the array, cut to its size, always null-terminated.
+#include <cstddef>
+
+// Copies source into the array, cut to its size (never inside a character), always
+// null-terminated.
 template <std::size_t N>
 void CopyText(char (&destination)[N], const char* source) {
-  std::strncpy(destination, source, N - 1);
-  destination[N - 1] = '\0';
+  lstrcpyn(destination, source, int(N));
 }
 
 // Upper-cases the letters a to z of a null-terminated text in place; other bytes stay.

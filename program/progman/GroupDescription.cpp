@@ -34,12 +34,10 @@ class LineReader {
   std::size_t at_ = 0;
 };
 
-// Copies a field into a record's text, cut to its size.
+// Copies a field into a record's text, cut to its size (never inside a character).
 template <std::size_t N>
 void CopyField(char (&destination)[N], std::string_view field) {
-  const std::size_t length = std::min(field.size(), N - 1);
-  std::memcpy(destination, field.data(), length);
-  destination[length] = '\0';
+  lstrcpyn(destination, std::string(field).c_str(), int(N));
 }
 
 short ReadShort(std::string_view text) {
@@ -104,7 +102,9 @@ std::string_view DataText(const void* block, std::size_t size) {
 std::vector<std::string> GroupNames(std::string_view text) {
   std::vector<std::string> names;
   for (std::size_t end; (end = text.find(kLineEnd)) != std::string_view::npos;) {
-    names.emplace_back(text.substr(0, std::min(end, kMaxGroupName)));
+    char name[kMaxGroupName + 1];
+    CopyField(name, text.substr(0, end));
+    names.emplace_back(name);
     text.remove_prefix(end + kLineEnd.size());
   }
   return names;

@@ -72,14 +72,22 @@ std::string ItemText(HWND dialog, int id) {
   return TextOf(GetDlgItem(dialog, id));
 }
 
+// Each ASCII character as the key that types it; one outside ASCII (its UTF-8 bytes) as the
+// input method types it, with a key of no meaning of its own.
 void Type(const std::string& text) {
   constexpr int kFullStopKey = 0xBE;
   constexpr int kSlashKey = 0xBF;
-  for (char c : text) {
-    const int vk = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(c)
-                   : c == '.'                                  ? kFullStopKey
-                                                               : kSlashKey;
-    Display().TypeKey(vk, c);
+  constexpr int kInputMethodKey = 0xE5;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    const auto c = static_cast<unsigned char>(text[at]);
+    const int vk = std::isalnum(c) ? std::toupper(c)
+                   : c == '.'      ? kFullStopKey
+                   : c < 0x80      ? kSlashKey
+                                   : kInputMethodKey;
+    Display().TypeKey(vk, text.substr(at, end - at));
+    at = end;
   }
 }
 

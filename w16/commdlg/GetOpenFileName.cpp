@@ -6,6 +6,7 @@
 
 #include "commdlg/CommDlgError.h"
 #include "commdlg/OpenFileDialog.h"
+#include "kernel/Utf8.h"
 
 using namespace w16;
 
@@ -50,8 +51,7 @@ BOOL GetOpenFileName(LPOPENFILENAME ofn) {
   ofn->nFileOffset = UINT(name);
   ofn->nFileExtension = UINT(dot == std::string::npos ? path.size() : dot + 1);
   if (ofn->lpstrFileTitle && ofn->nMaxFileTitle > 0) {
-    std::strncpy(ofn->lpstrFileTitle, path.c_str() + name, ofn->nMaxFileTitle - 1);
-    ofn->lpstrFileTitle[ofn->nMaxFileTitle - 1] = '\0';
+    w16::CopyCut(ofn->lpstrFileTitle, ofn->nMaxFileTitle, std::string_view(path).substr(name));
   }
   return TRUE;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kernel/Utf8.h"
+
 namespace w16 {
 
 namespace {
@@ -17,30 +19,46 @@ void EditBuffer::SetText(const std::string& text) {
   caret_ = anchor_ = 0;
 }
 
+std::size_t EditBuffer::Boundary(std::size_t at) const {
+  at = std::min(at, text_.size());
+  while (!IsCharBoundary(text_, at)) --at;
+  return at;
+}
+
 void EditBuffer::Select(std::size_t anchor, std::size_t caret) {
-  anchor_ = std::min(anchor, text_.size());
-  caret_ = std::min(caret, text_.size());
+  anchor_ = Boundary(anchor);
+  caret_ = Boundary(caret);
 }
 
 void EditBuffer::MoveCaret(std::size_t to, bool extend) {
-  caret_ = std::min(to, text_.size());
+  caret_ = Boundary(to);
   if (!extend) anchor_ = caret_;
+}
+
+std::size_t EditBuffer::CharLeft(std::size_t from) const {
+  return PreviousCharBoundary(text_, from);
+}
+
+std::size_t EditBuffer::CharRight(std::size_t from) const {
+  return NextCharBoundary(text_, from);
 }
 
 bool EditBuffer::ReplaceSelection(const std::string& text) {
   const std::size_t start = SelStart();
   text_.erase(start, SelEnd() - start);
   const std::size_t room = text_.size() < limit_ ? limit_ - text_.size() : 0;
-  const std::size_t taken = std::min(room, text.size());
+  const std::size_t taken = CutLength(text, room);
   text_.insert(start, text, 0, taken);
-  caret_ = anchor_ = start + taken;
+  // Bytes that are no UTF-8 may make a character with what follows them: the caret goes
+  // before it then.
+  caret_ = anchor_ = Boundary(start + taken);
   return taken == text.size();
 }
 
 bool EditBuffer::DeleteBackward() {
   if (!HasSelection()) {
     if (caret_ == 0) return false;
-    anchor_ = caret_ - 1;
+    anchor_ = CharLeft(caret_);
   }
   ReplaceSelection({});
   return true;
@@ -49,7 +67,7 @@ bool EditBuffer::DeleteBackward() {
 bool EditBuffer::DeleteForward() {
   if (!HasSelection()) {
     if (caret_ >= text_.size()) return false;
-    anchor_ = caret_ + 1;
+    anchor_ = CharRight(caret_);
   }
   ReplaceSelection({});
   return true;

@@ -10,9 +10,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "controls/EditBuffer.h"
 #include "display/DisplayBackend.h"
+#include "kernel/AsciiCase.h"
+#include "kernel/Utf8.h"
 #include "user/ClassRegistration.h"
 #include "user/UserState.h"
 
@@ -25,6 +28,7 @@ struct EditField {
   HFONT font = 0;
   std::size_t firstVisible = 0;
   bool selecting = false;  // the mouse is selecting
+  std::string arriving;    // the bytes so far of a character typed a byte at a time
   bool modified = false;
 };
 
@@ -102,7 +106,7 @@ void ScrollToCaret(HWND hwnd, EditField& field) {
   const RECT area = TextArea(hwnd);
   const int width = area.right - area.left;
   while (field.firstVisible < caret && measure.Width(text, field.firstVisible, caret) >= width) {
-    ++field.firstVisible;
+    field.firstVisible = field.buffer.CharRight(field.firstVisible);
   }
 }
 
@@ -125,9 +129,8 @@ void Refresh(HWND hwnd, EditField& field) {
 std::string Convert(HWND hwnd, std::string text) {
   const DWORD style = StyleOf(hwnd);
   for (char& c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (style & ES_UPPERCASE) c = char(std::toupper(byte));
-    if (style & ES_LOWERCASE) c = char(std::tolower(byte));
+    if (style & ES_UPPERCASE) c = AsciiUpper(c);
+    if (style & ES_LOWERCASE) c = AsciiLower(c);
   }
   return text;
 }
@@ -144,7 +147,7 @@ std::string Fitting(HWND hwnd, const EditField& field, std::string text) {
     const std::string result =
         old.substr(0, buffer.SelStart()) + text + old.substr(buffer.SelEnd());
     if (measure.Width(result, 0, result.size()) <= area.right - area.left) break;
-    text.pop_back();
+    text.resize(PreviousCharBoundary(text, text.size()));
   }
   return text;
 }
@@ -192,13 +195,14 @@ std::size_t IndexAt(HWND hwnd, const EditField& field, int x) {
   const std::string& text = field.buffer.Text();
   const Measure measure(hwnd, field);
   const int left = TextArea(hwnd).left;
-  if (x < left) return field.firstVisible > 0 ? field.firstVisible - 1 : 0;
+  if (x < left) return field.buffer.CharLeft(field.firstVisible);
   std::size_t index = field.firstVisible;
   while (index < text.size()) {
     const int before = measure.Width(text, field.firstVisible, index);
-    const int after = measure.Width(text, field.firstVisible, index + 1);
+    const std::size_t next = field.buffer.CharRight(index);
+    const int after = measure.Width(text, field.firstVisible, next);
     if (x - left < (before + after + 1) / 2) break;
-    ++index;
+    index = next;
   }
   return index;
 }
@@ -223,7 +227,7 @@ void OnKeyDown(HWND hwnd, EditField& field, WPARAM key) {
       } else if (buffer.HasSelection() && !shift) {
         MoveCaret(hwnd, field, buffer.SelStart(), false);
       } else {
-        MoveCaret(hwnd, field, buffer.Caret() > 0 ? buffer.Caret() - 1 : 0, shift);
+        MoveCaret(hwnd, field, buffer.CharLeft(buffer.Caret()), shift);
       }
       break;
     case VK_RIGHT:
@@ -232,7 +236,7 @@ void OnKeyDown(HWND hwnd, EditField& field, WPARAM key) {
       } else if (buffer.HasSelection() && !shift) {
         MoveCaret(hwnd, field, buffer.SelEnd(), false);
       } else {
-        MoveCaret(hwnd, field, buffer.Caret() + 1, shift);
+        MoveCaret(hwnd, field, buffer.CharRight(buffer.Caret()), shift);
       }
       break;
     case VK_HOME:
@@ -255,7 +259,15 @@ void OnKeyDown(HWND hwnd, EditField& field, WPARAM key) {
   }
 }
 
+// A character of several bytes comes a byte a message: the field holds the bytes back until
+// the character is whole. Bytes that make no character are typed as they came.
 void OnChar(HWND hwnd, EditField& field, char c) {
+  if (static_cast<unsigned char>(c) >= 0x80) {
+    field.arriving += c;
+    if (!IsIncompleteUtf8(field.arriving)) Insert(hwnd, field, std::exchange(field.arriving, {}));
+    return;
+  }
+  if (!field.arriving.empty()) Insert(hwnd, field, std::exchange(field.arriving, {}));
   switch (c) {
     case '\b':
       if (field.buffer.DeleteBackward()) Changed(hwnd, field);
@@ -270,14 +282,14 @@ void OnChar(HWND hwnd, EditField& field, char c) {
       SendMessage(hwnd, WM_CUT, 0, 0);
       return;
   }
-  if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) Insert(hwnd, field, std::string(1, c));
+  if (c >= 0x20 && c != 0x7F) Insert(hwnd, field, std::string(1, c));
 }
 
 void OnLButtonDown(HWND hwnd, EditField& field, LPARAM lParam, bool word) {
   if (GetFocus() != hwnd) SetFocus(hwnd);
   const std::size_t at = IndexAt(hwnd, field, MAKEPOINT(lParam).x);
   if (word) {
-    field.buffer.Select(field.buffer.WordLeft(std::min(at + 1, field.buffer.Text().size())),
+    field.buffer.Select(field.buffer.WordLeft(field.buffer.CharRight(at)),
                         field.buffer.WordRight(at));
     Refresh(hwnd, field);
     return;

@@ -41,7 +41,7 @@ struct DisplayEvent {
   int button = 0;  // VK_LBUTTON, VK_RBUTTON or VK_MBUTTON
   int virtualKey = 0;
   int wheel = 0;                   // notches the wheel turned, away from the user positive
-  char character = 0;              // the character a key down types, 0 for none
+  std::string text;                // what a key down types (UTF-8), empty for nothing
   std::vector<std::string> files;  // Unix paths of a drop
   HWND window = 0;                 // the native window an expose, close, move or focus is about
   RECT rect{};                     // a moved window's screen rectangle

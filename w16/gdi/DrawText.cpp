@@ -15,7 +15,7 @@ constexpr int kTabStopChars = 8;
 
 // A line ready to draw: its characters, where each starts, and which are underlined.
 struct TextLine {
-  std::string text;
+  std::u32string text;
   std::vector<int> offsets;
   std::vector<bool> underlined;
   int width = 0;
@@ -77,8 +77,7 @@ class TextLayout {
   TextLine Shape(std::string_view source) const {
     TextLine line;
     bool underlineNext = false;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-      const char c = source[i];
+    for (const char32_t c : TextPainter::Characters(source)) {
       if (c == '&' && !(format_ & DT_NOPREFIX) && !underlineNext) {
         underlineNext = true;
         continue;
@@ -88,12 +87,12 @@ class TextLayout {
       underlineNext = false;
       if (c == '\t' && (format_ & DT_EXPANDTABS)) {
         const int tab = painter_.Metrics().tmAveCharWidth * kTabStopChars;
-        line.text.push_back(' ');
+        line.text.push_back(U' ');
         line.width = tab > 0 ? (line.width / tab + 1) * tab : line.width;
         continue;
       }
       line.text.push_back(c);
-      line.width += painter_.Advance(static_cast<unsigned char>(c));
+      line.width += painter_.Advance(c);
     }
     return line;
   }
@@ -144,8 +143,7 @@ int WINAPI DrawText(HDC dc, LPCSTR text, int count, RECT* rect, UINT format) {
     for (std::size_t i = 0; i < line.text.size(); ++i) {
       if (!line.underlined[i]) continue;
       const int start = x + line.offsets[i];
-      painter.Underline(start, start + painter.Advance(static_cast<unsigned char>(line.text[i])), y,
-                        limit);
+      painter.Underline(start, start + painter.Advance(line.text[i]), y, limit);
     }
     y += lineHeight;
   }

@@ -2,6 +2,9 @@
 
 #include "gdi/FreeType.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace w16 {
 namespace {
 
@@ -9,26 +12,32 @@ int Pixels(FT_Pos value26_6) {
   return int((value26_6 + 32) >> 6);
 }
 
-// Characters 0x80 to 0x9F of Windows-1252; 0 where the code page has no character.
-constexpr uint16_t kAnsiHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+// A scalable face's bitmap strike within a pixel of the size, the nearest; -1 for none. Its
+// glyphs are drawn for the screen, crisper than outlines rendered without anti-aliasing.
+int StrikeNear(FT_Face face, int pixelSize) {
+  if (!FT_IS_SCALABLE(face)) return -1;
+  int best = -1;
+  for (int i = 0; i < face->num_fixed_sizes; ++i) {
+    const int distance = std::abs(Pixels(face->available_sizes[i].y_ppem) - pixelSize);
+    if (distance <= 1 &&
+        (best < 0 || distance < std::abs(Pixels(face->available_sizes[best].y_ppem) - pixelSize)))
+      best = i;
+  }
+  return best;
+}
 
 }  // namespace
 
-uint32_t UnicodeOfAnsi(unsigned char c) {
-  if (c >= 0x80 && c < 0xA0) return kAnsiHigh[c - 0x80];
-  return c;
-}
-
-std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize) {
+std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize, int faceIndex) {
   const FreeType* ft = FreeType::Get();
   FT_Face face = nullptr;
-  if (!ft || ft->newFace(ft->library, path.c_str(), 0, &face) != 0) return nullptr;
-  const bool scalable = FT_IS_SCALABLE(face);
-  const FT_Error sized = scalable ? ft->setPixelSizes(face, 0, FT_UInt(pixelSize))
-                                  : (face->num_fixed_sizes > 0 ? ft->selectSize(face, 0) : 1);
+  if (!ft || ft->newFace(ft->library, path.c_str(), faceIndex, &face) != 0) return nullptr;
+  const int strike = StrikeNear(face, pixelSize);
+  const bool scalable = FT_IS_SCALABLE(face) && strike < 0;
+  const FT_Error sized = scalable      ? ft->setPixelSizes(face, 0, FT_UInt(pixelSize))
+                         : strike >= 0 ? ft->selectSize(face, strike)
+                         : face->num_fixed_sizes > 0 ? ft->selectSize(face, 0)
+                                                     : 1;
   if (sized != 0 || ft->selectCharmap(face, FT_ENCODING_UNICODE) != 0) {
     ft->doneFace(face);
     return nullptr;
@@ -37,11 +46,12 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize)
   font->path_ = path;
   font->scalable_ = scalable;
   font->face_ = face;
+  font->faceCount_ = int(face->num_faces);
   const FT_Size_Metrics& size = face->size->metrics;
   FontMetrics& m = font->metrics_;
   m.ascent = Pixels(size.ascender);
   m.descent = -Pixels(size.descender);
-  m.pixelSize = scalable ? pixelSize : Pixels(face->available_sizes[0].y_ppem);
+  m.pixelSize = scalable ? pixelSize : Pixels(face->available_sizes[std::max(strike, 0)].y_ppem);
   m.maxCharWidth = Pixels(size.max_advance);
   m.bold = face->style_flags & FT_STYLE_FLAG_BOLD;
   m.italic = face->style_flags & FT_STYLE_FLAG_ITALIC;
@@ -53,17 +63,26 @@ FontFace::~FontFace() {
   if (face_) FreeType::Get()->doneFace(static_cast<FT_Face>(face_));
 }
 
-const Glyph& FontFace::GlyphOf(unsigned char c) {
-  std::optional<Glyph>& slot = glyphs_[c];
-  if (!slot) slot = Render(c);
-  return *slot;
+bool FontFace::Has(char32_t code) const {
+  return FreeType::Get()->getCharIndex(static_cast<FT_Face>(face_), code) != 0;
 }
 
-Glyph FontFace::Render(unsigned char c) const {
+const Glyph& FontFace::GlyphOf(char32_t code) {
+  if (code < latinGlyphs_.size()) {
+    std::optional<Glyph>& slot = latinGlyphs_[code];
+    if (!slot) slot = Render(code);
+    return *slot;
+  }
+  auto found = otherGlyphs_.find(code);
+  if (found == otherGlyphs_.end()) found = otherGlyphs_.emplace(code, Render(code)).first;
+  return found->second;
+}
+
+Glyph FontFace::Render(char32_t code) const {
   const FreeType* ft = FreeType::Get();
   auto face = static_cast<FT_Face>(face_);
   Glyph glyph;
-  const FT_UInt index = ft->getCharIndex(face, UnicodeOfAnsi(c));
+  const FT_UInt index = ft->getCharIndex(face, code);
   const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
   if (ft->loadGlyph(face, index, flags) != 0) return glyph;
   const FT_GlyphSlot slot = face->glyph;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace w16 {
@@ -33,31 +34,36 @@ struct FontMetrics {
 
 class FontFace {
  public:
-  // Opens the file: a bitmap font at its own size, or a scalable one at pixelSize.
-  // nullptr when FreeType cannot read it.
-  static std::unique_ptr<FontFace> Open(const std::string& path, int pixelSize);
+  // Opens face faceIndex of the file (a collection holds several): a bitmap font at its own
+  // size, a scalable one at its bitmap strike within a pixel of pixelSize when it has one,
+  // else at pixelSize. nullptr when FreeType cannot read it.
+  static std::unique_ptr<FontFace> Open(const std::string& path, int pixelSize, int faceIndex = 0);
   ~FontFace();
 
   const std::string& Path() const { return path_; }
+  // Whether glyphs are drawn from outlines: false for a bitmap font or a chosen strike.
   bool IsScalable() const { return scalable_; }
+  // How many faces the face's file holds.
+  int FaceCount() const { return faceCount_; }
   const FontMetrics& Metrics() const { return metrics_; }
 
-  // The glyph of a Windows-1252 character (the font's default glyph when it has none).
-  const Glyph& GlyphOf(unsigned char c);
-  int Advance(unsigned char c) { return GlyphOf(c).advance; }
+  // Whether the font has a glyph of its own for the character.
+  bool Has(char32_t code) const;
+  // The glyph of a character (the font's default glyph when it has none).
+  const Glyph& GlyphOf(char32_t code);
+  int Advance(char32_t code) { return GlyphOf(code).advance; }
 
  private:
   FontFace() = default;
-  Glyph Render(unsigned char c) const;
+  Glyph Render(char32_t code) const;
 
   std::string path_;
   bool scalable_ = false;
+  int faceCount_ = 1;
   void* face_ = nullptr;  // FT_Face, kept out of this header
   FontMetrics metrics_;
-  std::array<std::optional<Glyph>, 256> glyphs_;
+  std::array<std::optional<Glyph>, 256> latinGlyphs_;  // the first 256 code points
+  std::unordered_map<char32_t, Glyph> otherGlyphs_;
 };
-
-// The Unicode code point of a Windows-1252 character.
-uint32_t UnicodeOfAnsi(unsigned char c);
 
 }  // namespace w16

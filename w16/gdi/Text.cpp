@@ -4,8 +4,26 @@
 #include "gdi/GdiHandles.h"
 #include "gdi/Paint.h"
 #include "gdi/TextPainter.h"
+#include "kernel/Utf8.h"
 
 using namespace w16;
+
+namespace {
+
+// ExtTextOut's distances: one for each byte, as for any multi-byte code page; a character
+// starts where the distances of the bytes before it end. Answers the run's width.
+int PlaceByDistances(std::string_view run, const int* dx, std::vector<int>& offsets) {
+  int x = 0;
+  std::size_t character = 0;
+  for (std::size_t at = 0; at < run.size();) {
+    offsets[character++] = x;
+    const std::size_t next = NextCharBoundary(run, at);
+    for (; at < next; ++at) x += dx[at];
+  }
+  return x;
+}
+
+}  // namespace
 
 BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
                        UINT count, const int* dx) {
@@ -20,11 +38,10 @@ BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPC
     return TRUE;
   }
   const TextPainter painter(*context);
-
-  std::vector<int> offsets = painter.Offsets(run);
-  if (dx)
-    for (std::size_t i = 1; i < run.size(); ++i) offsets[i] = offsets[i - 1] + dx[i - 1];
-  const int width = offsets.back() + (dx ? dx[run.size() - 1] : painter.Advance(run.back()));
+  const std::u32string characters = TextPainter::Characters(run);
+  std::vector<int> offsets = painter.Offsets(characters);
+  int width = offsets.back() + painter.Advance(characters.back());
+  if (dx) width = PlaceByDistances(run, dx, offsets);
 
   const UINT align = attributes.textAlign;
   if (align & TA_UPDATECP) {
@@ -46,7 +63,7 @@ BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPC
   if (rect && (options & ETO_OPAQUE)) painter.FillBackground(*rect, nullptr);
   if (attributes.bkMode == OPAQUE)
     painter.FillBackground(RECT{left, top, left + width, top + painter.Height()}, limit);
-  painter.Draw(left, top, run, offsets, limit);
+  painter.Draw(left, top, characters, offsets, limit);
   // Centred text leaves the current position where it was.
   if ((align & TA_UPDATECP) && (align & TA_CENTER) != TA_CENTER)
     attributes.position.x = (align & TA_RIGHT) ? x - width : x + width;

@@ -1,7 +1,9 @@
 #include "gdi/TextPainter.h"
 
+#include "gdi/FallbackFonts.h"
 #include "gdi/GdiHandles.h"
 #include "gdi/Paint.h"
+#include "kernel/Utf8.h"
 
 namespace w16 {
 namespace {
@@ -56,23 +58,41 @@ TextPainter::TextPainter(const DeviceContext& dc) : dc_(dc) {
   metrics_ = MetricsOf(face_, font ? &font->logFont : nullptr);
 }
 
-int TextPainter::Advance(unsigned char c) const {
-  return face_ ? face_->Advance(c) : kFallbackWidth;
+std::u32string TextPainter::Characters(std::string_view text) {
+  std::u32string characters;
+  characters.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, at);
+    characters += c.code;
+    at += c.length;
+  }
+  return characters;
+}
+
+FontFace* TextPainter::FaceFor(char32_t c) const {
+  if (c < 0x80 || face_->Has(c)) return face_;
+  const FontMetrics& metrics = face_->Metrics();
+  FontFace* fallback = FallbackFace(c, metrics.pixelSize, metrics.bold);
+  return fallback ? fallback : face_;
+}
+
+int TextPainter::Advance(char32_t c) const {
+  return face_ ? GlyphOf(c).advance : kFallbackWidth;
 }
 
 int TextPainter::Width(std::string_view text) const {
   int width = 0;
-  for (char c : text) width += Advance(static_cast<unsigned char>(c));
+  for (char32_t c : Characters(text)) width += Advance(c);
   return width;
 }
 
-std::vector<int> TextPainter::Offsets(std::string_view text) const {
+std::vector<int> TextPainter::Offsets(std::u32string_view characters) const {
   std::vector<int> offsets;
-  offsets.reserve(text.size());
+  offsets.reserve(characters.size());
   int x = 0;
-  for (char c : text) {
+  for (char32_t c : characters) {
     offsets.push_back(x);
-    x += Advance(static_cast<unsigned char>(c));
+    x += Advance(c);
   }
   return offsets;
 }
@@ -93,7 +113,7 @@ void TextPainter::Underline(int x, int right, int y, const RECT* limit) const {
   FillLine(x, right, row, limit);
 }
 
-void TextPainter::Draw(int x, int y, std::string_view text, const std::vector<int>& offsets,
+void TextPainter::Draw(int x, int y, std::u32string_view text, const std::vector<int>& offsets,
                        const RECT* limit) const {
   if (!face_ || text.empty()) return;
   const uint32_t color = dc_.PixelOf(dc_.Attributes().textColor);
@@ -101,7 +121,7 @@ void TextPainter::Draw(int x, int y, std::string_view text, const std::vector<in
   Surface& target = dc_.Target();
   const int baseline = y + metrics_.tmAscent;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const Glyph& glyph = face_->GlyphOf(static_cast<unsigned char>(text[i]));
+    const Glyph& glyph = GlyphOf(text[i]);
     const int left = x + offsets[i] + glyph.left, top = baseline - glyph.top;
     RECT box{left, top, left + glyph.width, top + glyph.height};
     if (limit) box = Intersect(box, *limit);
@@ -116,7 +136,7 @@ void TextPainter::Draw(int x, int y, std::string_view text, const std::vector<in
     });
   }
   if (underline_ || strikeOut_) {
-    const int right = x + offsets.back() + Advance(static_cast<unsigned char>(text.back()));
+    const int right = x + offsets.back() + Advance(text.back());
     if (underline_) Underline(x, right, y, limit);
     if (strikeOut_) FillLine(x, right, baseline - metrics_.tmAscent / 3, limit);
   }

@@ -67,6 +67,9 @@ std::variant<HelpFile, HelpParseError> HelpFile::Parse(std::string_view text) {
   std::vector<TopicReference> references;
   bool inParagraph = false;  // the last text line continues the current paragraph
   int lineNumber = 0;
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
 
   while (!text.empty()) {
     ++lineNumber;

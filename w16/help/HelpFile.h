@@ -1,7 +1,8 @@
 // A help file: topics of word-wrapped text, one of them the contents, and the context
 // numbers that programs ask for.
 //
-// The file is plain Windows-1252 text, read line by line (LF or CR LF line ends):
+// The file is plain UTF-8 text (a byte-order mark at its start is skipped), read line by
+// line (LF or CR LF line ends):
 //
 //   ; a comment: the whole line is ignored
 //   .title Pelmora Help           the help window's caption (default "Help")

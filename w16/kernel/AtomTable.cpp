@@ -3,6 +3,7 @@
 #include <w16/kernel/atom.h>
 
 #include "kernel/ProgramName.h"
+#include "kernel/Utf8.h"
 
 #include <cstring>
 #include <memory>
@@ -112,8 +113,5 @@ UINT GlobalGetAtomName(ATOM atom, LPSTR buffer, int size) {
     buffer[0] = '\0';
     return 0;
   }
-  const size_t copied = std::min(name->size(), size_t(size - 1));
-  std::memcpy(buffer, name->data(), copied);
-  buffer[copied] = '\0';
-  return UINT(copied);
+  return UINT(w16::CopyCut(buffer, size_t(size), *name));
 }

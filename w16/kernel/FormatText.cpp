@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/Utf8.h"
+
 namespace w16 {
 namespace {
 
@@ -111,7 +113,7 @@ int FormatText(LPSTR out, LPCSTR format, const FormatArgument* arguments, size_t
     if (type == 's') {
       if (arg.kind() != FormatArgument::kText) continue;
       std::string_view value = arg.Text() ? arg.Text() : "(null)";
-      if (field.hasPrecision) value = value.substr(0, field.precision);
+      if (field.hasPrecision) value = value.substr(0, CutLength(value, field.precision));
       Append(text, field, "", value, false);
     } else if (type == 'c') {
       if (arg.kind() == FormatArgument::kInteger)
@@ -120,10 +122,7 @@ int FormatText(LPSTR out, LPCSTR format, const FormatArgument* arguments, size_t
       AppendInteger(text, field, type, arg);
     }
   }
-  const size_t length = std::min(text.size(), kMaxOutput);
-  std::memcpy(out, text.data(), length);
-  out[length] = '\0';
-  return int(length);
+  return int(CopyCut(out, kMaxOutput + 1, text));
 }
 
 }  // namespace w16

@@ -2,6 +2,7 @@
 #include <w16/kernel/task.h>
 
 #include "kernel/CommandLine.h"
+#include "kernel/Utf8.h"
 
 #include <algorithm>
 #include <new>
@@ -11,11 +12,7 @@ UINT GetCommandLineProgram(LPCSTR cmdLine, LPSTR program, UINT size) {
   if (cmdLine == nullptr) return 0;
   try {
     const std::string found = w16::CommandLine::Resolved(cmdLine).Program();
-    if (program != nullptr && size > 0) {
-      const size_t length = std::min<size_t>(found.size(), size - 1);
-      std::copy_n(found.begin(), length, program);
-      program[length] = '\0';
-    }
+    if (program != nullptr) w16::CopyCut(program, size, found);
     return UINT(found.size());
   } catch (const std::bad_alloc&) {
     return 0;

@@ -3,6 +3,7 @@
 
 #include "kernel/DosPath.h"
 #include "kernel/ProfileCache.h"
+#include "kernel/Utf8.h"
 
 #include <cstring>
 #include <optional>
@@ -27,11 +28,9 @@ std::string ProfilePath(LPCSTR fileName) {
   return w16::ProfileCache::Instance().PathOf(fileName, FindProfilePath);
 }
 
-// Copies text cut to the buffer and answers the number of characters copied.
-int CopyCut(std::string_view text, LPSTR buffer, int nSize) {
-  const size_t count = text.copy(buffer, size_t(nSize) - 1);
-  buffer[count] = '\0';
-  return int(count);
+// Copies text cut to the buffer on a character boundary and answers the bytes copied.
+int CopyValue(std::string_view text, LPSTR buffer, int nSize) {
+  return int(w16::CopyCut(buffer, size_t(nSize), text));
 }
 
 // Copies the keys as a list of null-terminated strings ending in a second null. A list
@@ -90,9 +89,9 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
     return CopyKeyList(file->Keys(section), buffer, nSize);
   if (file != nullptr && key != nullptr) {
     if (const std::optional<std::string> value = file->Value(section, key))
-      return CopyCut(*value, buffer, nSize);
+      return CopyValue(*value, buffer, nSize);
   }
-  return CopyCut(WithoutTrailingBlanks(defaultValue), buffer, nSize);
+  return CopyValue(WithoutTrailingBlanks(defaultValue), buffer, nSize);
 }
 
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName) {
@@ -127,7 +126,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 
 int GetProfileError(LPSTR buffer, int nSize) {
   if (buffer == nullptr || nSize <= 0) return 0;
-  return CopyCut(w16::ProfileCache::Instance().Problem(), buffer, nSize);
+  return CopyValue(w16::ProfileCache::Instance().Problem(), buffer, nSize);
 }
 
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int nSize) {

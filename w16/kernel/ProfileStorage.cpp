@@ -1,6 +1,7 @@
 #include "kernel/ProfileStorage.h"
 
 #include "kernel/ProfileFile.h"
+#include "kernel/Utf8.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -135,6 +136,15 @@ bool SyncDirectory(const std::string& directory) {
   return synced;
 }
 
+// Profiles are UTF-8. One written before in Windows-1252 (or by a program that mixed the
+// two) is read with each byte that is no UTF-8 as its Windows-1252 letter, and so is saved
+// in UTF-8; a file that is UTF-8 already stays byte for byte.
+std::string AsUtf8(std::string text) {
+  if (IsValidUtf8(text)) return text;
+  std::string converted = Utf8OfWindows1252(text);
+  return converted.size() <= ProfileFile::kMaxSize ? converted : text;
+}
+
 // Reads the rest of the file; a profile it is when it is text of a profile's size.
 StoredProfile ReadWhole(int fd, StoredProfile stored) {
   std::string text(size_t(stored.stamp.size), '\0');
@@ -155,7 +165,7 @@ StoredProfile ReadWhole(int fd, StoredProfile stored) {
     stored.problem = "it is not a text file";
   } else {
     stored.status = StoredProfile::kLoaded;
-    stored.text = std::move(text);
+    stored.text = AsUtf8(std::move(text));
     stored.problem.clear();
   }
   return stored;

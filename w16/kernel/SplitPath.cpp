@@ -1,17 +1,16 @@
 // _splitpath of the 16-bit C run time.
 #include <w16/kernel/crt.h>
 
-#include <algorithm>
 #include <string_view>
+
+#include "kernel/Utf8.h"
 
 namespace {
 
-// Copies a part of the path cut to its buffer; a NULL buffer takes nothing.
+// Copies a part of the path cut to its buffer on a character boundary; a NULL buffer takes
+// nothing.
 void CopyPart(std::string_view part, LPSTR buffer, size_t size) {
-  if (buffer == nullptr) return;
-  const size_t length = std::min(part.size(), size - 1);
-  std::copy_n(part.begin(), length, buffer);
-  buffer[length] = '\0';
+  if (buffer != nullptr) w16::CopyCut(buffer, size, part);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "kernel/AsciiCase.h"
 #include "kernel/ProgramFile.h"
-#include "progmanserver/AnsiText.h"
 #include "shell/IconTheme.h"
 
 namespace w16 {
@@ -53,16 +52,13 @@ std::optional<std::string> ExecCommandLine(const DesktopEntry& entry) {
   return words.front().front() == '/' ? DosPathFromUnix(words.front()) : words.front();
 }
 
-// The name in the user's language when the program's text has its characters, else the
-// unlocalised one, else the user's with '?' for what the text lacks; a double quote becomes
-// a single one, control characters blanks. Nothing for an entry without a name.
+// The name in the user's language, else the unlocalised one, as the entry writes it
+// (UTF-8); a double quote becomes a single one, control characters blanks. Nothing for an
+// entry without a name.
 std::optional<std::string> TitleOf(const DesktopEntry& entry) {
-  const std::string& local = entry.localName.empty() ? entry.name : entry.localName;
-  if (local.empty()) return std::nullopt;
-  std::optional<std::string> title = AnsiOfUtf8(local);
-  if (!title && !entry.name.empty()) title = AnsiOfUtf8(entry.name);
-  if (!title) title = AnsiOfUtf8(local, '?');
-  for (char& c : *title) {
+  std::string title = entry.localName.empty() ? entry.name : entry.localName;
+  if (title.empty()) return std::nullopt;
+  for (char& c : title) {
     if (c == '"') c = '\'';
     if (IsControl(c)) c = ' ';
   }

@@ -62,10 +62,14 @@ std::vector<std::string> Applications::Directories() {
 std::shared_ptr<const Applications> Applications::Current() {
   static std::shared_ptr<const Applications> snapshot;
   static std::vector<std::string> snapshotDirs;
+  static std::string snapshotLocale;  // the entries' names are read in its language
   std::vector<std::string> dirs = Directories();
-  if (!snapshot || dirs != snapshotDirs || !snapshot->stamps_.Unchanged()) {
+  std::string locale = MessagesLocale();
+  if (!snapshot || dirs != snapshotDirs || locale != snapshotLocale ||
+      !snapshot->stamps_.Unchanged()) {
     snapshot = std::make_shared<const Applications>(dirs);
     snapshotDirs = std::move(dirs);
+    snapshotLocale = std::move(locale);
   }
   return snapshot;
 }

@@ -19,7 +19,8 @@ class Applications {
   explicit Applications(const std::vector<std::string>& directories);
 
   // A snapshot of $XDG_DATA_HOME/applications and applications/ in each of
-  // $XDG_DATA_DIRS, kept while no directory it listed changed: the directories are scanned
+  // $XDG_DATA_DIRS, kept while no directory it listed changed and the language of messages
+  // stays the same (the entries' names are read in it): the directories are scanned
   // once, and an application installed or removed since is seen at the next call. An
   // entry changed in place (not written anew) is seen once a directory changes.
   static std::shared_ptr<const Applications> Current();

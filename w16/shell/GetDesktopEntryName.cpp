@@ -7,6 +7,7 @@
 #include "kernel/DesktopEntry.h"
 #include "kernel/DosPath.h"
 #include "kernel/ProgramFile.h"
+#include "kernel/Utf8.h"
 
 UINT WINAPI GetDesktopEntryName(LPCSTR file, LPSTR name, UINT size) {
   if (name != nullptr && size > 0) name[0] = '\0';
@@ -15,10 +16,8 @@ UINT WINAPI GetDesktopEntryName(LPCSTR file, LPSTR name, UINT size) {
   if (!w16::IsDesktopEntryName(path)) return 0;
   const auto entry = w16::ReadDesktopEntry(path);
   if (!entry) return 0;
-  if (name != nullptr && size > 0) {
-    const std::size_t length = std::min<std::size_t>(entry->name.size(), size - 1);
-    std::copy_n(entry->name.begin(), length, name);
-    name[length] = '\0';
-  }
-  return UINT(std::min<std::size_t>(entry->name.size(), 0xFFFF));
+  // The name in the user's language where the entry has one, as the desktop's menu shows it.
+  const std::string& text = entry->localName.empty() ? entry->name : entry->localName;
+  if (name != nullptr) w16::CopyCut(name, size, text);
+  return UINT(std::min<std::size_t>(text.size(), 0xFFFF));
 }

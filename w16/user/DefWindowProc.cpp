@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "kernel/Utf8.h"
 #include "pixels/Geometry.h"
 #include "user/Activation.h"
 #include "user/NonClient.h"
@@ -163,10 +164,7 @@ LRESULT OnSysChar(Window* window, WPARAM character) {
 
 LRESULT OnGetText(Window* window, WPARAM size, LPSTR buffer) {
   if (!buffer || size == 0) return 0;
-  const std::size_t count = std::min<std::size_t>(window->text.size(), size - 1);
-  std::memcpy(buffer, window->text.data(), count);
-  buffer[count] = '\0';
-  return LRESULT(count);
+  return LRESULT(CopyCut(buffer, size, window->text));
 }
 
 LRESULT OnWindowPosChanged(Window* window, const WINDOWPOS* pos) {

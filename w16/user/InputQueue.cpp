@@ -36,8 +36,8 @@ struct InputState {
   LastClick lastClick;
   bool pointerSeen = false;  // where the pointer was at the last mouse message taken
   POINT pointer{};
-  int lastKeyDown = 0;  // the key and character of the last key-down message taken,
-  char lastChar = 0;    // for TranslateMessage
+  int lastKeyDown = 0;   // the key and text of the last key-down message taken,
+  std::string lastText;  // for TranslateMessage
   FileDropSink dropSink = nullptr;
   DropRelease dropRelease = nullptr;
   UINT doubleClickTime = 500;
@@ -243,7 +243,7 @@ Conversion ConvertKey(const DisplayEvent& event, MSG* msg, HWND filter, UINT fir
     SetKey(input.keys, event.virtualKey, down);
     if (down) {
       input.lastKeyDown = event.virtualKey;
-      input.lastChar = event.character;
+      input.lastText = event.text;
     }
   }
   return Conversion::kMessage;
@@ -484,14 +484,15 @@ BOOL TranslateMessage(const MSG* msg) {
   if (msg->message < WM_KEYFIRST || msg->message > WM_SYSDEADCHAR) return FALSE;
   if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return TRUE;
   InputState& input = Input();
-  char character = input.lastKeyDown == msg->wParam && input.lastChar ? input.lastChar
-                                                                      : CharacterOfKey(msg->wParam);
+  const UINT message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+  std::string text = input.lastKeyDown == msg->wParam ? input.lastText : std::string();
+  if (text.empty()) {
+    if (const char character = CharacterOfKey(msg->wParam)) text = character;
+  }
   // Window managers take Alt+Space for their own window menu: Alt+Hyphen, which none takes,
   // opens the window's system menu in its place.
-  if (msg->message == WM_SYSKEYDOWN && character == '-' && (msg->lParam & (LPARAM(1) << 29)))
-    character = ' ';
-  if (character)
-    PostMessage(msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, BYTE(character),
-                msg->lParam);
+  if (msg->message == WM_SYSKEYDOWN && text == "-" && (msg->lParam & (LPARAM(1) << 29))) text = " ";
+  // A character of several bytes comes as one message a byte, as in any multi-byte code page.
+  for (char byte : text) PostMessage(msg->hwnd, message, BYTE(byte), msg->lParam);
   return TRUE;
 }

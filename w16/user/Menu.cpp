@@ -1,5 +1,6 @@
 // Menus and the functions that build, change and query them.
 #include "user/Menu.h"
+#include "kernel/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -201,8 +202,5 @@ int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int bufferSize, UINT flag
   MenuItemPlace place = LocateMenuItem(menu, item, flags);
   if (!place || !buffer || bufferSize <= 0) return 0;
   const std::string& text = place.Item().text;
-  const int count = std::min(int(text.size()), bufferSize - 1);
-  std::memcpy(buffer, text.data(), count);
-  buffer[count] = '\0';
-  return count;
+  return int(w16::CopyCut(buffer, std::size_t(bufferSize), text));
 }

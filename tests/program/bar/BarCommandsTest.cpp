@@ -245,8 +245,10 @@ TEST_F(BarCommandsTest, TheKeyboardOpensTheContextMenuAndTheSystemMenu) {
       shown = ItemsOf(opened);
       Key(VK_ESCAPE);
     }});
-    for (std::size_t i = 0; i < c.keys.size(); ++i)
-      Display().KeyDown(c.keys[i], i + 1 == c.keys.size() ? c.character : 0);
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      const bool last = i + 1 == c.keys.size();
+      Display().KeyDown(c.keys[i], last && c.character ? std::string(1, c.character) : "");
+    }
     for (int key : c.keys) Display().KeyUp(key);
     Pump();
     EXPECT_TRUE(ScriptDone());

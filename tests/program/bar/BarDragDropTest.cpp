@@ -194,6 +194,34 @@ TEST_F(DropFilesTest, LinuxProgramsKeepTheirNamesAndQuoteBlanks) {
   }
 }
 
+// Names in any script stay as they are: a desktop entry's name in the user's language,
+// cut to a caption on a character boundary, and file names in Cyrillic and CJK.
+TEST_F(DropFilesTest, NamesInEveryScriptAreKept) {
+  const char* messages = std::getenv("LC_MESSAGES");
+  const std::string kept = messages ? messages : "";
+  setenv("LC_MESSAGES", "ru_RU.UTF-8", 1);
+  std::string russian;  // 25 letters, 50 bytes
+  for (int i = 0; i < 25; ++i) russian += "\xD0\x96";
+  std::ofstream(dir_.Path() / "calc.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Calculator\nName[ru]=" << russian
+      << "\nExec=calc\n";
+  const std::string dos = w16::DosPathFromUnix(dir_.Path().string());
+  const std::string program = "\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3";  // прог
+  const std::string desk = "\xE6\xA1\x8C\xE9\x9D\xA2";             // 桌面
+  StartBar("[Options]\npos=0100,0100\nShowRun=0\nColumns=4\n");
+  Drop({(dir_.Path() / "calc.desktop").string(), Make(program + ".sh", true),
+        Make(desk + ".sh", true)});
+  ASSERT_EQ(ButtonTable.count, 3);
+  EXPECT_EQ(std::string(ButtonTable.records[0].caption), russian.substr(0, 40));
+  EXPECT_EQ(std::string(ButtonTable.records[1].caption), program);
+  EXPECT_EQ(std::string(ButtonTable.records[1].cmdline), dos + "\\" + program + ".sh");
+  EXPECT_EQ(std::string(ButtonTable.records[2].caption), desk);
+  if (messages)
+    setenv("LC_MESSAGES", kept.c_str(), 1);
+  else
+    unsetenv("LC_MESSAGES");
+}
+
 TEST_F(DropFilesTest, AProgramInADriveRootGetsTheDriveAsWorkingDirectory) {
   const std::string edit = Make("EDIT.COM");
   std::ofstream(w16::WindowsDirectory() + "/W16.INI")

@@ -252,7 +252,7 @@ TEST_F(SmallCaptionInputTest, CommandChosenFromThePopupArrivesAsSystemCommand) {
   HMENU menu = GetSystemMenu(hwnd, FALSE);
   AppendMenu(menu, MF_STRING, 0xFF02, "&Buttons...");
   MessageSpy spy;
-  menuSteps = {[] { Input().TypeKey('B', 'b'); }};
+  menuSteps = {[] { Input().TypeKey('B', "b"); }};
   ClickAt(Center(SysMenuBoxRect(hwnd)));
   EXPECT_EQ(sysCommands, std::vector<WPARAM>{0xFF02});
   const w16::HookedMessage* command = spy.First(hwnd, WM_SYSCOMMAND);
@@ -292,7 +292,7 @@ TEST_F(SmallCaptionInputTest, AltSpaceOpensTheMenuOnlyWithSystemMenuStyle) {
   HWND hwnd = MakeWindow(kBarStyle, 120, 60);
   SetMenuClosedFlag(hwnd, true);
   Input().KeyDown(VK_MENU);
-  Input().TypeKey(VK_SPACE, ' ');
+  Input().TypeKey(VK_SPACE, " ");
   Input().KeyUp(VK_MENU);
   Pump();
   EXPECT_EQ(popups, 1);

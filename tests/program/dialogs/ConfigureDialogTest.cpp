@@ -67,7 +67,6 @@ void Alt(char mnemonic) {
   Display().KeyUp(VK_MENU);
 }
 
-// Letters, digits and full stops, as typed.
 // A double click on item index of the list, as input for the dialog's loop to take.
 void DoubleClickItem(HWND dialog, int index) {
   const HWND list = GetDlgItem(dialog, IDC_BUTTONLIST);

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kList = IDC_ICONLISTLIST;
-constexpr int kField = IDC_ICONLISTFIELD;
 constexpr uint32_t kGray = 0xFFC0C0C0u;
 
 void RegisterTemplate() {

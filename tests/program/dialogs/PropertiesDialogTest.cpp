@@ -348,6 +348,36 @@ TEST_F(PropertiesDialogTest, TheBarsPropertiesCommandEditsTheButtonByKeyboard) {
   EXPECT_EQ(w16::LiveIconCount(), icons);
 }
 
+// Names in any script are typed as the input method types them, edited by whole
+// characters, and stored whole: a description longer than its 40 bytes keeps the whole
+// characters that fit.
+TEST_F(PropertiesDialogTest, NamesInAnyScriptAreTypedEditedByCharacterAndStoredWhole) {
+  StartWith({"one"});
+  const std::string program = Dos(dir_ / "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC/run");
+  std::string description;  // 30 Greek letters, 60 bytes
+  for (int i = 0; i < 30; ++i) description += "\xCE\xA9";
+  RunFromMenu(0, {[&](HWND dialog) {
+                TabTo(dialog, IDC_PROPCMDLINE);
+                // "run X桌Y" with the caret moved back over Y, one Backspace taking 桌 whole.
+                Type(program + " \xD0\x96\xE6\xA1\x8C\xF0\x9F\x98\x80");
+                Key(VK_LEFT);
+                Key(VK_BACK);
+                Key(VK_END);
+                Key(VK_LEFT);
+                Key(VK_DELETE);
+                Type("\xC3\xA9");
+                TabTo(dialog, IDC_PROPDESCRIPTION, IDC_PROPCMDLINE);
+                Type(description);
+                Key(VK_RETURN);
+              }});
+  const ButtonRecord& stored = ButtonTable.records[0];
+  EXPECT_EQ(std::string(stored.cmdline), program + " \xD0\x96\xC3\xA9");
+  EXPECT_EQ(std::string(stored.caption), description.substr(0, 40));
+  const std::string saved = SettingsText();
+  EXPECT_NE(saved.find("caption0=" + description.substr(0, 40) + "\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("cmdline0=" + program + " \xD0\x96\xC3\xA9\n"), std::string::npos) << saved;
+}
+
 // ---- Browse ----
 
 TEST_F(PropertiesDialogTest, BrowseReplacesTheWholeCommandLineOrShowsTheOpenDialogsFailure) {

@@ -115,7 +115,7 @@ TEST_F(RunDialogTest, OkIsEnabledOnlyWhileThereIsACommandLine) {
                     EXPECT_TRUE(OkEnabled(dialog));
                     Alt('m');  // checks the box and takes the focus there
                     Alt('c');  // back to the field
-                    Display().TypeKey(VK_BACK, '\b');
+                    Display().TypeKey(VK_BACK, "\b");
                   },
                   [](HWND dialog) {
                     EXPECT_EQ(SendDlgItemMessage(dialog, IDC_RUNMINIMIZED, BM_GETCHECK, 0, 0), 1);
@@ -177,6 +177,23 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         RunCase{"AScriptAlone", [](const TempDir& d) { return d / "Tool.pmd"; }, false,
                 [](const TempDir&) { return std::vector<std::string>{"script"}; }},
+        // Names outside ASCII, typed as the input method types them, run as they are.
+        RunCase{"AnAccentedPath",
+                [](const TempDir& d) {
+                  fs::create_directories(d / "Caf\xC3\xA9");
+                  Program(d / "Caf\xC3\xA9/men\xC3\xBC.sh",
+                          "#!/bin/sh\nexec '" + kReportArgs + "' accented \"$@\"\n");
+                  return d / "Caf\xC3\xA9/men\xC3\xBC.sh";
+                },
+                false, [](const TempDir&) { return std::vector<std::string>{"accented"}; }},
+        RunCase{"ACyrillicProgramWithACyrillicArgument",
+                [](const TempDir& d) {
+                  fs::create_directories(d / "\xD0\x94\xD0\xBE\xD0\xBA");
+                  fs::create_symlink(kReportArgs, d / "\xD0\x94\xD0\xBE\xD0\xBA/\xD0\xB8");
+                  return d / "\xD0\x94\xD0\xBE\xD0\xBA/\xD0\xB8 \xD0\xB6\xE6\xA1\x8C";
+                },
+                false,
+                [](const TempDir&) { return std::vector<std::string>{"\xD0\xB6\xE6\xA1\x8C"}; }},
         // The whole text is looked up as one name: no file has it, so it runs as typed.
         RunCase{"AProgramAndADocument",
                 [](const TempDir& d) { return d / "Report_Args Notes.pmd"; }, false,

@@ -2,6 +2,7 @@
 // Manager's DDE server serving an application menu of the test's own: the groups, the items
 // of the group chosen, and adding one to the table and to the configure dialog's list.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <w16/unixpaths.h>
 
@@ -228,6 +229,48 @@ INSTANTIATE_TEST_SUITE_P(Counts, CopyItemAddTest,
                          [](const testing::TestParamInfo<AddCase>& info) {
                            return std::to_string(info.param.count) + "Buttons";
                          });
+
+// Names in every script come from the menu as the entries write them, in the language of
+// the session, and are saved so: a name longer than a caption is cut on a character
+// boundary.
+TEST_F(CopyItemDialogTest, NamesInEveryScriptAreCopiedAndSavedAsWritten) {
+  const ScopedEnv lang{"LANG", "ru_RU.UTF-8"};
+  const ScopedEnv messages{"LC_MESSAGES", "ru_RU.UTF-8"};
+  std::string longName;  // 25 Cyrillic letters, 50 bytes: a caption takes 20 of them
+  for (int i = 0; i < 25; ++i) longName += "\xD0\x96";
+  Entry("calc.desktop",
+        "Name=Calculator\nName[ru]=\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA\xD1\x83\xD0\xBB"
+        "\xD1\x8F\xD1\x82\xD0\xBE\xD1\x80\nExec=calc\nCategories=Utility;\n");
+  Entry("clock.desktop", "Name=\xE6\x99\x82\xE8\xA8\x88\nExec=clock\nCategories=Utility;\n");
+  Entry("long.desktop", "Name=Long\nName[ru]=" + longName + "\nExec=long\nCategories=Utility;\n");
+  StartBar(Settings(0));
+  const std::string calculator =
+      "\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA\xD1\x83\xD0\xBB\xD1\x8F\xD1\x82\xD0\xBE\xD1\x80";
+  const std::string clock = "\xE6\x99\x82\xE8\xA8\x88";
+  std::vector<Step> steps = {Forwarding([&](HWND) { Alt('O'); })};
+  for (int item = 0; item < 4; ++item) {
+    steps.push_back(Forwarding([item](HWND dialog) {
+      SendDlgItemMessage(dialog, IDC_ITEMLIST, LB_SETCURSEL, item, 0);
+      Alt('A');
+    }));
+    steps.push_back([](HWND) { Key(VK_RETURN); });
+  }
+  steps.push_back(Forwarding([](HWND) { Key(VK_ESCAPE); }));
+  steps.push_back([](HWND) { Key(VK_ESCAPE); });
+  Open(std::move(steps));
+  std::vector<std::string> captions = TableCaptions();
+  std::sort(captions.begin(), captions.end());
+  std::vector<std::string> expected = {calculator, clock, longName.substr(0, 40), "Pad"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(captions, expected);
+  const std::string saved = SettingsText();
+  for (int i = 0; i < ButtonTable.count; ++i)
+    EXPECT_NE(
+        saved.find("caption" + std::to_string(i) + "=" + ButtonTable.records[i].caption + "\n"),
+        std::string::npos)
+        << saved;
+  EXPECT_EQ(saved.find('?'), std::string::npos) << saved;
+}
 
 // A group of many programs shows at once: only the items drawn have their icons made, each
 // once; an item added before it was ever drawn gets its icon then.

@@ -86,6 +86,63 @@ TEST_F(EditControlTest, KeysEditTheTextAndMoveTheSelection) {
   }
 }
 
+// UTF-8 text: the caret, the selection and deletion move by whole characters ("=..." is
+// text the input method types at once); a byte that is no UTF-8 is a character of its own.
+TEST_F(EditControlTest, CharactersOfSeveralBytesAreTypedMovedOverAndDeletedWhole) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> keys;
+    const char* result;
+    std::pair<int, int> selection;
+  };
+  const Case cases[] = {
+      {"", {"=\xD0\x96\xD0\xB6"}, "\xD0\x96\xD0\xB6", {4, 4}},
+      {"\xD0\x96\xD0\xB6", {"End", "Left"}, "\xD0\x96\xD0\xB6", {2, 2}},
+      {"\xD0\x96\xD0\xB6", {"End", "BS"}, "\xD0\x96", {2, 2}},
+      {"a\xE6\xA1\x8C"
+       "b",
+       {"Home", "Right", "Del"},
+       "ab",
+       {1, 1}},
+      {"a\xF0\x9F\x98\x80", {"End", "S-Left"}, "a\xF0\x9F\x98\x80", {5, 1}},
+      {"\xD0\x96\xD0\xB6", {"Home", "S-Right", "=\xCE\xA9"}, "\xCE\xA9\xD0\xB6", {2, 2}},
+      {"Caf\xE9", {"End", "BS"}, "Caf", {3, 3}},
+      {"Caf\xE9!", {"End", "Left", "Left"}, "Caf\xE9!", {3, 3}},
+  };
+  for (const Case& c : cases) {
+    Make(c.text);
+    for (const std::string& key : c.keys) {
+      if (key[0] == '=')
+        testkit::Display().TypeKey(0xE5, key.substr(1));
+      else
+        Press(key);
+    }
+    Pump();
+    EXPECT_EQ(TextOf(field_), c.result) << c.text;
+    EXPECT_EQ(Selection(), (std::pair<int, int>{std::min(c.selection.first, c.selection.second),
+                                                std::max(c.selection.first, c.selection.second)}))
+        << c.text;
+    DestroyWindow(field_);
+  }
+
+  // One message a byte: the field holds a character back until it is whole, and types
+  // bytes that make none as they came.
+  Make("");
+  for (int byte : {0xD0, 0x96, 0xE9, int('x'), 0xE6, 0xA1, 0x8C})
+    SendMessage(field_, WM_CHAR, byte, 1);
+  EXPECT_EQ(TextOf(field_), "\xD0\x96\xE9x\xE6\xA1\x8C");
+  // A selection asked for inside a character starts at the character; a limit leaves out
+  // the character that would pass it whole.
+  SetWindowText(field_, "\xD0\x96\xD0\xB6");
+  SendMessage(field_, EM_SETSEL, 0, MAKELPARAM(1, 3));
+  EXPECT_EQ(Selection(), std::make_pair(0, 2));
+  SetWindowText(field_, "");
+  SendMessage(field_, EM_LIMITTEXT, 3, 0);
+  testkit::Display().TypeKey(0xE5, "\xD0\x96\xD0\xB6");
+  Pump();
+  EXPECT_EQ(TextOf(field_), "\xD0\x96");
+}
+
 TEST_F(EditControlTest, CutCopyAndPasteGoThroughTheClipboard) {
   struct Case {
     const char* text;

@@ -1,8 +1,11 @@
 // Text output: opaque fills, crisp glyphs, alignment, and DrawText's layout.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PixelCanvas.h"
+#include "gdi/FallbackFonts.h"
+#include "kernel/Utf8.h"
 
 namespace {
 
@@ -229,3 +232,99 @@ TEST(DrawText, ExpandsTabsToEightAverageCharacters) {
 }
 
 }  // namespace
+
+// ---- Text in every script ----
+
+// The black pixels of text drawn alone at the top left of a fresh canvas, as rows of 0 and 1.
+std::vector<std::string> Picture(const std::string& text) {
+  TextCanvas canvas(200, 30);
+  SetBkMode(canvas.dc(), TRANSPARENT);
+  TextOut(canvas.dc(), 0, 0, text.c_str(), int(text.size()));
+  std::vector<std::string> rows(30, std::string(200, '0'));
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (canvas.At(x, y) == kBlack) rows[std::size_t(y)][std::size_t(x)] = '1';
+  return rows;
+}
+
+// The columns [left, right) of a picture.
+std::vector<std::string> Columns(const std::vector<std::string>& picture, int left, int right) {
+  std::vector<std::string> part;
+  for (const std::string& row : picture)
+    part.push_back(row.substr(std::size_t(left), std::size_t(right - left)));
+  return part;
+}
+
+int WidthOf(const std::string& text) {
+  TextCanvas canvas(10, 10);
+  return canvas.Width(text.c_str());
+}
+
+bool Blank(const std::vector<std::string>& picture) {
+  for (const std::string& row : picture)
+    if (row.find('1') != std::string::npos) return false;
+  return true;
+}
+
+// A Cyrillic and a CJK word are drawn as their own letters, from a fallback face of the
+// kind that has them (DejaVu Sans for Cyrillic, a CJK face for CJK) at the font's pixel
+// size: every letter a picture of its own, none the font's empty box, the line as high as
+// before. The characters the Helvetica face has still come from it.
+TEST(TextOut, CyrillicAndCjkWordsAreDrawnAsThemselvesBesideTheBitmapFace) {
+  const struct {
+    std::vector<std::string> letters;
+    const char* face;  // part of the fallback face's file name
+  } words[] = {
+      {{"\xD0\x94", "\xD0\xBE", "\xD0\xBC"}, "DejaVuSans"},  // Дом
+      {{"\xE6\xA1\x8C", "\xE9\x9D\xA2"}, nullptr},           // 桌面
+  };
+  const std::vector<std::string> missing = Picture("\xF4\x8F\xBF\xBD");  // no font has U+10FFFD
+  TextCanvas canvas(10, 10);
+  const int height = HIWORD(GetTextExtent(canvas.dc(), "A", 1));
+  for (const auto& word : words) {
+    std::string text = "A";
+    for (const std::string& letter : word.letters) text += letter;
+    text += "A";
+    SCOPED_TRACE(text);
+    const std::vector<std::string> drawn = Picture(text);
+    int x = WidthOf("A");
+    EXPECT_EQ(Columns(drawn, 0, x), Columns(Picture("A"), 0, x)) << "the first A from Helv";
+    std::set<std::vector<std::string>> seen;
+    for (const std::string& letter : word.letters) {
+      const int width = WidthOf(letter);
+      ASSERT_GT(width, 0);
+      const std::vector<std::string> alone = Columns(Picture(letter), 0, width);
+      EXPECT_FALSE(Blank(alone));
+      EXPECT_NE(alone, Columns(missing, 0, width));
+      EXPECT_EQ(Columns(drawn, x, x + width), alone);
+      seen.insert(alone);
+      x += width;
+    }
+    EXPECT_EQ(seen.size(), word.letters.size()) << "each letter its own picture";
+    EXPECT_EQ(WidthOf(text), x + WidthOf("A"));
+    EXPECT_EQ(HIWORD(GetTextExtent(canvas.dc(), text.c_str(), int(text.size()))), height);
+
+    const w16::Utf8Char first = w16::DecodeUtf8(word.letters[0], 0);
+    const w16::FontFace* fallback = w16::FallbackFace(first.code, 11, false);
+    ASSERT_TRUE(fallback);
+    if (word.face) {
+      EXPECT_NE(fallback->Path().find(word.face), std::string::npos) << fallback->Path();
+    } else {
+      EXPECT_EQ(fallback->Path().find("DejaVu"), std::string::npos) << fallback->Path();
+    }
+  }
+}
+
+// A byte that is no UTF-8 (a file name's) is drawn as its Windows-1252 letter and kept.
+TEST(TextOut, BytesThatAreNoUtf8AreDrawnAsTheirWindows1252Letters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Caf\xE9", "Caf\xC3\xA9"},
+      {"\x80 5", "\xE2\x82\xAC 5"},
+      {"\xD0", "\xC3\x90"},  // a lead byte cut off
+  };
+  for (const auto& [bytes, letters] : cases) {
+    SCOPED_TRACE(letters);
+    EXPECT_EQ(Picture(bytes), Picture(letters));
+    EXPECT_EQ(WidthOf(bytes), WidthOf(letters));
+  }
+}

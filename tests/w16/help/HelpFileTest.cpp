@@ -63,6 +63,21 @@ TEST(HelpFileTest, ContentsAndLargestContextNumber) {
   EXPECT_EQ(file.Title(), "Help");
 }
 
+// UTF-8 text, with or without a byte-order mark, is read as it is.
+TEST(HelpFileTest, ReadsUtf8Text) {
+  const std::string body =
+      ".title \xD0\xA1\xD0\xBF\xD1\x80\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB0\n"
+      ".topic A \xE5\xB8\xAE\xE5\x8A\xA9\nCaf\xC3\xA9 \xF0\x9F\x98\x80\n";
+  for (const std::string& text : {body, "\xEF\xBB\xBF" + body}) {
+    const HelpFile file = ParseGood(text);
+    EXPECT_EQ(file.Title(), "\xD0\xA1\xD0\xBF\xD1\x80\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB0");
+    ASSERT_EQ(file.Topics().size(), 1u);
+    EXPECT_EQ(file.Topics()[0].title, "\xE5\xB8\xAE\xE5\x8A\xA9");
+    EXPECT_EQ(file.Topics()[0].paragraphs,
+              (std::vector<HelpParagraph>{{false, "Caf\xC3\xA9 \xF0\x9F\x98\x80"}}));
+  }
+}
+
 TEST(HelpFileTest, RefusesBadFilesNamingTheLine) {
   struct Case {
     std::string name;

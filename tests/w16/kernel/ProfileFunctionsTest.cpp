@@ -75,6 +75,62 @@ TEST_F(ProfileFunctionsTest, StringsAreCutToTheBuffer) {
   EXPECT_EQ(untouched, '#');
 }
 
+// Fields hold at most their size in bytes, and never half a character: a cut that would
+// fall inside one falls before it.
+TEST_F(ProfileFunctionsTest, StringsAreCutOnCharacterBoundaries) {
+  // "Ж" takes two bytes, "桌" three, "😀" four.
+  WriteText(File(),
+            "[S]\nru=\xD0\x96\xD0\x96\xD0\x96\nzh=a\xE6\xA1\x8C\xE6\xA1\x8C\n"
+            "emoji=\xF0\x9F\x98\x80\n");
+  const struct {
+    const char* key;
+    int nSize;
+    const char* text;
+  } cases[] = {
+      {"ru", 7, "\xD0\x96\xD0\x96\xD0\x96"},
+      {"ru", 6, "\xD0\x96\xD0\x96"},
+      {"ru", 5, "\xD0\x96\xD0\x96"},
+      {"ru", 2, ""},
+      {"zh", 7, "a\xE6\xA1\x8C"},
+      {"zh", 8, "a\xE6\xA1\x8C\xE6\xA1\x8C"},
+      {"emoji", 4, ""},
+      {"emoji", 5, "\xF0\x9F\x98\x80"},
+  };
+  for (const auto& c : cases) {
+    int count = -1;
+    const std::string got = Get("S", c.key, "", c.nSize, File(), &count);
+    EXPECT_STREQ(got.c_str(), c.text) << c.key << " " << c.nSize;
+    EXPECT_EQ(count, int(std::strlen(c.text)));
+  }
+}
+
+// Settings files are UTF-8. One from before, in Windows-1252, is read as such and saved in
+// UTF-8, even when it mixed the two (names typed in Windows-1252 beside dropped paths in
+// UTF-8); a UTF-8 file goes through a load and a save byte for byte.
+TEST_F(ProfileFunctionsTest, Windows1252FilesAreReadAsSuchAndSavedInUtf8) {
+  const std::string path = File();
+  WriteText(path, "[Items]\r\ncaption0=Men\xFC \x80\r\ncmdline0=C:\\home\\u\\Caf\xC3\xA9\\x\r\n");
+  EXPECT_EQ(Get("Items", "caption0", "", 129, path),
+            std::string("Men\xC3\xBC \xE2\x82\xAC") + '\0');
+  EXPECT_EQ(Get("Items", "cmdline0", "", 129, path),
+            std::string("C:\\home\\u\\Caf\xC3\xA9\\x") + '\0');
+  EXPECT_TRUE(WritePrivateProfileString("Items", "NumItems", "1", path.c_str()));
+  EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, path.c_str()));
+  EXPECT_EQ(
+      ReadText(path),
+      "[Items]\r\ncaption0=Men\xC3\xBC \xE2\x82\xAC\r\ncmdline0=C:\\home\\u\\Caf\xC3\xA9\\x\r\n"
+      "NumItems=1\r\n");
+
+  const std::string utf8 =
+      "[Items]\ncaption0=\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA\ncaption1=\xE6\xA1\x8C\n";
+  WriteText(path, utf8);
+  EXPECT_TRUE(WritePrivateProfileString("Items", "caption1", "\xE6\xA1\x8C", path.c_str()));
+  EXPECT_TRUE(WritePrivateProfileString("Items", "caption0",
+                                        "\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA", path.c_str()));
+  EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, path.c_str()));
+  EXPECT_EQ(ReadText(path), utf8);
+}
+
 TEST_F(ProfileFunctionsTest, IntegersComeFromTheLeadingDigits) {
   WriteText(File(),
             "[S]\nplain=12\nblanks=  42abc\nnegative=-5\nplus=+7\ntext=abc\nempty=\n"

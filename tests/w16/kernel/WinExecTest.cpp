@@ -196,3 +196,22 @@ TEST_F(WinExecTest, ProgramsThatCannotStartGiveWindowsErrorCodes) {
 }
 
 }  // namespace
+
+// Programs in folders named in any script start with arguments in any script.
+TEST_F(WinExecTest, NamesInEveryScriptStartAsTheyAre) {
+  const fs::path folder =
+      root_.Path() / "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B";
+  fs::create_directories(folder);
+  fs::create_symlink(kHelper, folder / "\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3");
+  const std::string script = (folder / "\xD1\x81\xD0\xBA\xD1\x80\xD0\xB8\xD0\xBF\xD1\x82").string();
+  std::ofstream(script) << "#!/bin/sh\nexec '" << kHelper << "' \"$@\"\n";
+  fs::permissions(script, fs::perms::owner_all);
+  const std::string unixPath = (folder / "\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3").string();
+  for (const std::string& program : {unixPath, w16::DosPathFromUnix(unixPath), script}) {
+    SCOPED_TRACE(program);
+    fs::remove(ReportFile());
+    ASSERT_GT(WinExec((program + " \xD0\x81\xD0\xB6 x \xE6\xA1\x8C").c_str(), kShow), 31u);
+    EXPECT_EQ(ReadChildReport(ReportFile()).Arguments(),
+              (std::vector<std::string>{"\xD0\x81\xD0\xB6", "x", "\xE6\xA1\x8C"}));
+  }
+}

@@ -74,18 +74,19 @@ TEST_F(ApplicationMenuTest, EachEntryBecomesTheItemItSays) {
       {"Name=O\nExec=o\nOnlyShowIn=KDE;GNOME;\n", "Other", "O", "o", ""},
       {"Name=I\nExec=i\nTryExec=installed-tool\n", "Other", "I", "i", ""},
       {"Name=F\nExec=f\nNotShowIn=KDE;\n", "Other", "F", "f", ""},
-      // The title: in the user's language, in the program's text, without double quotes.
+      // The title: in the user's language, as the entry writes it, without double quotes.
       {"Name=Viewer\nName[de]=Betrachter\nName[fr]=Visionneuse\nExec=v\n", "Other", "Betrachter",
        "v", ""},
       {"Name=Cafe\nName[de]=Caf\xC3\xA9 \xE2\x80\x9C"
        "Bohne\xE2\x80\x9D\nExec=c\n",
        "Other",
-       "Caf\xE9 \x93"
-       "Bohne\x94",
+       "Caf\xC3\xA9 \xE2\x80\x9C"
+       "Bohne\xE2\x80\x9D",
        "c", ""},
-      {"Name=Clock\nName[de]=\xE6\x99\x82\xE8\xA8\x88\nExec=clock\n", "Other", "Clock", "clock",
-       ""},
-      {"Name=\xE6\x99\x82\xE8\xA8\x88\nExec=clock\n", "Other", "??", "clock", ""},
+      {"Name=Clock\nName[de]=\xE6\x99\x82\xE8\xA8\x88\nExec=clock\n", "Other",
+       "\xE6\x99\x82\xE8\xA8\x88", "clock", ""},
+      {"Name=\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA\nExec=calc\n", "Other",
+       "\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA", "calc", ""},
       {"Name=The \"Best\" Tool\nExec=best\n", "Other", "The 'Best' Tool", "best", ""},
       // The command line: the program alone when it runs with no argument (field codes
       // removed, quoting resolved), else the entry itself, whose arguments WinExec keeps.

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <w16/windows.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MenuFixture.h"
@@ -226,3 +228,53 @@ TEST_F(ProgmanServerTest, AConversationWhoseClientWentEndsWhenTheNextOpens) {
 }
 
 }  // namespace
+
+// The name of each answer is the one of the messages' locale, chosen as desktop entries
+// choose it (LC_ALL, then LC_MESSAGES, then LANG; lang_COUNTRY@MODIFIER down to lang), and
+// travels as the entry writes it, in UTF-8.
+TEST_F(ProgmanServerTest, AnswersTheNameOfTheMessagesLocaleInUtf8) {
+  menu.Entry(
+      "system", "calc.desktop",
+      "Name=Calculator\nName[ru]=\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA\nName[de]=Rechner\n"
+      "Name[de_CH]=Taschenrechner\nName[sr@latin]=Kalkulator\n"
+      "Name[zh_CN]=\xE8\xAE\xA1\xE7\xAE\x97\xE5\x99\xA8\nExec=calc\nCategories=Utility;\n");
+  const struct {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* name;
+  } cases[] = {
+      {nullptr, nullptr, "ru_RU.UTF-8", "\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA"},
+      {nullptr, nullptr, "de_DE.UTF-8", "Rechner"},
+      {nullptr, "de_CH.UTF-8", "ru_RU.UTF-8", "Taschenrechner"},
+      {"zh_CN.UTF-8", "de_DE.UTF-8", "ru_RU.UTF-8", "\xE8\xAE\xA1\xE7\xAE\x97\xE5\x99\xA8"},
+      {"", "", "sr_RS.UTF-8@latin", "Kalkulator"},
+      {nullptr, nullptr, "fr_FR.UTF-8", "Calculator"},
+      {nullptr, nullptr, "C.UTF-8", "Calculator"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang);
+    for (auto [variable, value] :
+         {std::pair{"LC_ALL", c.lcAll}, std::pair{"LC_MESSAGES", c.lcMessages},
+          std::pair{"LANG", c.lang}}) {
+      if (value)
+        setenv(variable, value, 1);
+      else
+        unsetenv(variable);
+    }
+    const HWND client = Client();
+    const HWND server = Open(client);
+    ASSERT_NE(server, 0);
+    Request(server, client, "Accessories");
+    ASSERT_EQ(Clients()[client].data.size(), 1u);
+    const std::string& answer = Clients()[client].data[0];
+    EXPECT_NE(answer.find("\r\n\"" + std::string(c.name) + "\",\"calc\","), std::string::npos)
+        << answer;
+    EXPECT_EQ(answer.find('?'), std::string::npos);
+    PostMessage(server, WM_DDE_TERMINATE, client, 0);
+    testkit::Pump();
+    DestroyWindow(client);
+  }
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+}

@@ -225,7 +225,7 @@ TEST_F(MessageQueueTest, KeysGoToTheFocusAndTranslateIntoCharacters) {
   HWND child = testkit::MakeChild(hwnd, 1, 0, 0, 10, 10);
   SetFocus(child);
   MessageSpy spy;
-  Display().TypeKey('A', 'a');
+  Display().TypeKey('A', "a");
   Display().KeyDown(VK_SHIFT);
   Display().TypeKey('B');
   Display().KeyUp(VK_SHIFT);
@@ -245,7 +245,7 @@ TEST_F(MessageQueueTest, AltKeysAndF10AreSystemKeys) {
   SetFocus(hwnd);
   MessageSpy spy;
   Display().KeyDown(VK_MENU);
-  Display().TypeKey('X', 'x');
+  Display().TypeKey('X', "x");
   Display().KeyUp(VK_MENU);
   Display().TypeKey(VK_F10);
   testkit::Pump();

@@ -139,11 +139,11 @@ void HeadlessDisplay::Click(int x, int y, int button) {
   ReleaseButton(button);
 }
 
-void HeadlessDisplay::KeyDown(int virtualKey, char character) {
+void HeadlessDisplay::KeyDown(int virtualKey, std::string_view text) {
   DisplayEvent event;
   event.kind = DisplayEvent::Kind::kKeyDown;
   event.virtualKey = virtualKey;
-  event.character = character;
+  event.text = text;
   Inject(std::move(event));
 }
 
@@ -154,8 +154,8 @@ void HeadlessDisplay::KeyUp(int virtualKey) {
   Inject(std::move(event));
 }
 
-void HeadlessDisplay::TypeKey(int virtualKey, char character) {
-  KeyDown(virtualKey, character);
+void HeadlessDisplay::TypeKey(int virtualKey, std::string_view text) {
+  KeyDown(virtualKey, text);
   KeyUp(virtualKey);
 }
 

@@ -56,9 +56,9 @@ class HeadlessDisplay final : public DisplayBackend, public HeadlessScreen {
   void PressButton(int button = VK_LBUTTON) override;
   void ReleaseButton(int button = VK_LBUTTON) override;
   void Click(int x, int y, int button = VK_LBUTTON) override;
-  void KeyDown(int virtualKey, char character = 0) override;
+  void KeyDown(int virtualKey, std::string_view text = {}) override;
   void KeyUp(int virtualKey) override;
-  void TypeKey(int virtualKey, char character = 0) override;
+  void TypeKey(int virtualKey, std::string_view text = {}) override;
   void TurnWheel(int x, int y, int notches) override;
   void DropFiles(POINT at, std::vector<std::string> files) override;
   void Quit() override;

@@ -19,6 +19,7 @@
 #include "display/x11/X11ErrorTrap.h"
 #include "display/x11/X11Keys.h"
 #include "display/x11/X11Monitors.h"
+#include "kernel/Utf8.h"
 #include "pixels/Geometry.h"
 
 namespace w16 {
@@ -50,21 +51,6 @@ int ButtonOf(unsigned int xButton) {
     default:
       return 0;
   }
-}
-
-// w16's texts are ISO 8859-1; window managers read titles in UTF-8.
-std::string Utf8OfTitle(const std::string& title) {
-  std::string out;
-  for (char c : title) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else {
-      out += char(0xC0 | (byte >> 6));
-      out += char(0x80 | (byte & 0x3F));
-    }
-  }
-  return out;
 }
 
 bool IsKeypadKeysym(KeySym keysym) {
@@ -259,8 +245,17 @@ void X11Display::DestroyNative(HWND window) {
 void X11Display::SetNativeTitle(HWND window, const std::string& title) {
   Native* native = Find(window);
   if (!native) return;
-  XStoreName(display_, native->window, title.c_str());
-  const std::string utf8 = Utf8OfTitle(title);
+  // Window managers read _NET_WM_NAME (UTF-8); older ones WM_NAME, in Latin-1 where that
+  // holds the title and in compound text otherwise.
+  std::string utf8 = IsValidUtf8(title) ? title : Utf8OfWindows1252(title);
+  char* list[] = {utf8.data()};
+  XTextProperty name{};
+  if (Xutf8TextListToTextProperty(display_, list, 1, XStdICCTextStyle, &name) >= Success) {
+    XSetWMName(display_, native->window, &name);
+    XFree(name.value);
+  } else {  // Xlib knows no conversions in this locale
+    XStoreName(display_, native->window, Latin1OfUtf8(utf8).c_str());
+  }
   XChangeProperty(display_, native->window, atoms_.netWmName, atoms_.utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
   XFlush(display_);
@@ -641,8 +636,8 @@ bool X11Display::TranslateButton(const XButtonEvent& button, DisplayEvent* event
   return true;
 }
 
-// A press in a window with an input method context types what the method says, in
-// w16's code page; other keys are looked up plainly, typing printable ASCII.
+// A press in a window with an input method context types what the method says; other keys
+// are looked up plainly, typing the character of their keysym.
 bool X11Display::TranslateKey(XKeyEvent& key, DisplayEvent* event) {
   std::string composed;
   KeySym typed = NoSymbol;
@@ -659,36 +654,24 @@ bool X11Display::TranslateKey(XKeyEvent& key, DisplayEvent* event) {
     return true;
   }
   event->kind = DisplayEvent::Kind::kKeyDown;
-  event->character = throughMethod ? AnsiOfTypedUtf8(composed) : AsciiOfTyped(text, length);
+  event->text = throughMethod ? TypedText(composed) : TextOfKeysym(typed, text, length);
   return true;
 }
 
-// Text an input method typed with no key of its own: each character the code page has
-// comes as a press and release of a key that is no key on the keyboard.
+// Text an input method typed with no key of its own comes as a press and release of a key
+// that is no key on the keyboard.
 bool X11Display::QueueTyped(const std::string& text, DisplayEvent* event) {
-  const DWORD time = event->time;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t length = 1;
-    while (at + length < text.size() &&
-           (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
-      ++length;
-    const char character = AnsiOfTypedUtf8(std::string_view(text).substr(at, length));
-    at += length;
-    if (!character) continue;
-    DisplayEvent down;
-    down.kind = DisplayEvent::Kind::kKeyDown;
-    down.virtualKey = kVkTyped;
-    down.character = character;
-    down.time = time;
-    DisplayEvent up = down;
-    up.kind = DisplayEvent::Kind::kKeyUp;
-    up.character = 0;
-    typed_.push_back(down);
-    typed_.push_back(up);
-  }
-  if (typed_.empty()) return false;
-  *event = typed_.front();
-  typed_.pop_front();
+  DisplayEvent down;
+  down.kind = DisplayEvent::Kind::kKeyDown;
+  down.virtualKey = kVkTyped;
+  down.text = TypedText(text);
+  down.time = event->time;
+  if (down.text.empty()) return false;
+  DisplayEvent up = down;
+  up.kind = DisplayEvent::Kind::kKeyUp;
+  up.text.clear();
+  typed_.push_back(up);
+  *event = std::move(down);
   return true;
 }
 

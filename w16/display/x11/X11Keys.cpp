@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "gdi/FontFace.h"
+#include "kernel/Utf8.h"
 
 namespace w16 {
 
@@ -95,41 +95,31 @@ int VirtualKeyOfKeysym(KeySym keysym) {
   return 0;
 }
 
-char AsciiOfTyped(const char* text, int length) {
-  if (length != 1) return 0;
-  const unsigned char typed = static_cast<unsigned char>(text[0]);
-  return typed >= 0x20 && typed < 0x7F ? char(typed) : 0;
-}
-
-namespace {
-
-// The code point of a text that holds exactly one; nothing otherwise.
-bool OnlyCodePoint(std::string_view text, uint32_t* code) {
-  if (text.empty()) return false;
-  const unsigned char lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0x80                   ? 1
-                             : lead >= 0xF0 && lead < 0xF5 ? 4
-                             : lead >= 0xE0                ? 3
-                             : lead >= 0xC2                ? 2
-                                                           : 0;
-  if (length == 0 || text.size() != length) return false;
-  *code = length == 1 ? lead : lead & (0x7Fu >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const unsigned char next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return false;
-    *code = (*code << 6) | (next & 0x3F);
+std::string TextOfKeysym(KeySym keysym, const char* mapped, int length) {
+  std::string text;
+  if (length == 1 && (static_cast<unsigned char>(mapped[0]) < 0x20 || mapped[0] == 0x7F))
+    return text;
+  char32_t code = 0;
+  if ((keysym >= 0x20 && keysym < 0x7F) || (keysym >= 0xA0 && keysym <= 0xFF)) {
+    code = char32_t(keysym);
+  } else if ((keysym & 0xFF000000) == 0x01000000) {
+    code = char32_t(keysym & 0x00FFFFFF);  // a Unicode keysym
   }
-  return true;
+  const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  if (!control && !surrogate && code <= 0x10FFFF) AppendUtf8(text, code);
+  return text;
 }
 
-}  // namespace
-
-char AnsiOfTypedUtf8(std::string_view text) {
-  uint32_t code = 0;
-  if (!OnlyCodePoint(text, &code) || code < 0x20 || code == 0x7F) return 0;
-  for (unsigned c = 0x20; c <= 0xFF; ++c)
-    if (c != 0x7F && UnicodeOfAnsi(static_cast<unsigned char>(c)) == code) return char(c);
-  return 0;
+std::string TypedText(std::string_view text) {
+  std::string typed;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, at);
+    const bool control = c.valid && (c.code < 0x20 || (c.code >= 0x7F && c.code < 0xA0));
+    if (!control) typed.append(text, at, c.length);
+    at += c.length;
+  }
+  return typed;
 }
 
 }  // namespace w16

@@ -3,6 +3,7 @@
 
 #include <X11/X.h>
 
+#include <string>
 #include <string_view>
 
 namespace w16 {
@@ -13,13 +14,14 @@ namespace w16 {
 // layout.
 int VirtualKeyOfKeysym(KeySym keysym);
 
-// The one character a key typed, as the keyboard mapping gave it: a printable ASCII
-// character, or 0 for anything else (control characters, longer or non-ASCII text).
-char AsciiOfTyped(const char* text, int length);
+// What a key typed without an input method, in UTF-8: the character of its keysym (Latin-1
+// and Unicode keysyms) unless the keyboard mapping made it a control character (Ctrl+A,
+// Return); empty for anything else.
+std::string TextOfKeysym(KeySym keysym, const char* mapped, int length);
 
-// The one character that text an input method typed (UTF-8) gives in w16's code page,
-// Windows-1252: 0 for control characters, longer text, or a character the code page lacks.
-char AnsiOfTypedUtf8(std::string_view text);
+// Text an input method typed (UTF-8) as w16 takes it: the characters without the control
+// characters (C0, DEL, C1); bytes that are no UTF-8 stay as they came.
+std::string TypedText(std::string_view text);
 
 // The virtual key of text an input method typed with no key of its own (a finished
 // compose sequence, a server's commit).

@@ -8,38 +8,23 @@
 #include <utility>
 
 #include "display/x11/X11Property.h"
+#include "kernel/Utf8.h"
 
 namespace w16 {
 
 std::string Latin1OfUtf8(const std::string& text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (i + std::size_t(length) > text.size()) length = int(text.size() - i);
-    if (lead < 0x80) {
-      out += char(lead);
-    } else if (length == 2 && lead <= 0xC3) {
-      out += char(((lead & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
-    } else {
-      out += '?';
-    }
-    i += std::size_t(length);
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, at);
+    out += c.code < 0x100 ? char(c.code) : '?';
+    at += c.length;
   }
   return out;
 }
 
 std::string Utf8OfLatin1(const std::string& text) {
   std::string out;
-  for (char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else {
-      out += char(0xC0 | (byte >> 6));
-      out += char(0x80 | (byte & 0x3F));
-    }
-  }
+  for (char c : text) AppendUtf8(out, static_cast<unsigned char>(c));
   return out;
 }
 
@@ -166,11 +151,10 @@ bool X11Selections::Answer(const XSelectionRequestEvent& request, Atom target, A
   }
   std::shared_ptr<const std::string> text;
   Atom type = target;
-  if (target == atoms_.utf8String || target == atoms_.textPlainUtf8) {
-    text = own;
-  } else if (target == atoms_.text) {
-    text = own;
-    type = atoms_.utf8String;
+  if (target == atoms_.utf8String || target == atoms_.textPlainUtf8 || target == atoms_.text) {
+    // Other programs get valid UTF-8: bytes that are none as their Windows-1252 letters.
+    text = IsValidUtf8(*own) ? own : std::make_shared<const std::string>(Utf8OfWindows1252(*own));
+    if (target == atoms_.text) type = atoms_.utf8String;
   } else if (target == XA_STRING) {
     text = std::make_shared<const std::string>(Latin1OfUtf8(*own));
   } else {

@@ -282,7 +282,9 @@ COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF WINAPI GetPixel(HDC dc, int x, int y);  // CLR_INVALID outside the clip or surface
 #define CLR_INVALID 0xFFFFFFFFu
 
-// ---- Text. Strings are Windows-1252 bytes. DrawText takes count -1 for a null-terminated
+// ---- Text. Strings are UTF-8, counts are bytes; a byte that is no UTF-8 is drawn as its
+// Windows-1252 letter, and a character the font lacks comes from a fallback face.
+// ExtTextOut's distances are one a byte. DrawText takes count -1 for a null-terminated
 // string; the others take the exact count.
 BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count);
 BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace w16 {
@@ -31,15 +32,16 @@ namespace w16 {
 class HeadlessScreen {
  public:
   // Input, as the user would give it; safe to call from any thread. Buttons are VK_LBUTTON,
-  // VK_RBUTTON or VK_MBUTTON.
+  // VK_RBUTTON or VK_MBUTTON. A key down types text (UTF-8), as the keyboard or the input
+  // method gave it.
   virtual void MoveMouse(int x, int y) = 0;
   virtual void PressButton(int button = VK_LBUTTON) = 0;
   virtual void ReleaseButton(int button = VK_LBUTTON) = 0;
   virtual void Click(int x, int y, int button = VK_LBUTTON) = 0;  // move there, press, release
   virtual void TurnWheel(int x, int y, int notches) = 0;          // away from the user positive
-  virtual void KeyDown(int virtualKey, char character = 0) = 0;
+  virtual void KeyDown(int virtualKey, std::string_view text = {}) = 0;
   virtual void KeyUp(int virtualKey) = 0;
-  virtual void TypeKey(int virtualKey, char character = 0) = 0;  // down and up
+  virtual void TypeKey(int virtualKey, std::string_view text = {}) = 0;  // down and up
   virtual void DropFiles(POINT at, std::vector<std::string> files) = 0;
   virtual void Quit() = 0;                    // as the desktop session's end
   virtual void CloseWindow(HWND window) = 0;  // as a window manager's close button

@@ -5,5 +5,6 @@
 #include <w16/kernel/crt.h>
 #include <w16/kernel/memory.h>
 #include <w16/kernel/profile.h>
+#include <w16/kernel/strings.h>
 #include <w16/kernel/task.h>
 #include <w16/types.h>

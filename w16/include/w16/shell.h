@@ -32,7 +32,8 @@ UINT WINAPI DragQueryFile(HDROP drop, UINT index, LPSTR buffer, UINT size);
 BOOL WINAPI DragQueryPoint(HDROP drop, LPPOINT point);
 void WINAPI DragFinish(HDROP drop);
 
-// The name a desktop entry (a DOS or Unix path) gives its program for people, its Name: cut
-// to the buffer and null-terminated, and its whole length answered; 0 and an empty buffer
-// for a file that is no desktop entry or names none. w16's own call; Windows had none.
+// The name a desktop entry (a DOS or Unix path) gives its program for people: its Name in
+// the language of messages where it has one, else its Name; cut to the buffer on a
+// character boundary and null-terminated, and its whole length answered; 0 and an empty
+// buffer for a file that is no desktop entry or names none. w16's own call; Windows had none.
 UINT WINAPI GetDesktopEntryName(LPCSTR file, LPSTR name, UINT size);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -665,28 +666,36 @@ TEST_F(X11DisplayTest, AnOwnerThatFailsToDeliverALargeTextGivesNoText) {
   }
 }
 
-// What the window manager reads as a window's title: the Latin-1 name and the UTF-8 one.
+// What the window manager reads as a window's title, both in UTF-8: WM_NAME (Latin-1 or
+// compound text) and _NET_WM_NAME.
 std::pair<std::string, std::string> TitlesOf(::Display* display, ::Window window) {
   std::pair<std::string, std::string> titles;
-  char* name = nullptr;
-  if (XFetchName(display, window, &name) && name) titles.first = name;
-  if (name) XFree(name);
+  XTextProperty name{};
+  char** list = nullptr;
+  int count = 0;
+  if (XGetWMName(display, window, &name) &&
+      Xutf8TextPropertyToTextList(display, &name, &list, &count) >= Success && count > 0)
+    titles.first = list[0];
+  if (list) XFreeStringList(list);
+  if (name.value) XFree(name.value);
   Atom type = None;
   int format = 0;
-  unsigned long count = 0, after = 0;
+  unsigned long items = 0, after = 0;
   unsigned char* data = nullptr;
   if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024,
-                         False, XInternAtom(display, "UTF8_STRING", False), &type, &format, &count,
+                         False, XInternAtom(display, "UTF8_STRING", False), &type, &format, &items,
                          &after, &data) == Success &&
       data)
-    titles.second.assign(reinterpret_cast<const char*>(data), count);
+    titles.second.assign(reinterpret_cast<const char*>(data), items);
   if (data) XFree(data);
   return titles;
 }
 
-TEST_F(X11DisplayTest, SetWindowTextRetitlesAShownWindow) {
+TEST_F(X11DisplayTest, SetWindowTextRetitlesAShownWindowInEveryScript) {
   auto* shown = dynamic_cast<X11Display*>(w16::Display());
   ASSERT_TRUE(shown);
+  setenv("LC_CTYPE", "C.UTF-8", 1);
+  std::setlocale(LC_CTYPE, "C.UTF-8");
   WNDCLASS windowClass{};
   windowClass.lpfnWndProc = DefWindowProc;
   windowClass.lpszClassName = "TitledWindow";
@@ -694,11 +703,22 @@ TEST_F(X11DisplayTest, SetWindowTextRetitlesAShownWindow) {
   const HWND hwnd = CreateWindow("TitledWindow", "First", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
                                  200, 100, 0, 0, 0, nullptr);
   ASSERT_TRUE(hwnd);
-  SetWindowText(hwnd, "Caf\xE9 2");
-  XSync(peer_, False);
-  EXPECT_EQ(TitlesOf(peer_, shown->XWindowOf(hwnd)),
-            std::make_pair(std::string("Caf\xE9 2"), std::string("Caf\xC3\xA9 2")));
+  const std::pair<const char*, const char*> cases[] = {
+      {"Caf\xC3\xA9 2", "Caf\xC3\xA9 2"},
+      {"\xD0\x94\xD0\xBE\xD0\xBA", "\xD0\x94\xD0\xBE\xD0\xBA"},  // compound text in WM_NAME
+      {"\xE6\xA1\x8C\xE9\x9D\xA2", "\xE6\xA1\x8C\xE9\x9D\xA2"},
+      {"Men\xFC", "Men\xC3\xBC"},  // a byte that is no UTF-8: its Windows-1252 letter
+  };
+  for (const auto& [title, shownTitle] : cases) {
+    SCOPED_TRACE(title);
+    SetWindowText(hwnd, title);
+    XSync(peer_, False);
+    EXPECT_EQ(TitlesOf(peer_, shown->XWindowOf(hwnd)),
+              std::make_pair(std::string(shownTitle), std::string(shownTitle)));
+  }
   DestroyWindow(hwnd);
+  std::setlocale(LC_CTYPE, "C");
+  unsetenv("LC_CTYPE");
 }
 
 // The spare key the keyboard gets for a keysym it lacks, as a user's layout would have it.
@@ -720,6 +740,7 @@ void MapSpareKey(::Display* display, KeySym keysym) {
 TEST_F(X11DisplayTest, TheInputMethodOpensAtTheFirstTextFocusAndComposesWhatIsTyped) {
   if (OutputOf("command -v xdotool").empty()) GTEST_SKIP() << "xdotool is missing";
   MapSpareKey(peer_, XStringToKeysym("dead_acute"));
+  MapSpareKey(peer_, XStringToKeysym("Cyrillic_zhe"));
   unsetenv("LC_ALL");
   setenv("LC_CTYPE", "C.UTF-8", 1);
   // No method named, and one named that is not running: both compose with Xlib's own.
@@ -737,14 +758,13 @@ TEST_F(X11DisplayTest, TheInputMethodOpensAtTheFirstTextFocusAndComposesWhatIsTy
     EXPECT_FALSE(display_->InputMethodOpen()) << "opened before a text field wanted it";
     display_->SetTextInput(hwnd, true);
     ASSERT_TRUE(display_->InputMethodOpen());
-    OutputOf("xdotool key dead_acute e a 2>&1");
+    OutputOf("xdotool key dead_acute e a Cyrillic_zhe 2>&1");
     std::string typed;
     DisplayEvent event;
-    while (Pump(DisplayEvent::Kind::kKeyDown, &event, 500))
-      if (event.character) typed += event.character;
+    while (Pump(DisplayEvent::Kind::kKeyDown, &event, 500)) typed += event.text;
     EXPECT_EQ(typed,
-              "\xE9"
-              "a");
+              "\xC3\xA9"
+              "a\xD0\xB6");
   }
   unsetenv("XMODIFIERS");
 }

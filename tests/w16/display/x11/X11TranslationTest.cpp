@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -81,35 +82,46 @@ TEST(X11Keys, KeysymsBecomeVirtualKeys) {
   }
 }
 
-TEST(X11Keys, OnlySinglePrintableAsciiCharactersAreTyped) {
-  EXPECT_EQ(AsciiOfTyped("a", 1), 'a');
-  EXPECT_EQ(AsciiOfTyped("~", 1), '~');
-  EXPECT_EQ(AsciiOfTyped(" ", 1), ' ');
-  EXPECT_EQ(AsciiOfTyped("\xE9", 1), 0);  // é in ISO 8859-1
-  EXPECT_EQ(AsciiOfTyped("\r", 1), 0);    // Return types no character of its own
-  EXPECT_EQ(AsciiOfTyped("\x01", 1), 0);  // Ctrl+A
-  EXPECT_EQ(AsciiOfTyped("ab", 2), 0);
-  EXPECT_EQ(AsciiOfTyped("", 0), 0);
+TEST(X11Keys, AKeyTypesTheCharacterOfItsKeysymInUtf8) {
+  const struct {
+    KeySym keysym;
+    const char* mapped;  // what the keyboard mapping gave
+    const char* text;
+  } cases[] = {
+      {XK_a, "a", "a"},
+      {XK_asciitilde, "~", "~"},
+      {XK_space, " ", " "},
+      {XK_eacute, "\xE9", "\xC3\xA9"},      // a Latin-1 keysym
+      {0x1000416, "", "\xD0\x96"},          // a Unicode keysym: Cyrillic Zhe
+      {0x100684C, "", "\xE6\xA1\x8C"},      // and a CJK character
+      {0x101F600, "", "\xF0\x9F\x98\x80"},  // and an emoji
+      {XK_Return, "\r", ""},                // Return types no character of its own
+      {XK_a, "\x01", ""},                   // Ctrl+A
+      {XK_Delete, "\x7F", ""},
+      {XK_Cyrillic_zhe, "", ""},  // a legacy keysym without the method
+      {0x1000085, "", ""},        // a C1 control
+      {0x100D800, "", ""},        // a surrogate is no character
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keysym);
+    EXPECT_EQ(TextOfKeysym(c.keysym, c.mapped, int(std::strlen(c.mapped))), c.text);
+  }
 }
 
-TEST(X11Keys, TextAnInputMethodTypedIsOneCharacterOfTheCodePage) {
-  const std::pair<std::string, char> cases[] = {
-      {"a", 'a'},
-      {"\xC3\xA9", '\xE9'},      // é
-      {"\xE2\x82\xAC", '\x80'},  // the euro sign, which Windows-1252 has
-      {"\xC5\x93", '\x9C'},      // œ
-      {"\xC2\xA0", '\xA0'},      // no-break space
-      {"\xC2\x80", 0},           // a control character of Latin-1
-      {"\xE4\xB8\xAD", 0},       // a character the code page lacks
-      {"\r", 0},
-      {"\x7F", 0},
-      {"ab", 0},    // longer text
-      {"\xC3", 0},  // cut off
-      {"", 0},
+TEST(X11Keys, TextAnInputMethodTypedKeepsEveryCharacterButControls) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a", "a"},
+      {"\xC3\xA9", "\xC3\xA9"},
+      {"\xD0\x94\xD0\xBE\xD0\xBA", "\xD0\x94\xD0\xBE\xD0\xBA"},  // longer text, Cyrillic
+      {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"},  // CJK from a commit
+      {"a\rb\x7F", "ab"},
+      {"\xC2\x85x", "x"},  // a C1 control
+      {"\xC3", "\xC3"},    // a byte that is no UTF-8 stays
+      {"", ""},
   };
-  for (const auto& [text, character] : cases) {
+  for (const auto& [text, typed] : cases) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(AnsiOfTypedUtf8(text), character);
+    EXPECT_EQ(TypedText(text), typed);
   }
 }
 
@@ -117,8 +129,8 @@ TEST(X11Selections, TextsConvertBetweenUtf8AndLatin1) {
   EXPECT_EQ(Latin1OfUtf8("caf\xC3\xA9 \xC3\xBF"), "caf\xE9 \xFF");
   EXPECT_EQ(Latin1OfUtf8("\xE2\x82\xAC"
                          "5"),
-            "?5");                         // the euro sign is not in Latin-1
-  EXPECT_EQ(Latin1OfUtf8("x\xC3"), "x?");  // a cut-off sequence
+            "?5");                            // the euro sign is not in Latin-1
+  EXPECT_EQ(Latin1OfUtf8("x\xC3"), "x\xC3");  // a byte that is no UTF-8: its own letter
   EXPECT_EQ(Utf8OfLatin1("caf\xE9"), "caf\xC3\xA9");
   EXPECT_EQ(Utf8OfLatin1(Latin1OfUtf8("plain")), "plain");
 }
