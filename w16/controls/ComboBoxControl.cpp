@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <climits>
 #include <string>
-#include <unordered_map>
 
 #include "controls/ComboBoxPainter.h"
 #include "controls/ControlLook.h"
@@ -16,6 +15,7 @@
 #include "user/ClassRegistration.h"
 #include "user/ScopedDC.h"
 #include "user/WindowClass.h"
+#include "user/WindowStates.h"
 
 namespace w16 {
 
@@ -30,14 +30,13 @@ struct Combo {
   WNDPROC editProc = nullptr;  // the edit field's own procedure, under the combo's keys
 };
 
-std::unordered_map<HWND, Combo>& Combos() {
-  static std::unordered_map<HWND, Combo> combos;
+WindowStates<Combo>& Combos() {
+  static WindowStates<Combo> combos;
   return combos;
 }
 
 Combo* ComboOf(HWND hwnd) {
-  auto found = Combos().find(hwnd);
-  return found == Combos().end() ? nullptr : &found->second;
+  return Combos().Find(hwnd);
 }
 
 bool Editable(HWND hwnd) {
@@ -205,7 +204,7 @@ void MakeEdit(HWND hwnd, Combo& combo) {
 }
 
 LRESULT OnCreate(HWND hwnd) {
-  Combo& combo = Combos()[hwnd];
+  Combo& combo = Combos().Make(hwnd);
   RECT window;
   GetWindowRect(hwnd, &window);
   // A vertical scroll bar asked of a combo box is its list's; the face has none.
@@ -387,7 +386,7 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       if (IsWindow(combo->parts.list)) DestroyWindow(combo->parts.list);
       break;
     case WM_NCDESTROY:
-      Combos().erase(hwnd);
+      Combos().Drop(hwnd);
       break;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);

@@ -9,7 +9,6 @@
 #include <cctype>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "controls/EditBuffer.h"
@@ -18,6 +17,7 @@
 #include "kernel/Utf8.h"
 #include "user/ClassRegistration.h"
 #include "user/UserState.h"
+#include "user/WindowStates.h"
 
 namespace w16 {
 
@@ -32,14 +32,13 @@ struct EditField {
   bool modified = false;
 };
 
-std::unordered_map<HWND, std::unique_ptr<EditField>>& Fields() {
-  static std::unordered_map<HWND, std::unique_ptr<EditField>> fields;
+WindowStates<EditField>& Fields() {
+  static WindowStates<EditField> fields;
   return fields;
 }
 
 EditField* FieldOf(HWND hwnd) {
-  auto found = Fields().find(hwnd);
-  return found == Fields().end() ? nullptr : found->second.get();
+  return Fields().Find(hwnd);
 }
 
 DWORD StyleOf(HWND hwnd) {
@@ -498,14 +497,13 @@ LRESULT OnMessage(HWND hwnd, EditField& field, UINT message, WPARAM wParam, LPAR
 
 LRESULT CALLBACK EditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto field = std::make_unique<EditField>();
+    EditField& made = Fields().Make(hwnd);
     const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
-    if (create->lpszName) field->buffer.SetText(create->lpszName);
-    Fields()[hwnd] = std::move(field);
+    if (create->lpszName) made.buffer.SetText(create->lpszName);
   }
   EditField* field = FieldOf(hwnd);
   if (message == WM_NCDESTROY) {
-    Fields().erase(hwnd);
+    Fields().Drop(hwnd);
     return DefWindowProc(hwnd, message, wParam, lParam);
   }
   if (!field) return DefWindowProc(hwnd, message, wParam, lParam);

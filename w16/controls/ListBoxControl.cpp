@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 
 #include "controls/ComboBoxControl.h"
 #include "controls/ControlLook.h"
@@ -18,13 +17,14 @@
 #include "user/ClassRegistration.h"
 #include "user/ScopedDC.h"
 #include "user/WindowScrollBars.h"
+#include "user/WindowStates.h"
 
 namespace w16 {
 
 namespace {
 
-std::unordered_map<HWND, std::unique_ptr<ListBox>>& Boxes() {
-  static std::unordered_map<HWND, std::unique_ptr<ListBox>> boxes;
+WindowStates<ListBox>& Boxes() {
+  static WindowStates<ListBox> boxes;
   return boxes;
 }
 
@@ -38,8 +38,8 @@ struct Press {
 // While the pointer is held above or below the list, it scrolls on this timer.
 constexpr UINT kDragScrollTimer = 0xFFF1;
 constexpr UINT kDragScrollDelay = 50;
-std::unordered_map<HWND, Press>& Presses() {
-  static std::unordered_map<HWND, Press> presses;
+WindowStates<Press>& Presses() {
+  static WindowStates<Press> presses;
   return presses;
 }
 
@@ -75,9 +75,7 @@ int MeasuredHeight(ListBox& box) {
 }
 
 LRESULT OnCreate(HWND hwnd) {
-  auto made = std::make_unique<ListBox>(hwnd);
-  ListBox& box = *made;
-  Boxes()[hwnd] = std::move(made);
+  ListBox& box = Boxes().Make(hwnd, hwnd);
   box.SetItemHeight(MeasuredHeight(box));
   box.FitHeight();
   box.UpdateScrollBar();
@@ -223,7 +221,7 @@ int TrackedItem(ListBox& box, POINT point) {
 
 void OnLButtonDown(ListBox& box, POINT point) {
   if (GetFocus() != box.Hwnd()) SetFocus(box.Hwnd());
-  Press& press = Presses()[box.Hwnd()];
+  Press& press = Presses().Make(box.Hwnd());
   press.tracking = true;
   press.selectedBefore = box.Selected();
   SetCapture(box.Hwnd());
@@ -238,9 +236,9 @@ bool Outside(const ListBox& box, POINT point) {
 }
 
 void OnMouseMove(ListBox& box, POINT point) {
-  auto found = Presses().find(box.Hwnd());
-  if (found == Presses().end() || !found->second.tracking) return;
-  found->second.last = point;
+  Press* press = Presses().Find(box.Hwnd());
+  if (!press || !press->tracking) return;
+  press->last = point;
   const int index = TrackedItem(box, point);
   if (index >= 0 && index != box.Selected()) box.Select(index);
   if (Outside(box, point)) {
@@ -251,20 +249,20 @@ void OnMouseMove(ListBox& box, POINT point) {
 }
 
 void OnDragScrollTimer(ListBox& box) {
-  auto found = Presses().find(box.Hwnd());
-  if (found == Presses().end() || !Outside(box, found->second.last)) {
+  const Press* press = Presses().Find(box.Hwnd());
+  if (!press || !Outside(box, press->last)) {
     KillTimer(box.Hwnd(), kDragScrollTimer);
     return;
   }
-  const int index = TrackedItem(box, found->second.last);
+  const int index = TrackedItem(box, press->last);
   if (index >= 0 && index != box.Selected()) box.Select(index);
 }
 
 void EndPress(ListBox& box, bool notify) {
-  auto found = Presses().find(box.Hwnd());
-  if (found == Presses().end() || !found->second.tracking) return;
-  const int before = found->second.selectedBefore;
-  Presses().erase(found);
+  const Press* press = Presses().Find(box.Hwnd());
+  if (!press || !press->tracking) return;
+  const int before = press->selectedBefore;
+  Presses().Drop(box.Hwnd());
   KillTimer(box.Hwnd(), kDragScrollTimer);
   if (GetCapture() == box.Hwnd()) ReleaseCapture();
   if (notify && box.Selected() != before) box.Notify(LBN_SELCHANGE);
@@ -377,8 +375,7 @@ bool IsListMessage(UINT message) {
 }  // namespace
 
 ListBox* ListBoxOf(HWND hwnd) {
-  auto found = Boxes().find(hwnd);
-  return found == Boxes().end() ? nullptr : found->second.get();
+  return Boxes().Find(hwnd);
 }
 
 LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -466,8 +463,8 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       box->DeleteAllItemsForDestroy();
       break;
     case WM_NCDESTROY:
-      Presses().erase(hwnd);
-      Boxes().erase(hwnd);
+      Presses().Drop(hwnd);
+      Boxes().Drop(hwnd);
       break;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
