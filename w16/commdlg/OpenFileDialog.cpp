@@ -7,8 +7,8 @@
 #include <map>
 
 #include "commdlg/DirectoryItem.h"
+#include "commdlg/FilterFiles.h"
 #include "commdlg/OpenDialogTemplate.h"
-#include "commdlg/ProgramFilter.h"
 #include "commdlg/TypedFileName.h"
 #include "controls/DirectoryListing.h"
 #include "dialogmanager/DialogCreation.h"
@@ -288,18 +288,7 @@ void OpenFileDialog::ApplyMask(const std::string& mask) {
 }
 
 void OpenFileDialog::FillFiles() {
-  std::vector<std::string> names;
-  const std::vector<std::string> masks = SplitMasks(mask_);
-  for (const std::string& mask : masks) {
-    std::vector<std::string> listed = ListDirectory(Join(directory_, mask), DDL_READWRITE);
-    names.insert(names.end(), listed.begin(), listed.end());
-  }
-  if (MeansProgramFiles(masks)) {
-    std::vector<std::string> programs = ProgramFilesIn(directory_);
-    names.insert(names.end(), programs.begin(), programs.end());
-  }
-  std::sort(names.begin(), names.end(), LessIgnoringCase);
-  names.erase(std::unique(names.begin(), names.end()), names.end());
+  const std::vector<std::string> names = FilterFiles(directory_, SplitMasks(mask_));
   const HWND list = GetDlgItem(hwnd_, kFileList);
   SendMessage(list, WM_SETREDRAW, FALSE, 0);
   SendMessage(list, LB_RESETCONTENT, 0, 0);

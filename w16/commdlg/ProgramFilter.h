@@ -11,8 +11,4 @@ namespace w16 {
 // the filter asks for programs rather than for names.
 bool MeansProgramFiles(const std::vector<std::string>& masks);
 
-// The regular files of the DOS directory that are programs by the platform's one rule (ELF
-// executables, #! scripts, desktop entries, DOS program names), hidden files left out.
-std::vector<std::string> ProgramFilesIn(const std::string& dosDirectory);
-
 }  // namespace w16

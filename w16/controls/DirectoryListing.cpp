@@ -92,6 +92,20 @@ bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
   return false;
 }
 
+std::vector<std::string> ListFiles(const std::string& unixDirectory,
+                                   const std::function<bool(std::string_view name)>& wanted) {
+  std::vector<std::string> out;
+  DIR* dir = unixDirectory.empty() ? nullptr : opendir(unixDirectory.c_str());
+  if (!dir) return out;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.front() == '.' || !wanted(name)) continue;
+    if (KindOf(unixDirectory, entry) == Kind::kFile) out.emplace_back(name);
+  }
+  closedir(dir);
+  return out;
+}
+
 std::vector<std::string> ListDirectory(std::string_view specText, UINT attributes) {
   const Spec spec = SplitSpec(specText);
   const bool exclusive = attributes & DDL_EXCLUSIVE;

@@ -4,6 +4,7 @@
 
 #include <w16/user.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@ namespace w16 {
 // hidden: listed only with DDL_HIDDEN. Empty when the directory cannot be read and nothing
 // else is asked for.
 std::vector<std::string> ListDirectory(std::string_view spec, UINT attributes);
+
+// The regular files (after links) of a Unix directory whose names `wanted` takes, hidden
+// files left out, in the directory's order: one reading of the directory, and a stat only
+// for the links and unknown kinds among the names taken.
+std::vector<std::string> ListFiles(const std::string& unixDirectory,
+                                   const std::function<bool(std::string_view name)>& wanted);
 
 // A DOS wildcard ('*', '?') matched without regard to case; "*.*" also matches names
 // without an extension.

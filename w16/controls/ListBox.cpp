@@ -28,6 +28,7 @@ bool StartsWithIgnoringCase(const std::string& text, std::string_view prefix) {
 
 ListBox::ListBox(HWND hwnd) : hwnd_(hwnd) {
   hasScrollBar_ = (Style() & WS_VSCROLL) != 0;
+  redraw_ = (Style() & LBS_NOREDRAW) == 0;
   RECT window;
   GetWindowRect(hwnd, &window);
   madeHeight_ = Height(window);
@@ -119,7 +120,7 @@ void ListBox::Reset() {
   selected_ = -1;
   caret_ = 0;
   top_ = 0;
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  Invalidate(nullptr);
   UpdateScrollBar();
 }
 
@@ -168,7 +169,7 @@ void ListBox::SetTop(int top) {
   const int clamped = std::clamp(top, 0, MaxTop());
   if (clamped == top_) return;
   top_ = clamped;
-  InvalidateRect(hwnd_, nullptr, TRUE);
+  Invalidate(nullptr);
   UpdateScrollBar();
 }
 
@@ -224,10 +225,15 @@ int ListBox::MaxTop() const {
 }
 
 void ListBox::UpdateScrollBar() {
-  if (!hasScrollBar_) return;
+  if (!hasScrollBar_ || !redraw_) return;
   const int maxTop = MaxTop();
   const bool shown = maxTop > 0 || (Style() & LBS_DISABLENOSCROLL);
   SetVerticalScrollBar(hwnd_, ScrollRange{0, maxTop, top_}, shown);
+}
+
+void ListBox::SetRedraw(bool on) {
+  redraw_ = on;
+  UpdateScrollBar();
 }
 
 // Measured from the height the list was made with, so that a later font fits it anew.
@@ -263,8 +269,12 @@ void ListBox::SendDeleteItem(int index) const {
   SendMessage(owner, WM_DELETEITEM, WPARAM(item.CtlID), reinterpret_cast<LPARAM>(&item));
 }
 
+void ListBox::Invalidate(const RECT* area) {
+  if (redraw_) InvalidateRect(hwnd_, area, TRUE);
+}
+
 void ListBox::InvalidateFrom(int index) {
-  if (index >= top_ + VisibleCount() + 1) return;  // below the view: nothing shown moves
+  if (!redraw_ || index >= top_ + VisibleCount() + 1) return;  // below the view: nothing moves
   RECT area;
   GetClientRect(hwnd_, &area);
   area.top = std::max(0, (index - top_) * itemHeight_);
@@ -272,7 +282,7 @@ void ListBox::InvalidateFrom(int index) {
 }
 
 void ListBox::Draw(int index, UINT action) const {
-  if (!IsWindowVisible(hwnd_)) return;
+  if (!redraw_ || !IsWindowVisible(hwnd_)) return;
   if (index != -1 && (index < top_ || index >= top_ + VisibleCount() + 1 || !Valid(index))) return;
   const ScopedDC dc(hwnd_);
   if (!dc) return;

@@ -72,6 +72,10 @@ class ListBox {
 
   // The window's own scroll bar after the count, the size or the top changed.
   void UpdateScrollBar();
+  // WM_SETREDRAW (and LBS_NOREDRAW at creation): while off, changes are neither drawn nor
+  // invalidated and the scroll bar waits; turning it on brings the scroll bar up to date,
+  // and the caller invalidates what it changed, as with Windows.
+  void SetRedraw(bool on);
   // Integral height: shrinks the window to whole items unless LBS_NOINTEGRALHEIGHT.
   void FitHeight();
 
@@ -80,6 +84,7 @@ class ListBox {
 
  private:
   void SendDeleteItem(int index) const;
+  void Invalidate(const RECT* area);
   void InvalidateFrom(int index);
   void Draw(int index, UINT action) const;
   int MaxTop() const;
@@ -94,6 +99,7 @@ class ListBox {
   HFONT font_ = 0;
   bool focused_ = false;
   bool hasScrollBar_ = false;
+  bool redraw_ = true;
   int madeHeight_ = 0;  // the window's height at creation, for the integral height
 };
 

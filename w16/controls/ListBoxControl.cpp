@@ -449,6 +449,9 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_ENABLE:
       Redraw(hwnd);
       return 0;
+    case WM_SETREDRAW:
+      box->SetRedraw(wParam != 0);
+      return 0;
     case WM_SETFONT:
       box->SetFont(HFONT(wParam));
       if (!box->OwnerDrawn()) {

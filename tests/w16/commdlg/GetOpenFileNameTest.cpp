@@ -174,6 +174,49 @@ TEST_F(GetOpenFileNameTest, AProgramsFilterListsTheFilesLinuxRuns) {
   EXPECT_EQ(std::string(file_), dosBin + "\\xterm");
 }
 
+// Masks that overlap, and names that differ only in case: each file is listed once, in
+// the order of its name without regard to case (then in byte order). Links count as the
+// files they lead to; a link to a folder or to nothing is not a file.
+TEST_F(GetOpenFileNameTest, OverlappingMasksListEachFileOnceInOrder) {
+  const std::filesystem::path dir = tree_ / "overlap";
+  std::filesystem::create_directory(dir);
+  for (const char* name : {"a.exe", "A.EXE", "B.com", "b.txt", "c.exe"}) {
+    std::ofstream(dir / name) << "x";
+  }
+  std::filesystem::create_symlink(dir / "a.exe", dir / "link.exe");
+  std::filesystem::create_symlink(tree_ / "Sub", dir / "folder.exe");
+  std::filesystem::create_symlink(dir / "missing", dir / "dangling.exe");
+  const std::string dosDir = w16::DosPathFromUnix(dir.string());
+  ofn_.lpstrInitialDir = dosDir.c_str();
+  const struct {
+    const char* masks;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"*.exe;*.EXE;a*;*.exe", {"A.EXE", "a.exe", "c.exe", "link.exe"}},
+      {"*.*;*.com;b*", {"A.EXE", "a.exe", "B.com", "b.txt", "c.exe", "link.exe"}},
+      {"*.exe;*.com", {"A.EXE", "a.exe", "B.com", "c.exe", "link.exe"}},  // programs
+      {"b*;a*", {"A.EXE", "a.exe", "B.com", "b.txt"}},
+  };
+  // Each step checks the list of the masks typed before it, then types the next ones.
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i <= std::size(cases); ++i) {
+    steps.push_back([&, i](HWND dialog) {
+      if (i > 0) {
+        EXPECT_EQ(ListItems(dialog, w16::kFileList), cases[i - 1].listed) << cases[i - 1].masks;
+      }
+      if (i == std::size(cases)) {
+        Key(VK_ESCAPE);
+        return;
+      }
+      SetDlgItemText(dialog, w16::kFileNameEdit, cases[i].masks);
+      Key(VK_RETURN);
+    });
+  }
+  owner_.Script(steps);
+  EXPECT_FALSE(GetOpenFileName(&ofn_));
+  EXPECT_TRUE(owner_.ScriptDone());
+}
+
 TEST_F(GetOpenFileNameTest, AMaskFiltersADirectoryIsEnteredAndAFileIsReturnedAsADosPath) {
   owner_.Script({[&](HWND) { TypeLine("*.txt"); },
                  [&](HWND dialog) {

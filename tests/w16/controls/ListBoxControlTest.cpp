@@ -417,6 +417,30 @@ TEST_F(ListBoxControlTest, TheScrollBarComesWithMoreItemsThanFitAndScrollsTheLis
   EXPECT_EQ(client.right, 118) << "the bar goes with the items";
 }
 
+// A list filled with its redrawing off draws nothing meanwhile; once redrawing is back on
+// and the list invalidated, its bar and items are those of everything added.
+TEST_F(ListBoxControlTest, AListFilledWithoutRedrawingShowsEverythingOnceRedrawingIsBack) {
+  Make(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL, 4 * kOwnerDrawHeight + 2);
+  ClearLogs();
+  Send(WM_SETREDRAW, FALSE);
+  Fill(10);
+  Send(LB_SETTOPINDEX, 3);
+  Pump();
+  EXPECT_TRUE(draws_.empty());
+  Send(WM_SETREDRAW, TRUE);
+  InvalidateRect(list_, nullptr, TRUE);
+  Pump();
+  int minPos = -1, maxPos = -1;
+  GetScrollRange(list_, SB_VERT, &minPos, &maxPos);
+  EXPECT_EQ(maxPos, 6);
+  EXPECT_EQ(GetScrollPos(list_, SB_VERT), 3);
+  RECT client;
+  GetClientRect(list_, &client);
+  EXPECT_EQ(client.right, 120 - 1 - GetSystemMetrics(SM_CXVSCROLL)) << "the bar shows";
+  ASSERT_FALSE(draws_.empty());
+  EXPECT_EQ(draws_.front().item, 3);
+}
+
 // The wheel scrolls the list under the pointer three items a notch, as far as it goes, and
 // leaves the selection where it was.
 TEST_F(ListBoxControlTest, TheWheelScrollsTheListUnderThePointer) {
