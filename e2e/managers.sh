@@ -163,9 +163,12 @@ manager_test_dialog_closed_by_the_manager() {
     "windows: $(visible_windows_of "$bar_pid")" await help_shown
   close_help
 
+  # Options... chosen with the mouse: the pointer leaves the box for the menu and comes back
+  # in one jump.
   xdotool mousemove $((L + 5)) $((T + 5)) click 1
   await has_more_windows 1
-  xdotool key o
+  sleep 0.3
+  xdotool mousemove $((L + 50)) $((T + 120)) click 1
   timeout 10 xdotool search --all --sync --onlyvisible --pid "$bar_pid" --name '^Pelmora Options$' >/dev/null
   sleep 0.3
   xdotool key Escape

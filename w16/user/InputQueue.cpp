@@ -34,6 +34,8 @@ struct InputState {
   BYTE keys[256] = {};       // as of the last input message taken: 0x80 down, 0x01 toggled
   BYTE asyncKeys[256] = {};  // now: 0x80 down, 0x01 pressed since the last query
   LastClick lastClick;
+  bool pointerSeen = false;  // where the pointer was at the last mouse message taken
+  POINT pointer{};
   int lastKeyDown = 0;   // the key and text of the last key-down message taken,
   std::string lastText;  // for TranslateMessage
   FileDropSink dropSink = nullptr;
@@ -140,8 +142,30 @@ bool ActivateOnClick(Window* window, int hit, UINT message) {
 
 enum class Conversion { kMessage, kNoMatch, kDropped };
 
+// The pointer came into a top-level window from outside it. A real display samples the
+// pointer: its first move inside may already be deep in the window (the caption strip's
+// box, say). The window first hit-tests the point the pointer came from, as the path over
+// its edge would have made it, so that what waits for the pointer to leave a place sees it
+// left.
+void EnterFromOutside(POINT point) {
+  const InputState& input = Input();
+  if (!input.pointerSeen || User().capture) return;
+  for (HWND hwnd : TopLevelWindows()) {
+    Window* top = WindowOf(hwnd);
+    if (!top->Visible() || !Contains(top->rect, point)) continue;
+    if (!Contains(top->rect, input.pointer))
+      Send(top, WM_NCHITTEST, 0, MAKELPARAM(input.pointer.x, input.pointer.y));
+    return;
+  }
+}
+
 Conversion ConvertMouse(const DisplayEvent& event, MSG* msg, HWND filter, UINT first, UINT last,
                         bool remove) {
+  if (remove) {
+    EnterFromOutside(event.point);
+    Input().pointer = event.point;
+    Input().pointerSeen = true;
+  }
   MouseTarget target = FindMouseTarget(event.point);
   if (!target.window) return Conversion::kDropped;
   Window* window = target.window;

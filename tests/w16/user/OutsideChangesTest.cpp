@@ -139,6 +139,22 @@ TEST_F(OutsideChangesTest, AMoveFromOutsideIsAWindowPosChangeAndClicksFollowIt) 
   EXPECT_EQ(spy.Count(hwnd, WM_MOVE), 0);
 }
 
+// A real display samples the pointer: its first place in a window may be deep inside. The
+// window first hit-tests the place the pointer came from, as a path over its edge would.
+TEST_F(OutsideChangesTest, APointerThatJumpsIntoAWindowIsHitTestedWhereItCameFrom) {
+  const HWND hwnd = Top(100, 100, 100, 50);
+  std::vector<std::pair<int, int>> tested;
+  testkit::Handlers()[WM_NCHITTEST] = [&](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (window == hwnd) tested.emplace_back(short(LOWORD(lParam)), short(HIWORD(lParam)));
+    return DefWindowProc(window, message, wParam, lParam);
+  };
+  for (POINT at : {POINT{300, 300}, POINT{110, 110}, POINT{120, 115}}) {
+    Display().MoveMouse(at.x, at.y);
+    Pump();
+  }
+  EXPECT_EQ(tested, (std::vector<std::pair<int, int>>{{300, 300}, {110, 110}, {120, 115}}));
+}
+
 TEST_F(OutsideChangesTest, WindowsLeftOffASmallerScreenComeBackOntoIt) {
   const struct {
     const char* what;

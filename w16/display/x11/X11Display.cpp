@@ -28,8 +28,8 @@ namespace w16 {
 namespace {
 
 constexpr long kWindowEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
-                               ButtonReleaseMask | PointerMotionMask | StructureNotifyMask |
-                               FocusChangeMask;
+                               ButtonReleaseMask | PointerMotionMask | LeaveWindowMask |
+                               StructureNotifyMask | FocusChangeMask;
 constexpr unsigned kPointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
 
 // The union of the monitors as XRandR knows them, the root window's size without it; in
@@ -556,6 +556,8 @@ bool X11Display::Translate(XEvent& x, DisplayEvent* event) {
   switch (x.type) {
     case MotionNotify:
       return TranslateMotion(x, event);
+    case LeaveNotify:
+      return TranslateLeave(x.xcrossing, event);
     case ButtonPress:
     case ButtonRelease:
       return TranslateButton(x.xbutton, event);
@@ -610,6 +612,17 @@ bool X11Display::TranslateMotion(XEvent& x, DisplayEvent* event) {
     XNextEvent(display_, &x);
   }
   const POINT point = LogicalPoint(x.xmotion.x_root, x.xmotion.y_root);
+  if (point.x == lastMotion_.x && point.y == lastMotion_.y) return false;
+  event->kind = DisplayEvent::Kind::kMouseMove;
+  event->point = lastMotion_ = point;
+  return true;
+}
+
+// The pointer left a window for a place outside all of them, where no motion is told: w16
+// hears of that place, so that the window sees the pointer gone from where it was.
+bool X11Display::TranslateLeave(const XCrossingEvent& leave, DisplayEvent* event) {
+  if (leave.mode != NotifyNormal || leave.detail == NotifyInferior) return false;
+  const POINT point{leave.x_root, leave.y_root};
   if (point.x == lastMotion_.x && point.y == lastMotion_.y) return false;
   event->kind = DisplayEvent::Kind::kMouseMove;
   event->point = lastMotion_ = point;

@@ -104,6 +104,7 @@ class X11Display final : public DisplayBackend {
   void SetStateProperty(const Native& native);
   bool Translate(XEvent& x, DisplayEvent* event);
   bool TranslateMotion(XEvent& x, DisplayEvent* event);
+  bool TranslateLeave(const XCrossingEvent& leave, DisplayEvent* event);
   bool TranslateButton(const XButtonEvent& button, DisplayEvent* event);
   bool TranslateKey(XKeyEvent& key, DisplayEvent* event);
   bool QueueTyped(const std::string& text, DisplayEvent* event);
