@@ -622,7 +622,7 @@ bool X11Display::TranslateMotion(XEvent& x, DisplayEvent* event) {
 // hears of that place, so that the window sees the pointer gone from where it was.
 bool X11Display::TranslateLeave(const XCrossingEvent& leave, DisplayEvent* event) {
   if (leave.mode != NotifyNormal || leave.detail == NotifyInferior) return false;
-  const POINT point{leave.x_root, leave.y_root};
+  const POINT point = LogicalPoint(leave.x_root, leave.y_root);
   if (point.x == lastMotion_.x && point.y == lastMotion_.y) return false;
   event->kind = DisplayEvent::Kind::kMouseMove;
   event->point = lastMotion_ = point;
