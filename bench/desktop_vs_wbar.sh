@@ -47,14 +47,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A private display: Xvfb picks a free number and tells it through a pipe.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-started_pids+=($!)
-read -r -t 10 -u "$fd" number || { echo "Xvfb did not start" >&2; exit 2; }
-exec {fd}<&-
-export DISPLAY=":$number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/private_display.sh"
+start_private_display
 openbox >"$work/openbox.log" 2>&1 &
 started_pids+=($!)
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
