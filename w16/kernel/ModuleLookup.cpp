@@ -29,26 +29,34 @@ ModuleLookup& ModuleLookup::Instance() {
 ProcessTable& ModuleLookup::Table() {
   const auto now = std::chrono::steady_clock::now();
   if (!current_ || now - taken_ >= kSnapshotLife) {
-    answers_.clear();
     table_.Update();
+    ++updates_;
     current_ = true;
     taken_ = now;
+    if (table_.HasUnread() && whenProcessesAreLeft_) whenProcessesAreLeft_();
   }
   return table_;
 }
 
 pid_t ModuleLookup::Find(std::string_view name) {
   if (name.empty()) return 0;
-  ProcessTable& table = Table();  // an update forgets the old answers
+  ProcessTable& table = Table();
   std::string key(name);
-  if (auto known = answers_.find(key); known != answers_.end()) return known->second;
-  const Resolution& resolution = Resolve(name);
+  if (const auto known = answers_.find(key);
+      known != answers_.end() && known->second.update == updates_)
+    return known->second.pid;
+  const Resolution& resolution = Resolve(name);  // may forget the answers
+  Answer& answer = answers_[std::move(key)];
+  answer.update = updates_;
+  if (answer.generation == table.Generation() && (answer.pid == 0 || table.StillRuns(answer.pid)))
+    return answer.pid;
   pid_t pid = resolution.key.empty() ? 0 : table.FindByName(resolution.key);
   for (const std::string& path : resolution.paths) {
     if (pid != 0) break;
     pid = table.FindByExecutable(path);
   }
-  answers_.emplace(std::move(key), pid);
+  answer.pid = pid;
+  answer.generation = table.Generation();
   return pid;
 }
 
@@ -56,6 +64,7 @@ const ModuleLookup::Resolution& ModuleLookup::Resolve(std::string_view name) {
   const auto now = std::chrono::steady_clock::now();
   if (now - resolved_ >= kResolutionLife) {
     resolutions_.clear();
+    answers_.clear();  // found for what the names meant then
     resolved_ = now;
   }
   std::string key(name);

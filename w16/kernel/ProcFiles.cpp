@@ -1,6 +1,7 @@
 #include "kernel/ProcFiles.h"
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace w16 {
@@ -36,6 +37,24 @@ ProcCommandLine ParseProcCommandLine(std::string_view text) {
     line.script = std::string(rest.substr(0, rest.find('\0')));
   }
   return line;
+}
+
+std::optional<pid_t> ParseLastPid(std::string_view loadavg) {
+  size_t at = 0;
+  for (int field = 1; field < 5; ++field) {
+    at = loadavg.find(' ', at);
+    if (at == std::string_view::npos) return std::nullopt;
+    ++at;
+  }
+  pid_t pid = 0;
+  bool digits = false;
+  for (; at < loadavg.size() && loadavg[at] >= '0' && loadavg[at] <= '9'; ++at) {
+    if (pid > (std::numeric_limits<pid_t>::max() - 9) / 10) return std::nullopt;
+    pid = pid * 10 + (loadavg[at] - '0');
+    digits = true;
+  }
+  if (!digits || (at < loadavg.size() && loadavg[at] != '\n')) return std::nullopt;
+  return pid;
 }
 
 std::string ExecutableOfLink(std::string target) {

@@ -1,6 +1,8 @@
-// What the /proc files of a process say, read from their text alone: any local process
+// What the /proc files say, read from their text alone: any local process
 // sets its own command line and name, so nothing here trusts their shape.
 #pragma once
+
+#include <sys/types.h>
 
 #include <optional>
 #include <string>
@@ -26,6 +28,10 @@ struct ProcCommandLine {
   std::string script;
 };
 ProcCommandLine ParseProcCommandLine(std::string_view text);
+
+// The last pid the kernel handed out, the fifth field of loadavg ("0.50 0.40 0.30 2/301
+// 12345"); none when the text is not of that shape.
+std::optional<pid_t> ParseLastPid(std::string_view loadavg);
 
 // The executable link's target without the mark of a program replaced on disk while it
 // runs (it still is that program).

@@ -34,12 +34,24 @@ constexpr HINSTANCE kLaterInstance = 2;
 // The processes read ahead in one step while the loop is idle: a few milliseconds of work.
 constexpr std::size_t kProcessesPerStep = 64;
 
-// Reads the process table ahead, a step at a time, once the first window is up: the
-// running indicator's first tick then finds it read instead of reading thousands of
-// processes at once. Between two steps the loop takes whatever came meanwhile.
+bool readingAhead = false;
+
+// Reads the process table ahead, a step at a time, once the first window is up and
+// whenever a tick leaves processes to read: the running indicator's ticks then find them
+// read instead of reading thousands of processes at once. Between two steps the loop takes
+// whatever came meanwhile.
 void ReadProcessesAhead() {
-  if (!ModuleLookup::Instance().ReadAhead(kProcessesPerStep)) return;
+  if (!ModuleLookup::Instance().ReadAhead(kProcessesPerStep)) {
+    readingAhead = false;
+    return;
+  }
   CallInLoop([] { CallWhenIdle(ReadProcessesAhead); });
+}
+
+void StartReadingAhead() {
+  if (readingAhead) return;
+  readingAhead = true;
+  CallWhenIdle(ReadProcessesAhead);
 }
 
 // The session's current directory is the user's home, as a desktop launcher's is: a program
@@ -94,12 +106,14 @@ int W16Main(WINMAINPROC winMain, const char* moduleName) {
       if (server) server->Start();
       signals.Start();
     });
-    CallWhenIdle(ReadProcessesAhead);
+    StartReadingAhead();
+    ModuleLookup::Instance().WhenProcessesAreLeft(StartReadingAhead);
 
     char commandLine[] = "";
     result = winMain(later ? kLaterInstance : kFirstInstance, later ? kFirstInstance : 0,
                      commandLine, SW_SHOWNORMAL);
     DropIdleCalls();
+    ModuleLookup::Instance().WhenProcessesAreLeft({});
     FlushProfileCache();
     RunLogoutCommand();
     if (later && FirstInstanceIsSilent()) {
