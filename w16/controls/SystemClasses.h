@@ -3,7 +3,7 @@
 
 namespace w16 {
 
-// Registers BUTTON, LISTBOX, COMBOBOX, EDIT and STATIC (each once).
+// Registers BUTTON, LISTBOX, SCROLLBAR, COMBOBOX, EDIT and STATIC (each once).
 void RegisterSystemClasses();
 
 }  // namespace w16

@@ -13,14 +13,15 @@
 #include "controls/SystemClasses.h"
 #include "dialogmanager/DialogState.h"
 #include "display/DisplayBackend.h"
+#include "instances/InstanceServer.h"
+#include "instances/RemoteWindow.h"
 #include "kernel/InstanceRegistration.h"
 #include "kernel/ModuleLookup.h"
 #include "kernel/ProfileCache.h"
 #include "kernel/SessionSignals.h"
+#include "menus/SystemMenuPopup.h"
 #include "progmanserver/ProgmanServer.h"
-#include "user/InstanceServer.h"
 #include "user/LoopCalls.h"
-#include "user/RemoteWindow.h"
 #include "user/SessionEnd.h"
 
 namespace w16 {
@@ -65,6 +66,8 @@ using namespace w16;
 void W16StartPlatform() {
   RegisterSystemClasses();
   RegisterDialogClass();
+  RegisterSystemMenuPopup();
+  RegisterRemoteWindows();
 }
 
 int W16Main(WINMAINPROC winMain, const char* moduleName) {

@@ -6,7 +6,6 @@
 #include <w16/resource.h>
 
 #include "pixels/Geometry.h"
-#include "user/ScrollBarControl.h"
 
 namespace w16 {
 
@@ -46,7 +45,6 @@ UserState& User() {
     // must not hide the pointer.
     made->cursor = LoadCursor(0, IDC_ARROW);
     Screen().SetCursor(made->cursor);
-    RegisterScrollBarClass();
     return made;
   }();
   return *state;

@@ -18,5 +18,6 @@ typedef int(PASCAL* WINMAINPROC)(HINSTANCE instance, HINSTANCE prevInstance, LPS
 int W16Main(WINMAINPROC winMain, const char* moduleName);
 
 // What W16Main readies before WinMain, for code that runs without it (tests, tools,
-// benchmarks): the system window classes. Calling it again does nothing.
+// benchmarks): the system window classes, the system menu that DefWindowProc opens and the
+// way to a first instance's windows. Calling it again does nothing.
 void W16StartPlatform(void);
