@@ -56,23 +56,32 @@ void EnterHomeDirectory(const char* moduleName) {
   }
 }
 
+// Whether a display could be opened; says why not on stderr, in the name of the module.
+bool DisplayOpened(const char* moduleName) {
+  if (Display()) return true;
+  std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
+  return false;
+}
+
+void RegisterPlatformClasses() {
+  RegisterSystemClasses();
+  RegisterDialogClass();
+}
+
 }  // namespace
 
 }  // namespace w16
 
 using namespace w16;
 
-void W16StartPlatform() {
-  RegisterSystemClasses();
-  RegisterDialogClass();
+BOOL W16StartPlatform() {
+  RegisterPlatformClasses();
+  return DisplayOpened("w16");
 }
 
 int W16Main(WINMAINPROC winMain, const char* moduleName) {
-  if (!Display()) {
-    std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
-    return 1;
-  }
-  W16StartPlatform();
+  if (!DisplayOpened(moduleName)) return 1;
+  RegisterPlatformClasses();
   EnterHomeDirectory(moduleName);
   ProfileCache::Instance().TrustWithinMessages(true);
   int result = 0;
