@@ -57,25 +57,35 @@ void EnterHomeDirectory(const char* moduleName) {
   }
 }
 
-}  // namespace
+// Whether a display could be opened; says why not on stderr, in the name of the module.
+bool DisplayOpened(const char* moduleName) {
+  if (Display()) return true;
+  std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
+  return false;
+}
 
-}  // namespace w16
-
-using namespace w16;
-
-void W16StartPlatform() {
+// The system window classes, and what the modules above USER give it through its seams.
+void RegisterPlatformParts() {
   RegisterSystemClasses();
   RegisterDialogClass();
   RegisterSystemMenuPopup();
   RegisterRemoteWindows();
 }
 
+}  // namespace
+
+}  // namespace w16
+
+using namespace w16;
+
+BOOL W16StartPlatform() {
+  RegisterPlatformParts();
+  return DisplayOpened("w16");
+}
+
 int W16Main(WINMAINPROC winMain, const char* moduleName) {
-  if (!Display()) {
-    std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
-    return 1;
-  }
-  W16StartPlatform();
+  if (!DisplayOpened(moduleName)) return 1;
+  RegisterPlatformParts();
   EnterHomeDirectory(moduleName);
   ProfileCache::Instance().TrustWithinMessages(true);
   int result = 0;

@@ -1,10 +1,8 @@
 #include "user/UserState.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <w16/resource.h>
 
+#include "display/LostDisplay.h"
 #include "pixels/Geometry.h"
 
 namespace w16 {
@@ -29,12 +27,9 @@ void CreateDesktop(UserState& state) {
 }  // namespace
 
 DisplayBackend& Screen() {
-  DisplayBackend* display = Display();
-  if (!display) {
-    std::fprintf(stderr, "w16: %s\n", DisplayError().c_str());
-    std::exit(1);
-  }
-  return *display;
+  if (DisplayBackend* display = Display()) return *display;
+  static LostDisplay absent;
+  return absent;
 }
 
 UserState& User() {
