@@ -1,7 +1,5 @@
 #include "kernel/ProfileCache.h"
 
-#include <algorithm>
-
 #include "kernel/StampClock.h"
 
 namespace w16 {
