@@ -4,7 +4,10 @@
 # window manager, so that only the bar's own cost counts.
 #
 #   bench/idle_cost.sh [BUILD_DIR...]      (default: build; not run in CI)
-#   RUNS=3 IDLE_SECONDS=30 by default.
+#   RUNS=3 IDLE_SECONDS=30 CHURN=0 by default.
+#
+# CHURN=N starts N processes a second while the bars are measured, each living half a
+# second, as a build does: a machine where programs start and end all the time.
 #
 # The bars of all the builds named run at the same time, each in a fresh home of its own
 # (so each is a first instance), and are measured over the same seconds: the processes that
@@ -18,6 +21,7 @@ builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=("$top/build")
 runs=${RUNS:-3}
 idle_seconds=${IDLE_SECONDS:-30}
+churn=${CHURN:-0}
 for tool in Xvfb xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
 done
@@ -61,7 +65,8 @@ fresh_home() {  # INDEX
   echo "$home"
 }
 
-echo "display $DISPLAY without a window manager, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "display $DISPLAY without a window manager, $churn processes a second started here," \
+  "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-4s %-40s %12s %10s %12s\n' run build "CPU ms" wake-ups "new processes"
 for run in $(seq "$runs"); do
   bars=()
@@ -78,8 +83,22 @@ for run in $(seq "$runs"); do
     cpu_before+=("$(cpu_ns_of "$bar")") woken_before+=("$(wakeups_of "$bar")")
   done
   pid_before=$(last_pid)
+  churner=
+  if [ "$churn" -gt 0 ]; then
+    (while :; do
+      for _ in $(seq "$churn"); do sleep 0.5 & done
+      sleep 1
+      wait
+    done) &
+    churner=$!
+    started_pids+=("$churner")
+  fi
   sleep "$idle_seconds"
   created=$((($(last_pid) - pid_before + pid_max) % pid_max))
+  if [ -n "$churner" ]; then
+    kill "$churner" 2>/dev/null || true
+    wait "$churner" 2>/dev/null || true
+  fi
   for i in "${!bars[@]}"; do
     cpu=$((($(cpu_ns_of "${bars[$i]}") - cpu_before[i]) / 1000000))
     woken=$(($(wakeups_of "${bars[$i]}") - woken_before[i]))

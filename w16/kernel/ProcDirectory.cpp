@@ -29,7 +29,7 @@ pid_t PidOf(const char* name) {
 
 }  // namespace
 
-ProcDirectory::ProcDirectory(std::string root)
+ProcDirectory::ProcDirectory(const std::string& root)
     : fd_(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
   struct statfs filesystem;
   inPidOrder_ = fd_ >= 0 && fstatfs(fd_, &filesystem) == 0 && filesystem.f_type == PROC_SUPER_MAGIC;

@@ -23,7 +23,7 @@ class ProcDirectory {
     off_t next;  // the position from which a listing goes on after this entry
   };
 
-  explicit ProcDirectory(std::string root);
+  explicit ProcDirectory(const std::string& root);
   ~ProcDirectory();
   ProcDirectory(const ProcDirectory&) = delete;
   ProcDirectory& operator=(const ProcDirectory&) = delete;

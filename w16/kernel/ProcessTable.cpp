@@ -55,20 +55,23 @@ bool IsLive(const ProcStat& stat) {
 }
 
 // Where the next listing starts: after the greatest pid of these entries (in pid order)
-// that lies kOverlap below the last pid handed out, or otherwise.
+// that lies kOverlap below the last pid handed out, or otherwise. The position after an
+// entry may be that of the entry after it, skipping the free pids between them, so the
+// entry chosen has one after it at or below the last pid: the pids the kernel hands out
+// next lie above the last one, and so after the position.
 ProcDirectory::Entry CursorIn(const std::vector<ProcDirectory::Entry>& ascending, pid_t last,
                               ProcDirectory::Entry otherwise) {
-  for (const ProcDirectory::Entry& entry : ascending) {
-    if (entry.pid > last - kOverlap) break;
-    otherwise = entry;
+  for (size_t i = 0; i + 1 < ascending.size(); ++i) {
+    if (ascending[i].pid > last - kOverlap || ascending[i + 1].pid > last) break;
+    otherwise = ascending[i];
   }
   return otherwise;
 }
 
 }  // namespace
 
-ProcessTable::ProcessTable(std::string root)
-    : directory_(std::move(root)),
+ProcessTable::ProcessTable(const std::string& root)
+    : directory_(root),
       loadavg_(directory_.Fd() < 0 ? -1
                                    : openat(directory_.Fd(), "loadavg", O_RDONLY | O_CLOEXEC)) {}
 
@@ -89,12 +92,12 @@ void ProcessTable::Update() {
   ListNew();
   size_t budget = kReadsPerUpdate;
   ReadAgainOlder(budget);
-  ReadListed(budget);
+  ReadListed(budget, false);
 }
 
 bool ProcessTable::ReadAhead(size_t count) {
   if (!listed_) ListNew();
-  ReadListed(count);
+  ReadListed(count, true);
   return !unread_.empty();
 }
 
@@ -172,7 +175,7 @@ void ProcessTable::Listed(pid_t pid, bool handedOutSince) {
   unread_.push_back(pid);
 }
 
-void ProcessTable::ReadListed(size_t& budget) {
+void ProcessTable::ReadListed(size_t& budget, bool youngWhole) {
   while (!unread_.empty()) {
     const pid_t pid = unread_.front();
     const auto known = processes_.find(pid);
@@ -183,7 +186,7 @@ void ProcessTable::ReadListed(size_t& budget) {
     if (budget == 0) return;
     --budget;
     unread_.pop_front();
-    if (!Read(pid, known->second)) Drop(known);
+    if (!Read(pid, known->second, youngWhole)) Drop(known);
   }
 }
 
@@ -201,7 +204,7 @@ void ProcessTable::ReadAgainOlder(size_t& budget) {
       continue;
     }
     --budget;
-    if (!Read(pid, known->second)) Drop(known);
+    if (!Read(pid, known->second, true)) Drop(known);
   }
 }
 
@@ -211,7 +214,7 @@ std::string ProcessTable::ReadFile(pid_t pid, const char* name) const {
   return ReadUpTo4K(openat(directory_.Fd(), path, O_RDONLY | O_CLOEXEC));
 }
 
-bool ProcessTable::Read(pid_t pid, Process& process) {
+bool ProcessTable::Read(pid_t pid, Process& process, bool youngWhole) {
   Index(pid, process, false);
   const std::optional<ProcStat> stat = ParseProcStat(ReadFile(pid, "stat"));
   if (!stat) return false;
@@ -223,22 +226,25 @@ bool ProcessTable::Read(pid_t pid, Process& process) {
   process.startTime = stat->startTime;
   process.name = NameKey(stat->comm);
   process.nameMayBeCut = stat->comm.size() >= kLongestComm;
-  if (TicksSinceBoot() < stat->startTime + (unsigned long long)sysconf(_SC_CLK_TCK))
-    young_.push_back(pid);
+  const bool young = TicksSinceBoot() < stat->startTime + (unsigned long long)sysconf(_SC_CLK_TCK);
+  if (young) young_.push_back(pid);
   if (!process.counts) return true;
-  ReadNames(pid, process);
+  ReadExecutable(pid, process);
+  if (!young || youngWhole) ReadCommandLine(pid, process);
   Index(pid, process, true);
   return true;
 }
 
-void ProcessTable::ReadNames(pid_t pid, Process& process) const {
+void ProcessTable::ReadExecutable(pid_t pid, Process& process) const {
   char link[64], target[4096];
   std::snprintf(link, sizeof link, "%d/exe", int(pid));
   const ssize_t length = readlinkat(directory_.Fd(), link, target, sizeof target);
   process.executable =
       ExecutableOfLink(length > 0 ? std::string(target, size_t(length)) : std::string());
   process.executableName = NameKey(process.executable);
+}
 
+void ProcessTable::ReadCommandLine(pid_t pid, Process& process) const {
   const ProcCommandLine line = ParseProcCommandLine(ReadFile(pid, "cmdline"));
   process.argv0Name = NameKey(line.argv0);
   // A script started by its #! line runs as "interpreter script-path arguments".

@@ -4,14 +4,18 @@
 // not change while it runs, so it is kept per pid and read once. An update costs next to
 // nothing when no process was started: the kernel's last handed-out pid (in loadavg) tells
 // whether any was, and only then is /proc listed, from where the last listing left off, for
-// the pids handed out since. A new process is read whole (stat line, executable, command
-// line) before the lookups see it, at most kReadsPerUpdate of them per update so that
-// thousands of new processes never stall the loop: the rest wait for ReadAhead or the next
-// updates. Zombies and kernel threads are left out; a process found by a lookup is checked
-// again (still the same process, not a zombie) before it is answered. A process younger
-// than a second may not have reached its exec yet (it would show its parent's names), so it
-// is read again once it is older. Now and then a whole listing forgets the processes that
-// have ended.
+// the pids handed out since. A new process is read before the lookups see it, at most
+// kReadsPerUpdate of them per update so that thousands of new processes never stall the
+// loop: the rest wait for ReadAhead or the next updates. Zombies and kernel threads are left
+// out; a process found by a lookup is checked again (still the same process, not a zombie)
+// before it is answered. Now and then a whole listing forgets the processes that ended.
+//
+// A process younger than a second may not have reached its exec yet (it would show its
+// parent's names), so it is read again once it is older. Most processes a busy machine
+// starts end within that second, so an update reads of a young one only what is cheap (its
+// stat line and executable link) and leaves its command line (argv[0], an interpreter's
+// script), the costliest file, for when it is older: a program found by those names alone
+// shows a tick later.
 #pragma once
 
 #include "kernel/ProcDirectory.h"
@@ -42,7 +46,7 @@ class ProcessTable {
   };
 
   // The root is /proc but for tests, which give a directory of their own made alike.
-  explicit ProcessTable(std::string root = "/proc");
+  explicit ProcessTable(const std::string& root = "/proc");
   ~ProcessTable();
   ProcessTable(const ProcessTable&) = delete;
   ProcessTable& operator=(const ProcessTable&) = delete;
@@ -99,10 +103,13 @@ class ProcessTable {
   bool ListSince(pid_t last);  // false when it cannot, and a whole listing must do
   bool HandedOutSince(pid_t pid, pid_t last) const;
   void Listed(pid_t pid, bool handedOutSince);
-  void ReadListed(size_t& budget);
+  // youngWhole: a process younger than a second is read whole, not only its stat line and
+  // executable.
+  void ReadListed(size_t& budget, bool youngWhole);
   void ReadAgainOlder(size_t& budget);
-  bool Read(pid_t pid, Process& process);             // false when it is gone
-  void ReadNames(pid_t pid, Process& process) const;  // executable and command line
+  bool Read(pid_t pid, Process& process, bool youngWhole);  // false when it is gone
+  void ReadExecutable(pid_t pid, Process& process) const;
+  void ReadCommandLine(pid_t pid, Process& process) const;  // argv[0] and the script
   std::string ReadFile(pid_t pid, const char* name) const;
   void Index(pid_t pid, const Process& process, bool add);
   void Drop(std::unordered_map<pid_t, Process>::iterator process);

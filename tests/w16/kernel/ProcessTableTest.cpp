@@ -4,6 +4,7 @@
 #include "kernel/ProcDirectory.h"
 #include "kernel/ProcFiles.h"
 #include "kernel/ProcessTable.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,12 +41,13 @@ class FakeProc {
   }
 
   void Add(pid_t pid, const std::string& comm, const std::string& executable,
-           const std::string& cmdline, char state = 'S', unsigned long flags = 0x400000) {
+           const std::string& cmdline, char state = 'S', unsigned long flags = 0x400000,
+           unsigned long long startTime = 0) {
     const fs::path at = dir_.Path() / std::to_string(pid);
     fs::remove_all(at);
     fs::create_directory(at);
     std::ofstream(at / "stat") << pid << " (" << comm << ") " << state << " 1 1 1 0 -1 " << flags
-                               << " 0 0 0 0 0 0 0 0 20 0 1 0 0 1000 100\n";
+                               << " 0 0 0 0 0 0 0 0 20 0 1 0 " << startTime << " 1000 100\n";
     std::ofstream(at / "cmdline") << cmdline << '\0';
     fs::create_symlink(executable, at / "exe");
   }
@@ -142,6 +146,42 @@ TEST(ProcessTableTest, ZombiesAndKernelThreadsDoNotCount) {
   EXPECT_EQ(table.FindByName("alive"), 301);
 }
 
+// Clock ticks since boot, as a process's start time counts them.
+unsigned long long Now() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const auto second = (unsigned long long)sysconf(_SC_CLK_TCK);
+  return (unsigned long long)now.tv_sec * second +
+         (unsigned long long)now.tv_nsec * second / 1000000000ULL;
+}
+
+// A process younger than a second shows by its name and executable at once, and by its
+// argv[0] and script once it is older; read ahead, it is read whole at once.
+TEST(ProcessTableTest, AYoungProcessIsFoundByItsCommandLineOnceItIsASecondOld) {
+  FakeProc proc;
+  const std::string runsScript = std::string("renamed-tool") + '\0' + "/opt/app/run.py";
+  proc.Add(400, "tool", "/usr/bin/python3", runsScript, 'S', 0x400000, Now());
+  proc.SetLastPid(400);
+  w16::ProcessTable table(proc.Root());
+  table.Update();
+  EXPECT_EQ(table.FindByName("tool"), 400);
+  EXPECT_EQ(table.FindByName("python3"), 400);
+  EXPECT_EQ(table.FindByName("renamed-tool"), 0);
+  EXPECT_EQ(table.FindByName("run.py"), 0);
+  EXPECT_TRUE(WaitUntil([&] {
+    table.Update();
+    return table.FindByName("renamed-tool") == 400;
+  }));
+  EXPECT_EQ(table.FindByName("run.py"), 400);
+
+  proc.Add(401, "other", "/usr/bin/python3", "other-tool", 'S', 0x400000, Now());
+  proc.SetLastPid(401);
+  w16::ProcessTable ahead(proc.Root());
+  while (ahead.ReadAhead(8)) {
+  }
+  EXPECT_EQ(ahead.FindByName("other-tool"), 401);
+}
+
 // On the real /proc an update after the first lists from where the last one left off, and
 // still finds a process started in between.
 TEST(ProcessTableTest, TheRealProcIsListedWholeOnlyAtFirst) {
@@ -149,17 +189,24 @@ TEST(ProcessTableTest, TheRealProcIsListedWholeOnlyAtFirst) {
   while (table.ReadAhead(256)) {
   }
   table.Update();
-  char* argv[] = {const_cast<char*>("sleep"), const_cast<char*>("30"), nullptr};
+  // A program of its own, which no other process on the machine runs; it waits for a file
+  // that never comes.
+  TempDir dir;
+  const std::string program = fs::canonical(dir.Path()).string() + "/table-test-sleep";
+  fs::copy_file(std::string(TEST_HELPER_DIR) + "/report_args", program);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t child = 0;
-  ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, argv, environ), 0);
-  const std::string sleep = fs::canonical("/proc/" + std::to_string(child) + "/exe").string();
+  setenv("W16_WAIT_FOR_FILE", (dir / "quit").c_str(), 1);
+  ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ), 0);
+  unsetenv("W16_WAIT_FOR_FILE");
   table.Update();
-  EXPECT_EQ(table.FindByExecutable(sleep), child) << "the only sleep of its pid";
+  EXPECT_EQ(table.FindByExecutable(program), child);
+  EXPECT_EQ(table.FindByName("table-test-sleep"), child);
   EXPECT_EQ(table.Stats().wholeListings, 1u);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   table.Update();
-  EXPECT_NE(table.FindByExecutable(sleep), child);
+  EXPECT_EQ(table.FindByExecutable(program), 0);
 }
 
 // A listing after an entry of the real /proc holds the processes of the pids after it, in
