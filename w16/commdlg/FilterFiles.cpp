@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "commdlg/ProgramFilter.h"
-#include "controls/DirectoryListing.h"
 #include "kernel/DosPath.h"
 #include "kernel/ProgramFile.h"
 
@@ -25,21 +24,28 @@ bool ListedBefore(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<std::string> FilterFiles(const std::string& dosDirectory,
-                                     const std::vector<std::string>& masks) {
+DirectoryContents FilterFiles(const std::string& dosDirectory,
+                              const std::vector<std::string>& masks, bool withDirectories) {
   const std::string unixDirectory = UnixPathFromDos(dosDirectory);
   const bool programs = MeansProgramFiles(masks);
   // Programs may have any name: the filter takes every name, and a name no mask matches
   // is kept only when its file is a program.
-  std::vector<std::string> names = ListFiles(
-      unixDirectory, [&](std::string_view name) { return programs || MatchesAny(masks, name); });
+  DirectoryContents contents = ListContents(
+      unixDirectory, [&](std::string_view name) { return programs || MatchesAny(masks, name); },
+      withDirectories);
+  std::vector<std::string>& names = contents.files;
   if (programs) {
-    std::erase_if(names, [&](const std::string& name) {
-      return !MatchesAny(masks, name) && !IsProgramFile(JoinUnixPath(unixDirectory, name));
+    const auto unnamed = std::partition(names.begin(), names.end(), [&](const std::string& name) {
+      return MatchesAny(masks, name);
     });
+    std::vector<std::string> others(std::make_move_iterator(unnamed),
+                                    std::make_move_iterator(names.end()));
+    names.erase(unnamed, names.end());
+    for (std::string& name : ProgramFilesAmong(unixDirectory, others))
+      names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end(), ListedBefore);
-  return names;
+  return contents;
 }
 
 }  // namespace w16

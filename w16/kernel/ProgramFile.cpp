@@ -2,10 +2,17 @@
 
 #include <w16/kernel.h>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "kernel/DosPath.h"
 #include "kernel/FileBytes.h"
@@ -27,10 +34,39 @@ bool HasDosProgramExtension(std::string_view path) {
 }
 
 // An ELF image or a script: what the kernel's exec itself runs.
+bool HeadOfProgram(const uint8_t* head, std::size_t size) {
+  if (size >= 2 && head[0] == '#' && head[1] == '!') return true;
+  return size == 4 && head[0] == 0x7f && head[1] == 'E' && head[2] == 'L' && head[3] == 'F';
+}
+
 bool StartsAsProgram(const std::string& path) {
   const std::vector<uint8_t> head = ReadFileHead(path, 4);
-  if (head.size() >= 2 && head[0] == '#' && head[1] == '!') return true;
-  return head.size() == 4 && head[0] == 0x7f && head[1] == 'E' && head[2] == 'L' && head[3] == 'F';
+  return HeadOfProgram(head.data(), head.size());
+}
+
+// The same for a file of an open directory that the caller knows to be regular: no stat
+// before the open. O_NONBLOCK keeps a file replaced by a FIFO since from blocking.
+bool StartsAsProgramAt(int directory, const char* name) {
+  const int fd = openat(directory, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  uint8_t head[4];
+  ssize_t got = 0;
+  do {
+    got = read(fd, head, sizeof head);
+  } while (got < 0 && errno == EINTR);
+  close(fd);
+  return got > 0 && HeadOfProgram(head, std::size_t(got));
+}
+
+bool NamedAsProgram(const std::string& name) {
+  return HasDosProgramExtension(name) || IsDesktopEntryName(name);
+}
+
+// One thread for every 600 files, at most one a core and sixteen: a thread's start costs
+// about what a few dozen files do.
+std::size_t ThreadsFor(std::size_t files) {
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp<std::size_t>(files / 600, 1, std::min<std::size_t>(cores, 16));
 }
 
 }  // namespace
@@ -46,6 +82,44 @@ bool IsProgramFile(const std::string& unixPath) {
   }
   return HasDosProgramExtension(unixPath) || IsDesktopEntryName(unixPath) ||
          StartsAsProgram(unixPath);
+}
+
+std::vector<std::string> ProgramFilesAmong(const std::string& unixDirectory,
+                                           const std::vector<std::string>& regularFiles) {
+  const int directory = open(unixDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory < 0) return {};
+  std::vector<char> program(regularFiles.size());  // one byte each: the threads write apart
+  const auto check = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      program[i] =
+          NamedAsProgram(regularFiles[i]) || StartsAsProgramAt(directory, regularFiles[i].c_str());
+    }
+  };
+  const std::size_t count = regularFiles.size();
+  const std::size_t threads = ThreadsFor(count);
+  const std::size_t slice = (count + threads - 1) / threads;
+  std::vector<std::thread> helpers;
+  for (std::size_t from = slice; from < count; from += slice) {
+    const std::size_t to = std::min(count, from + slice);
+    try {
+      helpers.emplace_back([&check, from, to] {
+        // A table of descriptors of its own: the threads' opens and closes do not wait
+        // for each other on the process's one table.
+        unshare(CLONE_FILES);
+        check(from, to);
+      });
+    } catch (const std::system_error&) {  // no thread to be had: this one does the slice
+      check(from, to);
+    }
+  }
+  check(0, std::min(count, slice));
+  for (std::thread& helper : helpers) helper.join();
+  close(directory);
+  std::vector<std::string> programs;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (program[i]) programs.push_back(regularFiles[i]);
+  }
+  return programs;
 }
 
 }  // namespace w16

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace w16 {
 
@@ -10,6 +11,14 @@ namespace w16 {
 // (.EXE, .COM, .BAT, .PIF). The execute bit alone makes none: every file on a FAT mount has
 // it. Whether it may be run is for the caller to ask.
 bool IsProgramFile(const std::string& unixPath);
+
+// The names among regularFiles, files of one Unix directory that the caller found regular
+// (after links) in its reading of the directory, that IsProgramFile takes, in their order.
+// Each file whose name does not tell is opened once, by its name relative to the directory,
+// and a long list is shared among a few threads: reading the first bytes of thousands of
+// files is mostly the kernel's time per call.
+std::vector<std::string> ProgramFilesAmong(const std::string& unixDirectory,
+                                           const std::vector<std::string>& regularFiles);
 
 // True for a file named *.desktop.
 bool IsDesktopEntryName(const std::string& path);
