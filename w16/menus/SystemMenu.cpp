@@ -1,9 +1,9 @@
 // GetSystemMenu: each window's own copy of the standard system menu.
-#include "user/SystemMenu.h"
+#include "menus/SystemMenu.h"
 
 #include <unordered_map>
 
-#include "user/Menu.h"
+#include "menus/Menu.h"
 
 namespace w16 {
 
