@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <string_view>
 #include <system_error>
@@ -89,30 +90,33 @@ std::vector<std::string> ProgramFilesAmong(const std::string& unixDirectory,
   const int directory = open(unixDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (directory < 0) return {};
   std::vector<char> program(regularFiles.size());  // one byte each: the threads write apart
-  const auto check = [&](std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-      program[i] =
-          NamedAsProgram(regularFiles[i]) || StartsAsProgramAt(directory, regularFiles[i].c_str());
+  // Every thread takes the next run of files until none is left, so that a thread the
+  // scheduler holds back delays only its current run.
+  constexpr std::size_t kRun = 64;
+  const std::size_t count = regularFiles.size();
+  std::atomic<std::size_t> next = 0;
+  const auto check = [&] {
+    for (std::size_t from; (from = next.fetch_add(kRun)) < count;) {
+      for (std::size_t i = from; i < std::min(count, from + kRun); ++i) {
+        program[i] = NamedAsProgram(regularFiles[i]) ||
+                     StartsAsProgramAt(directory, regularFiles[i].c_str());
+      }
     }
   };
-  const std::size_t count = regularFiles.size();
   const std::size_t threads = ThreadsFor(count);
-  const std::size_t slice = (count + threads - 1) / threads;
   std::vector<std::thread> helpers;
-  for (std::size_t from = slice; from < count; from += slice) {
-    const std::size_t to = std::min(count, from + slice);
-    try {
-      helpers.emplace_back([&check, from, to] {
+  try {
+    while (helpers.size() + 1 < threads) {
+      helpers.emplace_back([&check] {
         // A table of descriptors of its own: the threads' opens and closes do not wait
         // for each other on the process's one table.
         unshare(CLONE_FILES);
-        check(from, to);
+        check();
       });
-    } catch (const std::system_error&) {  // no thread to be had: this one does the slice
-      check(from, to);
     }
+  } catch (const std::system_error&) {  // no more threads to be had: fewer do the work
   }
-  check(0, std::min(count, slice));
+  check();
   for (std::thread& helper : helpers) helper.join();
   close(directory);
   std::vector<std::string> programs;
