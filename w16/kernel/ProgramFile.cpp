@@ -85,16 +85,16 @@ bool IsProgramFile(const std::string& unixPath) {
          StartsAsProgram(unixPath);
 }
 
-std::vector<std::string> ProgramFilesAmong(const std::string& unixDirectory,
-                                           const std::vector<std::string>& regularFiles) {
-  const int directory = open(unixDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory < 0) return {};
+std::vector<char> AreProgramFiles(const std::string& unixDirectory,
+                                  const std::vector<std::string>& regularFiles,
+                                  const std::function<void()>& meanwhile) {
   std::vector<char> program(regularFiles.size());  // one byte each: the threads write apart
   // Every thread takes the next run of files until none is left, so that a thread the
   // scheduler holds back delays only its current run.
   constexpr std::size_t kRun = 64;
   const std::size_t count = regularFiles.size();
-  std::atomic<std::size_t> next = 0;
+  const int directory = open(unixDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::atomic<std::size_t> next = directory < 0 ? count : 0;
   const auto check = [&] {
     for (std::size_t from; (from = next.fetch_add(kRun)) < count;) {
       for (std::size_t i = from; i < std::min(count, from + kRun); ++i) {
@@ -103,7 +103,7 @@ std::vector<std::string> ProgramFilesAmong(const std::string& unixDirectory,
       }
     }
   };
-  const std::size_t threads = ThreadsFor(count);
+  const std::size_t threads = directory < 0 ? 1 : ThreadsFor(count);
   std::vector<std::thread> helpers;
   try {
     while (helpers.size() + 1 < threads) {
@@ -116,14 +116,11 @@ std::vector<std::string> ProgramFilesAmong(const std::string& unixDirectory,
     }
   } catch (const std::system_error&) {  // no more threads to be had: fewer do the work
   }
+  meanwhile();
   check();
   for (std::thread& helper : helpers) helper.join();
-  close(directory);
-  std::vector<std::string> programs;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (program[i]) programs.push_back(regularFiles[i]);
-  }
-  return programs;
+  if (directory >= 0) close(directory);
+  return program;
 }
 
 }  // namespace w16
