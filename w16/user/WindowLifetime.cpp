@@ -84,6 +84,7 @@ void FreeWindow(HWND hwnd) {
   ForgetPostedMessages(hwnd);
   ForgetWindowInput(hwnd);
   ReleaseWindowDCs(hwnd);
+  if (window->systemMenu) DestroyMenu(window->systemMenu);
   RemoveFromZOrder(window);
   if (window->surface) {
     Screen().DestroyNative(hwnd);
