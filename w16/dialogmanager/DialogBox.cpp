@@ -32,8 +32,9 @@ void RunDialogLoop(HWND hwnd, HWND owner, const DialogEnd& end) {
 }  // namespace
 
 int RunModalDialog(HWND hwnd, HWND owner) {
-  if (!hwnd) return -1;
-  const std::shared_ptr<const DialogEnd> end = DialogStateOf(hwnd)->end;
+  const DialogState* made = DialogStateOf(hwnd);
+  if (!made) return -1;
+  const std::shared_ptr<const DialogEnd> end = made->end;
   const bool disabledOwner = owner && IsWindowEnabled(owner);
   if (disabledOwner) EnableWindow(owner, FALSE);
   if (!end->ended) {
