@@ -13,14 +13,15 @@
 #include "controls/SystemClasses.h"
 #include "dialogmanager/DialogState.h"
 #include "display/DisplayBackend.h"
+#include "instances/InstanceServer.h"
+#include "instances/RemoteWindow.h"
 #include "kernel/InstanceRegistration.h"
 #include "kernel/ModuleLookup.h"
 #include "kernel/ProfileCache.h"
 #include "kernel/SessionSignals.h"
+#include "menus/SystemMenuPopup.h"
 #include "progmanserver/ProgmanServer.h"
-#include "user/InstanceServer.h"
 #include "user/LoopCalls.h"
-#include "user/RemoteWindow.h"
 #include "user/SessionEnd.h"
 
 namespace w16 {
@@ -63,9 +64,12 @@ bool DisplayOpened(const char* moduleName) {
   return false;
 }
 
-void RegisterPlatformClasses() {
+// The system window classes, and what the modules above USER give it through its seams.
+void RegisterPlatformParts() {
   RegisterSystemClasses();
   RegisterDialogClass();
+  RegisterSystemMenuPopup();
+  RegisterRemoteWindows();
 }
 
 }  // namespace
@@ -75,13 +79,13 @@ void RegisterPlatformClasses() {
 using namespace w16;
 
 BOOL W16StartPlatform() {
-  RegisterPlatformClasses();
+  RegisterPlatformParts();
   return DisplayOpened("w16");
 }
 
 int W16Main(WINMAINPROC winMain, const char* moduleName) {
   if (!DisplayOpened(moduleName)) return 1;
-  RegisterPlatformClasses();
+  RegisterPlatformParts();
   EnterHomeDirectory(moduleName);
   ProfileCache::Instance().TrustWithinMessages(true);
   int result = 0;

@@ -4,7 +4,6 @@
 
 #include "display/LostDisplay.h"
 #include "pixels/Geometry.h"
-#include "user/ScrollBarControl.h"
 
 namespace w16 {
 
@@ -41,7 +40,6 @@ UserState& User() {
     // must not hide the pointer.
     made->cursor = LoadCursor(0, IDC_ARROW);
     Screen().SetCursor(made->cursor);
-    RegisterScrollBarClass();
     return made;
   }();
   return *state;

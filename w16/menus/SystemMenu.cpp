@@ -1,8 +1,9 @@
 // GetSystemMenu: each window's own copy of the standard system menu, kept in its window
 // record and destroyed with the window.
-#include "user/SystemMenu.h"
+#include "menus/SystemMenu.h"
 
-#include "user/Menu.h"
+#include "menus/Menu.h"
+#include "user/SystemMenuRecord.h"
 #include "user/UserState.h"
 
 namespace w16 {
@@ -57,11 +58,12 @@ HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
   w16::Window* window = w16::WindowOf(hwnd);
   if (!window) return 0;
   if (revert) {
-    if (window->systemMenu) DestroyMenu(window->systemMenu);
-    window->systemMenu = 0;
+    w16::DestroySystemMenuOf(*window);
     return 0;
   }
   if (HMENU existing = w16::ExistingSystemMenu(hwnd)) return existing;
+  // USER destroys the menu with the window, by the menus' own call.
+  w16::SetSystemMenuDestroyer(&DestroyMenu);
   window->systemMenu = w16::MakeStandardSystemMenu();
   return window->systemMenu;
 }
