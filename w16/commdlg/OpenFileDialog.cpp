@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <map>
 
 #include "commdlg/DirectoryItem.h"
 #include "commdlg/FilterFiles.h"
@@ -13,6 +12,7 @@
 #include "controls/DirectoryListing.h"
 #include "dialogmanager/DialogCreation.h"
 #include "kernel/DosPath.h"
+#include "user/WindowObjects.h"
 
 namespace w16 {
 
@@ -55,9 +55,9 @@ std::string EditText(HWND hwnd) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The Open dialogs now open, by window.
-std::map<HWND, OpenFileDialog*>& OpenDialogs() {
-  static std::map<HWND, OpenFileDialog*> dialogs;
+// The Open dialogs now open, by window: each from its WM_INITDIALOG to its WM_DESTROY.
+WindowObjects<OpenFileDialog>& OpenDialogs() {
+  static WindowObjects<OpenFileDialog> dialogs;
   return dialogs;
 }
 
@@ -102,8 +102,9 @@ bool OpenFileDialog::Run() {
 
 BOOL CALLBACK OpenFileDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    OpenDialogs()[hwnd] = reinterpret_cast<OpenFileDialog*>(lParam);
-    OpenDialogs()[hwnd]->OnInitDialog(hwnd);
+    auto* dialog = reinterpret_cast<OpenFileDialog*>(lParam);
+    OpenDialogs().Attach(hwnd, dialog);
+    dialog->OnInitDialog(hwnd);
     return TRUE;
   }
   if (message == WM_MEASUREITEM) {  // before WM_INITDIALOG, as the list is made
@@ -114,10 +115,10 @@ BOOL CALLBACK OpenFileDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam,
     DrawDirectoryItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     return TRUE;
   }
-  const auto found = OpenDialogs().find(hwnd);
-  if (found == OpenDialogs().end()) return FALSE;
+  OpenFileDialog* dialog = OpenDialogs().Find(hwnd);
+  if (!dialog) return FALSE;
   if (message == WM_DESTROY) {
-    OpenDialogs().erase(found);
+    OpenDialogs().Detach(hwnd);
     return FALSE;
   }
   if (message == WM_ENTERIDLE) {  // a message box over the dialog: the owner may watch
@@ -125,7 +126,7 @@ BOOL CALLBACK OpenFileDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam,
     return TRUE;
   }
   if (message == WM_COMMAND) {
-    found->second->OnCommand(wParam, HIWORD(lParam));
+    dialog->OnCommand(wParam, HIWORD(lParam));
     return TRUE;
   }
   return FALSE;
@@ -274,9 +275,10 @@ bool OpenFileDialog::ChangeDirectory(const std::string& dosDirectory) {
   directory_ = DosPathFromUnix(NormalizeUnixPath(unix));
   picked_.clear();
   SetDlgItemText(hwnd_, kDirectoryText, directory_.c_str());
-  FillDirectories();
+  DirectoryContents contents = FilterFiles(directory_, SplitMasks(mask_), true);
+  FillDirectories(std::move(contents.directories));
   FillDrives();
-  FillFiles();
+  FillFiles(contents.files);
   return true;
 }
 
@@ -284,11 +286,10 @@ void OpenFileDialog::ApplyMask(const std::string& mask) {
   mask_ = mask;
   SetDlgItemText(hwnd_, kFileNameEdit, mask_.c_str());
   SendDlgItemMessage(hwnd_, kFileNameEdit, EM_SETSEL, 0, MAKELPARAM(0, -1));
-  FillFiles();
+  FillFiles(FilterFiles(directory_, SplitMasks(mask_), false).files);
 }
 
-void OpenFileDialog::FillFiles() {
-  const std::vector<std::string> names = FilterFiles(directory_, SplitMasks(mask_));
+void OpenFileDialog::FillFiles(const std::vector<std::string>& names) {
   const HWND list = GetDlgItem(hwnd_, kFileList);
   SendMessage(list, WM_SETREDRAW, FALSE, 0);
   SendMessage(list, LB_RESETCONTENT, 0, 0);
@@ -298,13 +299,8 @@ void OpenFileDialog::FillFiles() {
 }
 
 // The open folders from the root down to the current directory, then its subdirectories.
-void OpenFileDialog::FillDirectories() {
+void OpenFileDialog::FillDirectories(std::vector<std::string> closed) {
   const std::vector<std::string> open = OpenFolders();
-  std::vector<std::string> closed;
-  for (const std::string& entry :
-       ListDirectory(Join(directory_, "*.*"), DDL_DIRECTORY | DDL_EXCLUSIVE)) {
-    if (entry != "[..]") closed.push_back(entry.substr(1, entry.size() - 2));  // "[name]"
-  }
   std::sort(closed.begin(), closed.end(), LessIgnoringCase);
   const HWND list = GetDlgItem(hwnd_, kDirectoryList);
   SendMessage(list, WM_SETREDRAW, FALSE, 0);

@@ -1,40 +1,14 @@
-// GetSystemMenu: each window's own copy of the standard system menu.
+// GetSystemMenu: each window's own copy of the standard system menu, kept in its window
+// record and destroyed with the window.
 #include "menus/SystemMenu.h"
 
-#include <unordered_map>
-
 #include "menus/Menu.h"
+#include "user/SystemMenuRecord.h"
+#include "user/UserState.h"
 
 namespace w16 {
 
 namespace {
-
-// The window also carries its menu as a property, so that a window handle used again for a
-// new window is not taken for the old one.
-constexpr char kProperty[] = "W16SystemMenu";
-
-std::unordered_map<HWND, HMENU>& SystemMenus() {
-  static std::unordered_map<HWND, HMENU> menus;
-  return menus;
-}
-
-// Destroys the menus of windows that are gone.
-void Reap() {
-  std::erase_if(SystemMenus(), [](const auto& entry) {
-    const auto& [hwnd, menu] = entry;
-    if (IsWindow(hwnd) && GetProp(hwnd, kProperty) == menu) return false;
-    DestroyMenu(menu);
-    return true;
-  });
-}
-
-void Forget(HWND hwnd) {
-  auto it = SystemMenus().find(hwnd);
-  if (it == SystemMenus().end()) return;
-  DestroyMenu(it->second);
-  RemoveProp(hwnd, kProperty);
-  SystemMenus().erase(it);
-}
 
 HMENU MakeStandardSystemMenu() {
   struct Entry {
@@ -66,30 +40,30 @@ HMENU MakeStandardSystemMenu() {
 }  // namespace
 
 HMENU ExistingSystemMenu(HWND hwnd) {
-  Reap();
-  auto it = SystemMenus().find(hwnd);
-  return it != SystemMenus().end() && FindMenu(it->second) ? it->second : 0;
+  const Window* window = WindowOf(hwnd);
+  return window && FindMenu(window->systemMenu) ? window->systemMenu : 0;
 }
 
 bool IsSystemMenu(HMENU menu) {
-  Reap();
-  for (const auto& [hwnd, systemMenu] : SystemMenus()) {
-    if (systemMenu == menu) return true;
-  }
-  return false;
+  bool found = false;
+  User().windows.ForEach([&](uint16_t, const Window& window) {
+    found = found || (menu && window.systemMenu == menu);
+  });
+  return found;
 }
 
 }  // namespace w16
 
 HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
-  if (!IsWindow(hwnd)) return 0;
+  w16::Window* window = w16::WindowOf(hwnd);
+  if (!window) return 0;
   if (revert) {
-    w16::Forget(hwnd);
+    w16::DestroySystemMenuOf(*window);
     return 0;
   }
   if (HMENU existing = w16::ExistingSystemMenu(hwnd)) return existing;
-  const HMENU menu = w16::MakeStandardSystemMenu();
-  w16::SystemMenus()[hwnd] = menu;
-  SetProp(hwnd, w16::kProperty, menu);
-  return menu;
+  // USER destroys the menu with the window, by the menus' own call.
+  w16::SetSystemMenuDestroyer(&DestroyMenu);
+  window->systemMenu = w16::MakeStandardSystemMenu();
+  return window->systemMenu;
 }
