@@ -1,6 +1,7 @@
 #include "caption/CaptionPainting.h"
 
 #include "caption/CaptionGeometry.h"
+#include "caption/WindowDC.h"
 
 namespace {
 
@@ -23,25 +24,6 @@ int FloorDiv(int numerator, int denominator) {
   const int quotient = numerator / denominator;
   return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
 }
-
-// The window's DC when the caller gave none; released again when it goes out of scope.
-class BorrowedWindowDC {
- public:
-  BorrowedWindowDC(HDC given, HWND hwnd) : hwnd_(hwnd), dc_(given), owned_(!given) {
-    if (owned_) dc_ = GetWindowDC(hwnd);
-  }
-  ~BorrowedWindowDC() {
-    if (owned_ && dc_) ReleaseDC(hwnd_, dc_);
-  }
-  BorrowedWindowDC(const BorrowedWindowDC&) = delete;
-  BorrowedWindowDC& operator=(const BorrowedWindowDC&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HWND hwnd_;
-  HDC dc_;
-  bool owned_;
-};
 
 // A black bar with a white line inside and a dark grey shadow, centred on the box's rows.
 void DrawSysMenuBar(HDC dc, const RECT& box, int t) {
@@ -120,7 +102,7 @@ BOOL PaintSmallCaption(HDC dc, HWND hwnd, const RECT* caption, BOOL leftStrip, B
 }
 
 void DrawSysMenuBox(HDC dc, HWND hwnd, BOOL inverted) {
-  BorrowedWindowDC windowDC(dc, hwnd);
+  WindowDC windowDC(dc, hwnd);
   if (!windowDC.Get()) return;
   dc = windowDC.Get();
 
@@ -136,7 +118,7 @@ void DrawSysMenuBox(HDC dc, HWND hwnd, BOOL inverted) {
 }
 
 void DrawCaptionBox(HDC dc, HWND hwnd, BOOL minimizeBox, BOOL pressed) {
-  BorrowedWindowDC windowDC(dc, hwnd);
+  WindowDC windowDC(dc, hwnd);
   if (!windowDC.Get()) return;
   dc = windowDC.Get();
 

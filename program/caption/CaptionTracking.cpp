@@ -2,6 +2,7 @@
 
 #include "caption/CaptionGeometry.h"
 #include "caption/CaptionPainting.h"
+#include "caption/WindowDC.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ BOOL TrackCaptionBox(HWND hwnd, UINT hit, const RECT* box) {
 BOOL ShowCaptionSysMenu(HWND hwnd) {
   const DWORD style = DWORD(GetWindowLong(hwnd, GWL_STYLE));
   if (!(style & WS_SYSMENU)) return FALSE;
-  HDC dc = GetWindowDC(hwnd);
+  const WindowDC windowDC(hwnd);
+  const HDC dc = windowDC.Get();
   if (!dc) return TRUE;
 
   DrawSysMenuBox(dc, hwnd, TRUE);
@@ -50,7 +52,6 @@ BOOL ShowCaptionSysMenu(HWND hwnd) {
   TrackPopupMenu(menu, 0, corner.x, corner.y, 0, hwnd, nullptr);
 
   DrawSysMenuBox(dc, hwnd, FALSE);
-  ReleaseDC(hwnd, dc);
   return TRUE;
 }
 

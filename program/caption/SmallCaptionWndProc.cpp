@@ -5,6 +5,7 @@
 #include "caption/CaptionGeometry.h"
 #include "caption/CaptionPainting.h"
 #include "caption/CaptionTracking.h"
+#include "caption/WindowDC.h"
 
 namespace {
 
@@ -144,13 +145,12 @@ LRESULT WMCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void PaintStrip(HWND hwnd, BOOL active) {
-  HDC dc = GetWindowDC(hwnd);
-  if (!dc) return;
+  const WindowDC dc(hwnd);
+  if (!dc.Get()) return;
   const DWORD style = StyleOf(hwnd);
   const RECT caption = ToWindowCoords(hwnd, CaptionRect(hwnd));
-  PaintSmallCaption(dc, hwnd, &caption, IsLeftStrip(style), (style & WS_SYSMENU) != 0,
+  PaintSmallCaption(dc.Get(), hwnd, &caption, IsLeftStrip(style), (style & WS_SYSMENU) != 0,
                     (style & WS_MINIMIZEBOX) != 0, (style & WS_MAXIMIZEBOX) != 0, active);
-  ReleaseDC(hwnd, dc);
 }
 
 LRESULT WMNCPaint(HWND hwnd, WPARAM wParam, LPARAM lParam) {

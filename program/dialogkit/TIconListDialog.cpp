@@ -51,9 +51,7 @@ LPCSTR TIconListDialog::GetClassName() {
 
 void TIconListDialog::SetupWindow() {
   TGrayDialog::SetupWindow();
-  const HDC dc = GetDC(HWindow);
-  MemoryDC = CreateCompatibleDC(dc);
-  ReleaseDC(HWindow, dc);
+  MemoryDC = CreateCompatibleDC(0);
 }
 
 void TIconListDialog::WMMeasureItem(TMessage& msg) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <map>
 
 #include "commdlg/DirectoryItem.h"
 #include "commdlg/FilterFiles.h"
@@ -13,6 +12,7 @@
 #include "controls/DirectoryListing.h"
 #include "dialogmanager/DialogCreation.h"
 #include "kernel/DosPath.h"
+#include "user/WindowObjects.h"
 
 namespace w16 {
 
@@ -55,9 +55,9 @@ std::string EditText(HWND hwnd) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The Open dialogs now open, by window.
-std::map<HWND, OpenFileDialog*>& OpenDialogs() {
-  static std::map<HWND, OpenFileDialog*> dialogs;
+// The Open dialogs now open, by window: each from its WM_INITDIALOG to its WM_DESTROY.
+WindowObjects<OpenFileDialog>& OpenDialogs() {
+  static WindowObjects<OpenFileDialog> dialogs;
   return dialogs;
 }
 
@@ -102,8 +102,9 @@ bool OpenFileDialog::Run() {
 
 BOOL CALLBACK OpenFileDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    OpenDialogs()[hwnd] = reinterpret_cast<OpenFileDialog*>(lParam);
-    OpenDialogs()[hwnd]->OnInitDialog(hwnd);
+    auto* dialog = reinterpret_cast<OpenFileDialog*>(lParam);
+    OpenDialogs().Attach(hwnd, dialog);
+    dialog->OnInitDialog(hwnd);
     return TRUE;
   }
   if (message == WM_MEASUREITEM) {  // before WM_INITDIALOG, as the list is made
@@ -114,10 +115,10 @@ BOOL CALLBACK OpenFileDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam,
     DrawDirectoryItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     return TRUE;
   }
-  const auto found = OpenDialogs().find(hwnd);
-  if (found == OpenDialogs().end()) return FALSE;
+  OpenFileDialog* dialog = OpenDialogs().Find(hwnd);
+  if (!dialog) return FALSE;
   if (message == WM_DESTROY) {
-    OpenDialogs().erase(found);
+    OpenDialogs().Detach(hwnd);
     return FALSE;
   }
   if (message == WM_ENTERIDLE) {  // a message box over the dialog: the owner may watch
@@ -125,7 +126,7 @@ BOOL CALLBACK OpenFileDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam,
     return TRUE;
   }
   if (message == WM_COMMAND) {
-    found->second->OnCommand(wParam, HIWORD(lParam));
+    dialog->OnCommand(wParam, HIWORD(lParam));
     return TRUE;
   }
   return FALSE;

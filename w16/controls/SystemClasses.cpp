@@ -4,6 +4,7 @@
 #include "controls/ComboBoxControl.h"
 #include "controls/EditControl.h"
 #include "controls/ListBoxControl.h"
+#include "controls/ScrollBarControl.h"
 #include "controls/StaticControl.h"
 #include "controls/TooltipControl.h"
 
@@ -12,6 +13,7 @@ namespace w16 {
 void RegisterSystemClasses() {
   RegisterButtonClass();
   RegisterListBoxClass();
+  RegisterScrollBarClass();
   RegisterComboBoxClass();
   RegisterEditClass();
   RegisterStaticClass();

@@ -3,7 +3,8 @@
 
 namespace w16 {
 
-// Registers BUTTON, LISTBOX, COMBOBOX, EDIT and STATIC (each once).
+// Registers BUTTON, LISTBOX, SCROLLBAR, COMBOBOX, EDIT, STATIC and the tooltip class (each
+// once).
 void RegisterSystemClasses();
 
 }  // namespace w16

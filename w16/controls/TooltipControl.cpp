@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "user/ClassRegistration.h"
+#include "user/WindowStates.h"
 
 namespace w16 {
 
@@ -53,25 +55,21 @@ struct Tip {
   HFONT font = 0;
 };
 
-std::map<HWND, Tip>& Tips() {
-  static auto* tips = new std::map<HWND, Tip>;
-  return *tips;
+WindowStates<Tip>& Tips() {
+  static WindowStates<Tip> tips;
+  return tips;
 }
 
-Tip* TipOf(HWND hwnd) {
-  auto it = Tips().find(hwnd);
-  return it == Tips().end() ? nullptr : &it->second;
-}
-
-// Tool windows watched by a tooltip: their own procedure and the tooltip.
+// Tool windows watched by a tooltip: their own procedure and the tooltip. A window is
+// watched from TTM_ADDTOOL until its tool is deleted or it gets WM_NCDESTROY.
 struct Watched {
   WNDPROC previous;
   HWND tip;
 };
 
-std::map<HWND, Watched>& WatchedWindows() {
-  static auto* watched = new std::map<HWND, Watched>;
-  return *watched;
+WindowStates<Watched>& WatchedWindows() {
+  static WindowStates<Watched> watched;
+  return watched;
 }
 
 bool AnyButtonDown() {
@@ -157,32 +155,32 @@ void OnTimer(HWND hwnd, Tip& tip, UINT id) {
 }
 
 LRESULT CALLBACK WatchedWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto it = WatchedWindows().find(hwnd);
-  if (it == WatchedWindows().end()) return DefWindowProc(hwnd, message, wParam, lParam);
-  const Watched watched = it->second;
+  const Watched* found = WatchedWindows().Find(hwnd);
+  if (!found) return DefWindowProc(hwnd, message, wParam, lParam);
+  const Watched watched = *found;
   if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
-    if (Tip* tip = TipOf(watched.tip)) OnMouse(watched.tip, *tip, message);
+    if (Tip* tip = Tips().Find(watched.tip)) OnMouse(watched.tip, *tip, message);
   if (message == WM_NCDESTROY) {
     SetWindowLong(hwnd, GWL_WNDPROC, reinterpret_cast<LONG>(watched.previous));
-    WatchedWindows().erase(hwnd);
+    WatchedWindows().Drop(hwnd);
   }
   return CallWindowProc(watched.previous, hwnd, message, wParam, lParam);
 }
 
 void Watch(HWND tip, HWND window) {
-  if (!IsWindow(window) || WatchedWindows().count(window)) return;
+  if (!IsWindow(window) || WatchedWindows().Find(window)) return;
   const auto previous = reinterpret_cast<WNDPROC>(GetWindowLong(window, GWL_WNDPROC));
-  WatchedWindows()[window] = Watched{previous, tip};
+  WatchedWindows().Make(window, Watched{previous, tip});
   SetWindowLong(window, GWL_WNDPROC, reinterpret_cast<LONG>(&WatchedWndProc));
 }
 
 void Unwatch(HWND window) {
-  auto it = WatchedWindows().find(window);
-  if (it == WatchedWindows().end()) return;
+  const Watched* watched = WatchedWindows().Find(window);
+  if (!watched) return;
   // Only when no one subclassed the window after the tooltip can it step out of the chain.
   if (reinterpret_cast<WNDPROC>(GetWindowLong(window, GWL_WNDPROC)) != &WatchedWndProc) return;
-  SetWindowLong(window, GWL_WNDPROC, reinterpret_cast<LONG>(it->second.previous));
-  WatchedWindows().erase(it);
+  SetWindowLong(window, GWL_WNDPROC, reinterpret_cast<LONG>(watched->previous));
+  WatchedWindows().Drop(window);
 }
 
 BOOL AddTool(HWND hwnd, Tip& tip, const TOOLINFO* info) {
@@ -243,30 +241,28 @@ void Paint(HWND hwnd, const Tip& tip) {
   EndPaint(hwnd, &ps);
 }
 
-void OnCreate(HWND hwnd) {
-  Tip& tip = Tips()[hwnd];
+void OnNcCreate(HWND hwnd) {
+  Tip& tip = Tips().Make(hwnd);
   tip.font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
 }
 
-void OnDestroy(HWND hwnd) {
-  Tip* tip = TipOf(hwnd);
-  if (!tip) return;
-  for (const Tool& tool : tip->tools)
+void OnNcDestroy(HWND hwnd, Tip& tip) {
+  for (const Tool& tool : tip.tools)
     if (tool.flags & TTF_SUBCLASS) Unwatch(tool.Window());
-  DeleteObject(tip->font);
-  Tips().erase(hwnd);
+  DeleteObject(tip.font);
+  Tips().Drop(hwnd);
 }
 
 }  // namespace
 
 LRESULT CALLBACK TooltipWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) OnCreate(hwnd);
-  Tip* tip = TipOf(hwnd);
+  if (message == WM_NCCREATE) OnNcCreate(hwnd);
+  Tip* tip = Tips().Find(hwnd);
   if (!tip) return DefWindowProc(hwnd, message, wParam, lParam);
   switch (message) {
-    case WM_DESTROY:
-      OnDestroy(hwnd);
-      return 0;
+    case WM_NCDESTROY:
+      OnNcDestroy(hwnd, *tip);
+      break;
     case WM_PAINT:
       Paint(hwnd, *tip);
       return 0;
@@ -298,14 +294,7 @@ LRESULT CALLBACK TooltipWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 void RegisterTooltipClass() {
-  static bool registered = false;
-  if (registered) return;
-  WNDCLASS wc{};
-  wc.style = CS_GLOBALCLASS | CS_SAVEBITS;
-  wc.lpfnWndProc = TooltipWndProc;
-  wc.hCursor = LoadCursor(0, IDC_ARROW);
-  wc.lpszClassName = TOOLTIPS_CLASS;
-  registered = RegisterClass(&wc) != 0;
+  RegisterClassOnce({TOOLTIPS_CLASS, TooltipWndProc, CS_GLOBALCLASS | CS_SAVEBITS, 0, IDC_ARROW});
 }
 
 }  // namespace w16

@@ -143,7 +143,7 @@ LRESULT DefaultDialogProcessing(HWND hwnd, DialogState& state, UINT message, WPA
     case WM_NCDESTROY:
       if (state.ownsFont) DeleteObject(state.font);
       state.ownsFont = false;
-      ForgetDialogState(hwnd);
+      DropDialogState(hwnd);
       break;
   }
   return DefWindowProc(hwnd, message, wParam, lParam);
@@ -157,15 +157,17 @@ using namespace w16;
 
 LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   AdoptPendingDialogState(hwnd);
-  const std::shared_ptr<DialogState> state = DialogStateOf(hwnd);
+  DialogState* state = DialogStateOf(hwnd);
   if (!state) return DefWindowProc(hwnd, message, wParam, lParam);
-  if (state->proc) {
+  if (const DLGPROC proc = state->proc) {
     SetWindowLong(hwnd, DWL_MSGRESULT, 0);
-    if (const BOOL handled = state->proc(hwnd, message, wParam, lParam)) {
+    if (const BOOL handled = proc(hwnd, message, wParam, lParam)) {
       if (AnswersDirectly(message)) return handled;
       return GetWindowLong(hwnd, DWL_MSGRESULT);
     }
-    if (!IsWindow(hwnd)) return 0;
+    // The procedure may have destroyed the dialog, and its state with it.
+    state = DialogStateOf(hwnd);
+    if (!state) return 0;
   }
   return DefaultDialogProcessing(hwnd, *state, message, wParam, lParam);
 }

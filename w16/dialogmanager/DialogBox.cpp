@@ -13,8 +13,8 @@ HWND TopLevelOf(HWND hwnd) {
   return hwnd;
 }
 
-void RunDialogLoop(HWND hwnd, HWND owner, const DialogState& state) {
-  const auto finished = [&] { return state.ended || !IsWindow(hwnd); };
+void RunDialogLoop(HWND hwnd, HWND owner, const DialogEnd& end) {
+  const auto finished = [&] { return end.ended || !IsWindow(hwnd); };
   MSG msg;
   while (!finished()) {
     // WM_QUIT ends the dialog and stays in the queue for the loop outside.
@@ -32,22 +32,25 @@ void RunDialogLoop(HWND hwnd, HWND owner, const DialogState& state) {
 }  // namespace
 
 int RunModalDialog(HWND hwnd, HWND owner) {
-  if (!hwnd) return -1;
-  const std::shared_ptr<DialogState> state = DialogStateOf(hwnd);
+  const DialogState* made = DialogStateOf(hwnd);
+  if (!made) return -1;
+  const std::shared_ptr<const DialogEnd> end = made->end;
   const bool disabledOwner = owner && IsWindowEnabled(owner);
   if (disabledOwner) EnableWindow(owner, FALSE);
-  if (!state->ended) {
+  if (!end->ended) {
     ShowWindow(hwnd, SW_SHOWNORMAL);
-    if (IsWindow(state->savedFocus)) SetFocus(state->savedFocus);
+    if (const DialogState* state = DialogStateOf(hwnd); state && IsWindow(state->savedFocus)) {
+      SetFocus(state->savedFocus);
+    }
     UpdateWindow(hwnd);
-    RunDialogLoop(hwnd, owner, *state);
+    RunDialogLoop(hwnd, owner, *end);
   }
   if (disabledOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
   if (IsWindow(hwnd)) {
     if (owner && IsWindowVisible(owner) && GetActiveWindow() == hwnd) SetActiveWindow(owner);
     DestroyWindow(hwnd);
   }
-  return state->result;
+  return end->result;
 }
 
 int DialogBoxFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND owner,
@@ -73,8 +76,8 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
 }
 
 void EndDialog(HWND dialog, int result) {
-  auto state = DialogStateOf(dialog);
+  DialogState* state = DialogStateOf(dialog);
   if (!state) return;
-  state->result = result;
-  state->ended = true;  // the modal loop sees it once the current message is done
+  state->end->result = result;
+  state->end->ended = true;  // the modal loop sees it once the current message is done
 }

@@ -95,7 +95,7 @@ void InitDialog(HWND hwnd, LPARAM param) {
   const HWND first = GetNextDlgTabItem(hwnd, 0, FALSE);
   if (SendMessage(hwnd, WM_INITDIALOG, first, param) && IsWindow(hwnd)) {
     FocusDialogControl(hwnd, GetNextDlgTabItem(hwnd, 0, FALSE));
-  } else if (auto state = DialogStateOf(hwnd); state && IsChild(hwnd, GetFocus())) {
+  } else if (DialogState* state = DialogStateOf(hwnd); state && IsChild(hwnd, GetFocus())) {
     state->savedFocus = GetFocus();
   }
 }
@@ -105,28 +105,29 @@ void InitDialog(HWND hwnd, LPARAM param) {
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND owner,
                               DLGPROC proc, LPARAM param, bool modal) {
   RegisterDialogClass();
-  auto state = std::make_shared<DialogState>();
-  state->proc = proc;
-  state->modal = modal;
-  state->defId = DefaultIdOf(dialog);
-  ChooseFont(dialog, *state);
-  const RECT frame = FrameRect(dialog, *state, owner);
+  // The window adopts a copy of this; the font and base units below are the same in both.
+  DialogState prepared;
+  prepared.proc = proc;
+  prepared.modal = modal;
+  prepared.defId = DefaultIdOf(dialog);
+  ChooseFont(dialog, prepared);
+  const RECT frame = FrameRect(dialog, prepared, owner);
   const std::string className = ClassOf(dialog);
-  const HFONT font = state->ownsFont ? state->font : HFONT(0);
-  SetPendingDialogState(state);
+  SetPendingDialogState(&prepared);
   const HWND hwnd = CreateWindowEx(
       (dialog.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0, className.c_str(),
       dialog.caption.c_str(), dialog.style & ~WS_VISIBLE, frame.left, frame.top,
       frame.right - frame.left, frame.bottom - frame.top, owner, 0, instance, nullptr);
-  SetPendingDialogState(nullptr);
+  const bool adopted = WithdrawPendingDialogState();
   if (!hwnd || !DialogStateOf(hwnd)) {
     if (hwnd) DestroyWindow(hwnd);
-    if (font) DeleteObject(font);
+    // A window that adopted the state deleted the font with it.
+    if (!adopted && prepared.ownsFont) DeleteObject(prepared.font);
     return 0;
   }
-  if (dialog.style & DS_SETFONT) SendMessage(hwnd, WM_SETFONT, state->font, FALSE);
+  if (dialog.style & DS_SETFONT) SendMessage(hwnd, WM_SETFONT, prepared.font, FALSE);
   for (const DialogItemTemplate& item : dialog.items) {
-    if (!CreateItem(hwnd, instance, item, *state)) {
+    if (!CreateItem(hwnd, instance, item, prepared)) {
       DestroyWindow(hwnd);
       return 0;
     }
@@ -164,7 +165,7 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGP
 }
 
 void MapDialogRect(HWND dialog, LPRECT rect) {
-  auto state = DialogStateOf(dialog);
+  const DialogState* state = DialogStateOf(dialog);
   if (!state || !rect) return;
   const POINT units = state->baseUnits;
   *rect = RECT{rect->left * units.x / 4, rect->top * units.y / 8, rect->right * units.x / 4,

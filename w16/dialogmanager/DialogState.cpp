@@ -2,58 +2,55 @@
 
 #include <w16/resource.h>
 
-#include <unordered_map>
-
+#include "user/ClassRegistration.h"
 #include "user/UserState.h"
+#include "user/WindowStates.h"
 
 namespace w16 {
 
 namespace {
 
-std::unordered_map<HWND, std::shared_ptr<DialogState>>& States() {
-  static std::unordered_map<HWND, std::shared_ptr<DialogState>> states;
+WindowStates<DialogState>& States() {
+  static WindowStates<DialogState> states;
   return states;
 }
 
-std::shared_ptr<DialogState>& Pending() {
-  static std::shared_ptr<DialogState> pending;
+const DialogState*& Pending() {
+  static const DialogState* pending = nullptr;
   return pending;
 }
 
 }  // namespace
 
-std::shared_ptr<DialogState> DialogStateOf(HWND dialog) {
-  auto found = States().find(dialog);
-  return found == States().end() ? nullptr : found->second;
+DialogState* DialogStateOf(HWND dialog) {
+  return States().Find(dialog);
 }
 
 void AdoptPendingDialogState(HWND dialog) {
-  if (!Pending() || States().contains(dialog)) return;
-  States()[dialog] = std::move(Pending());
+  if (!Pending() || States().Find(dialog)) return;
+  States().Make(dialog, *Pending());
   Pending() = nullptr;
   if (Window* window = WindowOf(dialog)) window->dialog = true;
 }
 
-void SetPendingDialogState(std::shared_ptr<DialogState> state) {
-  Pending() = std::move(state);
+void SetPendingDialogState(const DialogState* state) {
+  Pending() = state;
 }
 
-void ForgetDialogState(HWND dialog) {
-  States().erase(dialog);
+bool WithdrawPendingDialogState() {
+  const bool adopted = !Pending();
+  Pending() = nullptr;
+  return adopted;
+}
+
+void DropDialogState(HWND dialog) {
+  States().Drop(dialog);
   if (Window* window = WindowOf(dialog)) window->dialog = false;
 }
 
 void RegisterDialogClass() {
-  static const bool registered = [] {
-    WNDCLASS wc{};
-    wc.style = CS_GLOBALCLASS | CS_SAVEBITS;
-    wc.lpfnWndProc = &DefDlgProc;
-    wc.cbWndExtra = DLGWINDOWEXTRA;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = kDialogClassName;
-    return RegisterClass(&wc) != 0;
-  }();
-  (void)registered;
+  RegisterClassOnce(
+      {kDialogClassName, &DefDlgProc, CS_GLOBALCLASS | CS_SAVEBITS, DLGWINDOWEXTRA, IDC_ARROW});
 }
 
 LRESULT DialogCodeOf(HWND control, MSG* msg) {
@@ -65,14 +62,14 @@ void FocusDialogControl(HWND dialog, HWND control) {
   if (DialogCodeOf(control) & DLGC_HASSETSEL)
     SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
   SetFocus(control);
-  if (auto state = DialogStateOf(dialog); state && IsChild(dialog, control)) {
+  if (DialogState* state = DialogStateOf(dialog); state && IsChild(dialog, control)) {
     state->savedFocus = control;
   }
   SyncDefaultButton(dialog);
 }
 
 void SyncDefaultButton(HWND dialog) {
-  auto state = DialogStateOf(dialog);
+  const DialogState* state = DialogStateOf(dialog);
   if (!state) return;
   const HWND focus = GetFocus();
   const bool focusIsPush = focus && GetParent(focus) == dialog &&

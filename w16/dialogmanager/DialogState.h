@@ -10,6 +10,13 @@ namespace w16 {
 // The class of dialogs whose template names none.
 inline constexpr char kDialogClassName[] = "#32770";
 
+// How a dialog ended: what EndDialog said. A modal loop holds its own reference, so that it
+// reads the result after the window (and with it the dialog's state) is gone.
+struct DialogEnd {
+  bool ended = false;
+  int result = IDCANCEL;
+};
+
 struct DialogState {
   DLGPROC proc = nullptr;
   HFONT font = 0;
@@ -18,18 +25,20 @@ struct DialogState {
   WORD defId = IDOK;
   HWND savedFocus = 0;  // the control that gets the focus back when the dialog is activated
   bool modal = false;
-  bool ended = false;
-  int result = IDCANCEL;
+  std::shared_ptr<DialogEnd> end = std::make_shared<DialogEnd>();
 };
 
-// The state of a dialog window; nullptr for any other window. Shared so that a modal loop
-// can still read the result after the window is gone.
-std::shared_ptr<DialogState> DialogStateOf(HWND dialog);
-// Called by the default procedure on a dialog window's first message: the state that the
-// creation prepared becomes the window's.
+// The state of a dialog window, made at its first message and dropped at WM_NCDESTROY;
+// nullptr for any other window.
+DialogState* DialogStateOf(HWND dialog);
+// Called by the default procedure on each message of a dialog window: on the first, the
+// window takes a copy of the state that its creation prepared.
 void AdoptPendingDialogState(HWND dialog);
-void SetPendingDialogState(std::shared_ptr<DialogState> state);
-void ForgetDialogState(HWND dialog);
+// The state the dialog window being made is to adopt, for the time of its CreateWindowEx.
+void SetPendingDialogState(const DialogState* state);
+// Withdraws the pending state; whether a window adopted it.
+bool WithdrawPendingDialogState();
+void DropDialogState(HWND dialog);
 
 // Registers the standard dialog class (once).
 void RegisterDialogClass();

@@ -11,6 +11,7 @@
 
 #include "controls/ButtonControl.h"
 #include "controls/Ctl3dRegistry.h"
+#include "user/ClassRegistration.h"
 #include "user/ModalLoop.h"
 #include "user/ScopedDC.h"
 #include "user/WindowObjects.h"
@@ -101,15 +102,8 @@ MessageBoxWindow::~MessageBoxWindow() {
 }
 
 void MessageBoxWindow::Create() {
-  static const bool registered = [] {
-    RegisterButtonClass();
-    WNDCLASS wc{};
-    wc.lpfnWndProc = &MessageBoxWindow::WndProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClass(&wc) != 0;
-  }();
-  if (!registered) return;
+  RegisterButtonClass();
+  RegisterClassOnce({kClassName, &MessageBoxWindow::WndProc, 0, 0, IDC_ARROW});
   const DWORD exStyle = WS_EX_DLGMODALFRAME | ((type_ & MB_SYSTEMMODAL) ? WS_EX_TOPMOST : 0);
   hwnd_ = CreateWindowEx(exStyle, kClassName, caption_.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
                          0, 0, 1, 1, owner_, 0, 0, nullptr);

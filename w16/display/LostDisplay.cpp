@@ -8,6 +8,8 @@ LostDisplay::LostDisplay(const DisplayBackend& lost, DWORD now)
       sessionKey_(lost.SessionKey()),
       lostAt_(now) {}
 
+LostDisplay::LostDisplay() : screen_{0, 0, 640, 480}, scale_(1), lostAt_(0) {}
+
 DWORD LostDisplay::Now() const {
   const auto elapsed = std::chrono::steady_clock::now() - since_;
   return lostAt_ + DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());

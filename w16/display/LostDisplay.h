@@ -1,6 +1,7 @@
 // What stands in for a display whose connection broke: it reports the end of the session
 // once, shows nothing, and keeps the clock and the screen, so
 // that the program can save its settings and end without a single call to the lost server.
+// It also stands in for a display that could not be opened at all, with a VGA screen.
 #pragma once
 
 #include <chrono>
@@ -15,6 +16,8 @@ class LostDisplay final : public DisplayBackend {
  public:
   // Takes over from a display that lost its connection at the display clock's time now.
   LostDisplay(const DisplayBackend& lost, DWORD now);
+  // Stands in for a display that was never there.
+  LostDisplay();
 
   RECT ScreenRect() const override { return screen_; }
   int Scale() const override { return scale_; }

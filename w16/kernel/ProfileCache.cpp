@@ -1,34 +1,15 @@
 #include "kernel/ProfileCache.h"
 
-#include <time.h>
-
-#include <algorithm>
+#include "kernel/StampClock.h"
 
 namespace w16 {
 namespace {
 
-long long Nanoseconds(clockid_t clock) {
-  timespec time;
-  clock_gettime(clock, &time);
-  return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
-}
-
-// File times come from the kernel's coarse clock: a second change within one of its ticks
-// may keep the stamp of the first (when the size stays too). The margin is two ticks.
-long long StampTickNs() {
-  static const long long tick = [] {
-    timespec resolution{};
-    clock_getres(CLOCK_REALTIME_COARSE, &resolution);
-    return std::max(resolution.tv_sec * 1'000'000'000LL + resolution.tv_nsec, 1'000'000LL);
-  }();
-  return 2 * tick;
-}
-
 // Whether a file whose state was taken no earlier than `takenNs` shows every later change
-// in its stamp: device, inode, size and both times to the nanosecond, once the clock that
-// sets the times has moved on since its last change.
+// in its stamp: device, inode, size and both times to the nanosecond, once the stamp
+// clock has moved on since its last change.
 bool StampShowsChanges(const FileStamp& stamp, long long takenNs) {
-  return !stamp.exists || takenNs - stamp.changedNs >= StampTickNs();
+  return !stamp.exists || StampSettled(stamp.changedNs, takenNs);
 }
 
 }  // namespace
@@ -86,7 +67,7 @@ ProfileCache::Entry& ProfileCache::Refresh(const std::string& path) {
       return cached;
     }
   }
-  const long long takenNs = Nanoseconds(CLOCK_REALTIME);
+  const long long takenNs = RealTimeNs();
   StoredProfile stored = Load(path);
   Entry& entry = entries_[path];
   entry.knownIn = epoch_;
@@ -152,7 +133,7 @@ bool ProfileCache::FlushEntry(const std::string& path, Entry& entry) {
     return Fail(path, entry.problem);
   }
   std::string text = entry.file.Text();
-  const long long takenNs = Nanoseconds(CLOCK_REALTIME);
+  const long long takenNs = RealTimeNs();
   std::string problem;
   const std::optional<FileStamp> stamp = ReplaceFile(path, text, &problem);
   entry.flushFailed = !stamp;

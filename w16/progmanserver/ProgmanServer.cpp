@@ -18,6 +18,7 @@
 #include "progmanserver/ApplicationMenu.h"
 #include "progmanserver/ProgmanText.h"
 #include "shell/XdgDirs.h"
+#include "user/ClassRegistration.h"
 #include "user/DdeServers.h"
 #include "user/LoopCalls.h"
 
@@ -239,18 +240,11 @@ LRESULT CALLBACK ListenerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-void RegisterServerClass(LPCSTR name, WNDPROC proc) {
-  WNDCLASS wc{};
-  wc.lpfnWndProc = proc;
-  wc.lpszClassName = name;
-  RegisterClass(&wc);
-}
-
 void StartListening() {
   Server& server = TheServer();
   if (IsWindow(server.listener)) return;
-  RegisterServerClass(kListenerClass, ListenerProc);
-  RegisterServerClass(kConversationClass, ConversationProc);
+  RegisterClassOnce({kListenerClass, ListenerProc});
+  RegisterClassOnce({kConversationClass, ConversationProc});
   server.listener = CreateWindow(kListenerClass, "", WS_POPUP, 0, 0, 0, 0, 0, 0, 0, nullptr);
 }
 

@@ -1,31 +1,12 @@
 #include "shell/DirectoryStamps.h"
 
 #include <sys/stat.h>
-#include <time.h>
 
 #include <algorithm>
 
+#include "kernel/StampClock.h"
+
 namespace w16 {
-
-namespace {
-
-long long NowNs() {
-  timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
-  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-// File times come from the kernel's coarse clock; two of its ticks are the margin.
-long long StampMarginNs() {
-  static const long long margin = [] {
-    timespec resolution{};
-    clock_getres(CLOCK_REALTIME_COARSE, &resolution);
-    return 2 * std::max(resolution.tv_sec * 1'000'000'000LL + resolution.tv_nsec, 1'000'000LL);
-  }();
-  return margin;
-}
-
-}  // namespace
 
 DirectoryStamps::Stamp DirectoryStamps::StampOf(const std::string& path) {
   struct stat st;
@@ -36,7 +17,7 @@ DirectoryStamps::Stamp DirectoryStamps::StampOf(const std::string& path) {
 
 void DirectoryStamps::Note(const std::string& directory) {
   Stamp stamp = StampOf(directory);
-  if (stamp.exists && NowNs() - stamp.modifiedNs < StampMarginNs()) trusted_ = false;
+  if (stamp.exists && !StampSettled(stamp.modifiedNs, RealTimeNs())) trusted_ = false;
   stamps_.push_back(std::move(stamp));
 }
 

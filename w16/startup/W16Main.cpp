@@ -13,14 +13,15 @@
 #include "controls/SystemClasses.h"
 #include "dialogmanager/DialogState.h"
 #include "display/DisplayBackend.h"
+#include "instances/InstanceServer.h"
+#include "instances/RemoteWindow.h"
 #include "kernel/InstanceRegistration.h"
 #include "kernel/ModuleLookup.h"
 #include "kernel/ProfileCache.h"
 #include "kernel/SessionSignals.h"
+#include "menus/SystemMenuPopup.h"
 #include "progmanserver/ProgmanServer.h"
-#include "user/InstanceServer.h"
 #include "user/LoopCalls.h"
-#include "user/RemoteWindow.h"
 #include "user/SessionEnd.h"
 
 namespace w16 {
@@ -56,23 +57,35 @@ void EnterHomeDirectory(const char* moduleName) {
   }
 }
 
+// Whether a display could be opened; says why not on stderr, in the name of the module.
+bool DisplayOpened(const char* moduleName) {
+  if (Display()) return true;
+  std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
+  return false;
+}
+
+// The system window classes, and what the modules above USER give it through its seams.
+void RegisterPlatformParts() {
+  RegisterSystemClasses();
+  RegisterDialogClass();
+  RegisterSystemMenuPopup();
+  RegisterRemoteWindows();
+}
+
 }  // namespace
 
 }  // namespace w16
 
 using namespace w16;
 
-void W16StartPlatform() {
-  RegisterSystemClasses();
-  RegisterDialogClass();
+BOOL W16StartPlatform() {
+  RegisterPlatformParts();
+  return DisplayOpened("w16");
 }
 
 int W16Main(WINMAINPROC winMain, const char* moduleName) {
-  if (!Display()) {
-    std::fprintf(stderr, "%s: %s\n", moduleName, DisplayError().c_str());
-    return 1;
-  }
-  W16StartPlatform();
+  if (!DisplayOpened(moduleName)) return 1;
+  RegisterPlatformParts();
   EnterHomeDirectory(moduleName);
   ProfileCache::Instance().TrustWithinMessages(true);
   int result = 0;

@@ -1,12 +1,9 @@
 #include "user/UserState.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <w16/resource.h>
 
+#include "display/LostDisplay.h"
 #include "pixels/Geometry.h"
-#include "user/ScrollBarControl.h"
 
 namespace w16 {
 
@@ -30,12 +27,9 @@ void CreateDesktop(UserState& state) {
 }  // namespace
 
 DisplayBackend& Screen() {
-  DisplayBackend* display = Display();
-  if (!display) {
-    std::fprintf(stderr, "w16: %s\n", DisplayError().c_str());
-    std::exit(1);
-  }
-  return *display;
+  if (DisplayBackend* display = Display()) return *display;
+  static LostDisplay absent;
+  return absent;
 }
 
 UserState& User() {
@@ -46,7 +40,6 @@ UserState& User() {
     // must not hide the pointer.
     made->cursor = LoadCursor(0, IDC_ARROW);
     Screen().SetCursor(made->cursor);
-    RegisterScrollBarClass();
     return made;
   }();
   return *state;

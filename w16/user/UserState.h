@@ -44,7 +44,10 @@ RECT ClientInTopLevel(const Window* window);
 // Visible on screen: it and every ancestor have WS_VISIBLE.
 bool IsShown(const Window* window);
 
-// The display, which USER cannot work without.
+// The display. When none could be opened, a stand-in that shows nothing, reports its
+// connection lost and ends the message loop: the caller learns of the failure from it
+// (W16Main and W16StartPlatform check first and say why), and the process is not ended
+// from inside a library.
 DisplayBackend& Screen();
 
 }  // namespace w16

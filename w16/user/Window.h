@@ -47,6 +47,7 @@ struct Window {
   RECT restored{};  // the rectangle to come back to from iconic or zoomed
   ScrollRange vScroll;
   ScrollRange hScroll;
+  HMENU systemMenu = 0;  // its own copy of the system menu, once GetSystemMenu made one
 
   Region update;  // client coordinates
   bool erase = false;

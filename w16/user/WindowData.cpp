@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "user/OtherInstanceWindows.h"
 #include "user/Painting.h"
-#include "user/RemoteWindow.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
 #include "user/WindowProcCall.h"
@@ -229,11 +229,11 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 
 HWND FindWindow(LPCSTR className, LPCSTR windowName) {
   if (HWND found = FindLocalWindow(className, windowName)) return found;
-  return windowName ? 0 : FindRemoteWindow(className);
+  return windowName ? 0 : FindOtherInstanceWindow(className);
 }
 
 BOOL IsIconic(HWND hwnd) {
-  if (IsRemoteWindow(hwnd)) return RemoteIsIconic(hwnd);
+  if (const OtherInstanceWindows* other = OtherInstanceOf(hwnd)) return other->isIconic(hwnd);
   Window* window = WindowOf(hwnd);
   return window && window->Iconic();
 }

@@ -6,6 +6,7 @@
 #include "user/InputQueue.h"
 #include "user/MessageQueue.h"
 #include "user/Painting.h"
+#include "user/SystemMenuRecord.h"
 #include "user/UserState.h"
 #include "user/WindowClass.h"
 #include "user/WindowPos.h"
@@ -84,6 +85,7 @@ void FreeWindow(HWND hwnd) {
   ForgetPostedMessages(hwnd);
   ForgetWindowInput(hwnd);
   ReleaseWindowDCs(hwnd);
+  DestroySystemMenuOf(*window);
   RemoveFromZOrder(window);
   if (window->surface) {
     Screen().DestroyNative(hwnd);

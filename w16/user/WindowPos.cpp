@@ -3,8 +3,8 @@
 
 #include "pixels/Geometry.h"
 #include "user/Activation.h"
+#include "user/OtherInstanceWindows.h"
 #include "user/Painting.h"
-#include "user/RemoteWindow.h"
 #include "user/UserState.h"
 #include "user/WindowProcCall.h"
 #include "user/ZOrder.h"
@@ -171,12 +171,14 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
 }
 
 BOOL BringWindowToTop(HWND hwnd) {
-  if (IsRemoteWindow(hwnd)) return RemoteBringWindowToTop(hwnd);
+  if (const OtherInstanceWindows* other = OtherInstanceOf(hwnd))
+    return other->bringWindowToTop(hwnd);
   return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 BOOL ShowWindow(HWND hwnd, int command) {
-  if (IsRemoteWindow(hwnd)) return RemoteShowWindow(hwnd, command);
+  if (const OtherInstanceWindows* other = OtherInstanceOf(hwnd))
+    return other->showWindow(hwnd, command);
   Window* window = WindowOf(hwnd);
   if (!window || hwnd == User().desktop) return FALSE;
   const BOOL wasVisible = window->Visible();

@@ -7,7 +7,7 @@
 #include "pixels/Geometry.h"
 #include "user/NonClient.h"
 #include "user/ScopedDC.h"
-#include "user/ScrollBarControl.h"
+#include "user/ScrollBarControlCalls.h"
 #include "user/ScrollBarTracker.h"
 #include "user/UserState.h"
 
@@ -116,7 +116,7 @@ void SetVerticalScrollBar(HWND hwnd, const ScrollRange& range, bool shown) {
 using namespace w16;
 
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
-  if (bar == SB_CTL) return SetScrollBarControlPos(hwnd, pos, redraw);
+  if (bar == SB_CTL) return SetControlScrollPos(hwnd, pos, redraw);
   ScrollRange* range = RangeOf(hwnd, bar);
   if (!range) return 0;
   const int old = range->pos;
@@ -126,14 +126,14 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
 }
 
 int GetScrollPos(HWND hwnd, int bar) {
-  if (bar == SB_CTL) return GetScrollBarControlRange(hwnd).pos;
+  if (bar == SB_CTL) return ControlScrollRange(hwnd).pos;
   const ScrollRange* range = RangeOf(hwnd, bar);
   return range ? range->pos : 0;
 }
 
 void SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw) {
   if (bar == SB_CTL) {
-    SetScrollBarControlRange(hwnd, minPos, maxPos, redraw);
+    SetControlScrollRange(hwnd, minPos, maxPos, redraw);
     return;
   }
   ScrollRange* range = RangeOf(hwnd, bar);
@@ -149,7 +149,7 @@ void SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw) {
 void GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos) {
   ScrollRange range{0, 0, 0};
   if (bar == SB_CTL) {
-    range = GetScrollBarControlRange(hwnd);
+    range = ControlScrollRange(hwnd);
   } else if (const ScrollRange* own = RangeOf(hwnd, bar)) {
     range = *own;
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include <w16/unixpaths.h>
 
@@ -28,6 +29,17 @@ std::string SettingsPath() {
   return w16::WindowsDirectory() + "/PELMORA.INI";
 }
 
+std::map<HWND, WNDPROC>& ForwardedProcs() {
+  static std::map<HWND, WNDPROC> procs;
+  return procs;
+}
+
+LRESULT CALLBACK ForwardIdle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_ENTERIDLE)
+    return SendMessage(GetWindow(hwnd, GW_OWNER), message, wParam, lParam);
+  return CallWindowProc(ForwardedProcs()[hwnd], hwnd, message, wParam, lParam);
+}
+
 }  // namespace
 
 // clang-format off
@@ -49,6 +61,16 @@ void TScriptedBar::WMEnterIdle(TMessage& msg) {
 void TScriptedBar::WMInitMenuPopup(TMessage& msg) {
   OpenedMenu = HMENU(msg.WParam);
   DefWndProc(msg);
+}
+
+Step Forwarding(const Step& step) {
+  return [step](HWND window) {
+    if (WNDPROC(GetWindowLong(window, GWL_WNDPROC)) != ForwardIdle) {
+      ForwardedProcs()[window] = WNDPROC(GetWindowLong(window, GWL_WNDPROC));
+      SetWindowLong(window, GWL_WNDPROC, LONG(ForwardIdle));
+    }
+    step(window);
+  };
 }
 
 std::string SettingsText() {
@@ -196,6 +218,7 @@ void BarTest::SetUp() {
 void BarTest::TearDown() {
   app_.reset();
   Pump();
+  ForwardedProcs().clear();
 }
 
 void BarTest::StartBar(const std::string& settings) {

@@ -24,6 +24,11 @@ namespace bar_test {
 // given the loop's window. Each step runs once, in order.
 using Step = std::function<void(HWND loopWindow)>;
 
+// A step that first lets the modal loops of the window it gets (a dialog the bar's dialog
+// opened) report to that window's owner, so that the owner's script answers them too: a
+// dialog's default processing ignores WM_ENTERIDLE.
+Step Forwarding(const Step& step);
+
 // The bar's window object with a script for its modal loops.
 class TScriptedBar : public TBarWindow {
  public:

@@ -76,33 +76,6 @@ void WriteFile(const std::string& path, const std::string& text, bool program = 
   if (program) chmod(path.c_str(), 0755);
 }
 
-// The modal loops of a dialog opened from the bar's dialog report to the bar as well, so
-// that the script answers them too (a dialog's default processing ignores WM_ENTERIDLE).
-std::map<HWND, WNDPROC>& ForwardedProcs() {
-  static std::map<HWND, WNDPROC> procs;
-  return procs;
-}
-
-LRESULT CALLBACK ForwardIdle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ENTERIDLE)
-    return SendMessage(GetWindow(hwnd, GW_OWNER), message, wParam, lParam);
-  return CallWindowProc(ForwardedProcs()[hwnd], hwnd, message, wParam, lParam);
-}
-
-void ForwardIdleToOwner(HWND dialog) {
-  if (ForwardedProcs().count(dialog)) return;
-  ForwardedProcs()[dialog] = WNDPROC(GetWindowLong(dialog, GWL_WNDPROC));
-  SetWindowLong(dialog, GWL_WNDPROC, LONG(ForwardIdle));
-}
-
-// A step that lets the loops of the window it gets report on, then runs.
-Step Forwarding(const Step& step) {
-  return [step](HWND window) {
-    ForwardIdleToOwner(window);
-    step(window);
-  };
-}
-
 bool SamePixels(const w16::Surface& a, const w16::Surface& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
   for (int y = 0; y < a.Height(); ++y) {
@@ -115,11 +88,6 @@ bool SamePixels(const w16::Surface& a, const w16::Surface& b) {
 
 class PropertiesDialogTest : public BarTest {
  protected:
-  void TearDown() override {
-    BarTest::TearDown();
-    ForwardedProcs().clear();
-  }
-
   // Records with the given command lines, icons as the bar loads them.
   void StartWith(const std::vector<std::string>& cmdlines, const std::string& iconfile = "") {
     std::string records;

@@ -47,29 +47,6 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-// The modal loops of a dialog opened from the bar's dialog report to its owner as well, so
-// that the script answers them too (a dialog's default processing ignores WM_ENTERIDLE).
-std::map<HWND, WNDPROC>& ForwardedProcs() {
-  static std::map<HWND, WNDPROC> procs;
-  return procs;
-}
-
-LRESULT CALLBACK ForwardIdle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ENTERIDLE)
-    return SendMessage(GetWindow(hwnd, GW_OWNER), message, wParam, lParam);
-  return CallWindowProc(ForwardedProcs()[hwnd], hwnd, message, wParam, lParam);
-}
-
-Step Forwarding(const Step& step) {
-  return [step](HWND window) {
-    if (WNDPROC(GetWindowLong(window, GWL_WNDPROC)) != ForwardIdle) {
-      ForwardedProcs()[window] = WNDPROC(GetWindowLong(window, GWL_WNDPROC));
-      SetWindowLong(window, GWL_WNDPROC, LONG(ForwardIdle));
-    }
-    step(window);
-  };
-}
-
 std::vector<std::string> ListTexts(HWND dialog, int id) {
   std::vector<std::string> texts;
   const LRESULT count = SendDlgItemMessage(dialog, id, LB_GETCOUNT, 0, 0);

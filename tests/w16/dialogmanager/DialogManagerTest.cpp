@@ -391,6 +391,23 @@ TEST_F(DialogManagerTest, FourModalLevelsNest) {
   EXPECT_TRUE(IsWindowEnabled(owner_.Hwnd()));
 }
 
+// The run still answers what EndDialog said when the window goes before the loop sees it.
+TEST_F(DialogManagerTest, ADialogDestroyedDuringItsRunGivesItsResult) {
+  const std::vector<std::pair<Step, int>> cases = {
+      {[](HWND dialog) {
+         EndDialog(dialog, 42);
+         DestroyWindow(dialog);
+       },
+       42},
+      {[](HWND dialog) { DestroyWindow(dialog); }, IDCANCEL},
+  };
+  for (const auto& [step, result] : cases) {
+    owner_.Script({step});
+    EXPECT_EQ(DialogBox(1, "NAVIGATION", owner_.Hwnd(), LoggingDialogProc), result);
+    EXPECT_TRUE(IsWindowEnabled(owner_.Hwnd()));
+  }
+}
+
 TEST_F(DialogManagerTest, QuitEndsTheRunAndStaysQueued) {
   owner_.Script({[](HWND) { PostQuitMessage(3); }});
   EXPECT_EQ(DialogBox(1, "NAVIGATION", owner_.Hwnd(), LoggingDialogProc), IDCANCEL);

@@ -22,12 +22,13 @@ struct ProbeResult {
   std::string output;
 };
 
-// Runs the probe program with the display variables given (an empty value unsets it).
-ProbeResult RunProbe(const std::string& display, const std::string& screen) {
+// Runs a probe program with the display variables given (an empty value unsets it).
+ProbeResult RunProbe(const std::string& display, const std::string& screen,
+                     const char* probe = "screen_size_probe") {
   std::string command = "env -u W16_DISPLAY -u W16_SCREEN -u DISPLAY";
   if (!display.empty()) command += " W16_DISPLAY=" + display;
   if (!screen.empty()) command += " 'W16_SCREEN=" + screen + "'";
-  command += " " TEST_HELPER_DIR "/screen_size_probe 2>&1";
+  command += std::string(" " TEST_HELPER_DIR "/") + probe + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   std::array<char, 256> buffer;
@@ -49,6 +50,16 @@ TEST(HeadlessDisplayChoice, NoUsableDisplayIsReportedAndFails) {
     EXPECT_NE(result.status, 0);
     EXPECT_NE(result.output.find("w16: "), std::string::npos) << result.output;
   }
+}
+
+// Code that goes on without a display works on a stand-in: windows are made, nothing shows,
+// the loop ends at once, and the process is not ended from inside the platform.
+TEST(HeadlessDisplayChoice, WithoutADisplayTheLoopEndsOnAStandIn) {
+  ProbeResult result = RunProbe("headless", "0x600", "no_display_loop");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.output.find("w16: "), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("opened 0, window 1, screen 640x480, loop ended"), std::string::npos)
+      << result.output;
 }
 
 class HeadlessDisplayTest : public testing::Test {

@@ -18,5 +18,8 @@ typedef int(PASCAL* WINMAINPROC)(HINSTANCE instance, HINSTANCE prevInstance, LPS
 int W16Main(WINMAINPROC winMain, const char* moduleName);
 
 // What W16Main readies before WinMain, for code that runs without it (tests, tools,
-// benchmarks): the system window classes. Calling it again does nothing.
-void W16StartPlatform(void);
+// benchmarks): the system window classes, the system menu that DefWindowProc opens and the
+// way to a first instance's windows. Calling it again does nothing. Returns FALSE, saying
+// why on stderr, when no display can be opened; USER then works on a stand-in that shows
+// nothing and ends the message loop at once.
+BOOL W16StartPlatform(void);

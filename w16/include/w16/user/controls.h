@@ -1,8 +1,14 @@
-// Controls and dialogs: button styles and messages, owner draw, dialog codes, message boxes.
+// Controls and dialogs: the controls' own headers, button styles and messages, owner draw,
+// dialog codes, message boxes.
 #pragma once
 
 #include <w16/types.h>
+#include <w16/user/combobox.h>
+#include <w16/user/edit.h>
+#include <w16/user/listbox.h>
 #include <w16/user/messages.h>
+#include <w16/user/scrollbar.h>
+#include <w16/user/static.h>
 
 // Button styles.
 #define BS_PUSHBUTTON 0x00L
@@ -17,76 +23,6 @@
 #define BS_AUTORADIOBUTTON 0x09L
 #define BS_OWNERDRAW 0x0BL
 #define BS_LEFTTEXT 0x20L
-
-// Static control styles.
-#define SS_LEFT 0x00L
-#define SS_CENTER 0x01L
-#define SS_RIGHT 0x02L
-#define SS_ICON 0x03L
-#define SS_BLACKRECT 0x04L
-#define SS_GRAYRECT 0x05L
-#define SS_WHITERECT 0x06L
-#define SS_BLACKFRAME 0x07L
-#define SS_GRAYFRAME 0x08L
-#define SS_WHITEFRAME 0x09L
-#define SS_SIMPLE 0x0BL
-#define SS_LEFTNOWORDWRAP 0x0CL
-#define SS_NOPREFIX 0x80L
-
-// Edit control styles.
-#define ES_LEFT 0x0000L
-#define ES_CENTER 0x0001L
-#define ES_RIGHT 0x0002L
-#define ES_MULTILINE 0x0004L
-#define ES_UPPERCASE 0x0008L
-#define ES_LOWERCASE 0x0010L
-#define ES_PASSWORD 0x0020L
-#define ES_AUTOVSCROLL 0x0040L
-#define ES_AUTOHSCROLL 0x0080L
-#define ES_NOHIDESEL 0x0100L
-#define ES_OEMCONVERT 0x0400L
-#define ES_READONLY 0x0800L
-#define ES_WANTRETURN 0x1000L
-
-// List box styles.
-#define LBS_NOTIFY 0x0001L
-#define LBS_SORT 0x0002L
-#define LBS_NOREDRAW 0x0004L
-#define LBS_MULTIPLESEL 0x0008L
-#define LBS_OWNERDRAWFIXED 0x0010L
-#define LBS_OWNERDRAWVARIABLE 0x0020L
-#define LBS_HASSTRINGS 0x0040L
-#define LBS_USETABSTOPS 0x0080L
-#define LBS_NOINTEGRALHEIGHT 0x0100L
-#define LBS_MULTICOLUMN 0x0200L
-#define LBS_WANTKEYBOARDINPUT 0x0400L
-#define LBS_EXTENDEDSEL 0x0800L
-#define LBS_DISABLENOSCROLL 0x1000L
-#define LBS_STANDARD (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)
-
-// Combo box styles.
-#define CBS_SIMPLE 0x0001L
-#define CBS_DROPDOWN 0x0002L
-#define CBS_DROPDOWNLIST 0x0003L
-#define CBS_OWNERDRAWFIXED 0x0010L
-#define CBS_OWNERDRAWVARIABLE 0x0020L
-#define CBS_AUTOHSCROLL 0x0040L
-#define CBS_OEMCONVERT 0x0080L
-#define CBS_SORT 0x0100L
-#define CBS_HASSTRINGS 0x0200L
-#define CBS_NOINTEGRALHEIGHT 0x0400L
-#define CBS_DISABLENOSCROLL 0x0800L
-
-// Scroll bar styles.
-#define SBS_HORZ 0x0000L
-#define SBS_VERT 0x0001L
-#define SBS_TOPALIGN 0x0002L
-#define SBS_LEFTALIGN 0x0002L
-#define SBS_BOTTOMALIGN 0x0004L
-#define SBS_RIGHTALIGN 0x0004L
-#define SBS_SIZEBOXTOPLEFTALIGN 0x0002L
-#define SBS_SIZEBOXBOTTOMRIGHTALIGN 0x0004L
-#define SBS_SIZEBOX 0x0008L
 
 // Button notifications (WM_COMMAND, high word of lParam).
 #define BN_CLICKED 0

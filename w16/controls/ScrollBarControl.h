@@ -8,15 +8,11 @@
 
 namespace w16 {
 
-// Registers the class (once; later calls do nothing). USER does it at start-up.
+// Registers the class (once; later calls do nothing) and makes SetScrollPos and its kin
+// with SB_CTL act on its windows.
 void RegisterScrollBarClass();
 
 LRESULT CALLBACK ScrollBarWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-// SetScrollPos, SetScrollRange and GetScrollPos/GetScrollRange with SB_CTL.
-int SetScrollBarControlPos(HWND hwnd, int pos, BOOL redraw);
-void SetScrollBarControlRange(HWND hwnd, int minPos, int maxPos, BOOL redraw);
-ScrollRange GetScrollBarControlRange(HWND hwnd);
 
 // Where the class keeps its range and position in the window's extra bytes.
 namespace scrollbar_data {

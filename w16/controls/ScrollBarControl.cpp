@@ -1,6 +1,6 @@
 // The scroll bar control: its range and position, the mouse through the shared tracker,
 // the keyboard as the arrows and page keys, and its drawing in the parent's colours.
-#include "user/ScrollBarControl.h"
+#include "controls/ScrollBarControl.h"
 
 #include <w16/gdi.h>
 
@@ -8,6 +8,7 @@
 
 #include "user/ClassRegistration.h"
 #include "user/ScopedDC.h"
+#include "user/ScrollBarControlCalls.h"
 #include "user/ScrollBarPainter.h"
 #include "user/ScrollBarTracker.h"
 #include "user/UserState.h"
@@ -20,6 +21,13 @@ namespace {
 bool IsScrollBarControl(HWND hwnd) {
   const Window* window = WindowOf(hwnd);
   return window && window->windowClass && window->windowClass->wc.lpfnWndProc == ScrollBarWndProc;
+}
+
+ScrollRange GetScrollBarControlRange(HWND hwnd) {
+  if (!IsScrollBarControl(hwnd)) return ScrollRange{0, 0, 0};
+  return ScrollRange{short(GetWindowWord(hwnd, scrollbar_data::kMin)),
+                     short(GetWindowWord(hwnd, scrollbar_data::kMax)),
+                     short(GetWindowWord(hwnd, scrollbar_data::kPos))};
 }
 
 ScrollBarGeometry GeometryOf(HWND hwnd) {
@@ -115,8 +123,6 @@ bool OnKeyDown(HWND hwnd, WPARAM key) {
   return true;
 }
 
-}  // namespace
-
 int SetScrollBarControlPos(HWND hwnd, int pos, BOOL redraw) {
   if (!IsScrollBarControl(hwnd)) return 0;
   const ScrollRange range = GetScrollBarControlRange(hwnd);
@@ -134,12 +140,7 @@ void SetScrollBarControlRange(HWND hwnd, int minPos, int maxPos, BOOL redraw) {
   SetScrollBarControlPos(hwnd, GetScrollBarControlRange(hwnd).pos, redraw);
 }
 
-ScrollRange GetScrollBarControlRange(HWND hwnd) {
-  if (!IsScrollBarControl(hwnd)) return ScrollRange{0, 0, 0};
-  return ScrollRange{short(GetWindowWord(hwnd, scrollbar_data::kMin)),
-                     short(GetWindowWord(hwnd, scrollbar_data::kMax)),
-                     short(GetWindowWord(hwnd, scrollbar_data::kPos))};
-}
+}  // namespace
 
 LRESULT CALLBACK ScrollBarWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -167,6 +168,8 @@ LRESULT CALLBACK ScrollBarWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 void RegisterScrollBarClass() {
   RegisterClassOnce({"SCROLLBAR", ScrollBarWndProc, CS_DBLCLKS | CS_GLOBALCLASS,
                      scrollbar_data::kSize, IDC_ARROW});
+  SetScrollBarControlCalls(
+      {SetScrollBarControlPos, SetScrollBarControlRange, GetScrollBarControlRange});
 }
 
 }  // namespace w16

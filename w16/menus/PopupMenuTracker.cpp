@@ -1,12 +1,12 @@
-#include "user/PopupMenuTracker.h"
+#include "menus/PopupMenuTracker.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
-#include "user/Menu.h"
+#include "menus/Menu.h"
+#include "menus/SystemMenu.h"
 #include "user/ModalLoop.h"
-#include "user/SystemMenu.h"
 
 namespace w16 {
 

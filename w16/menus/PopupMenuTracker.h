@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "user/PopupMenuWindow.h"
+#include "menus/PopupMenuWindow.h"
 
 namespace w16 {
 

@@ -1,10 +1,11 @@
-#include "user/RemoteWindow.h"
+#include "instances/RemoteWindow.h"
 
 #include <cstdint>
 #include <memory>
 
 #include "kernel/HandleTable.h"
 #include "kernel/InstanceChannel.h"
+#include "user/OtherInstanceWindows.h"
 
 namespace w16 {
 
@@ -97,6 +98,11 @@ BOOL RemoteShowWindow(HWND hwnd, int command) {
 
 BOOL RemoteBringWindowToTop(HWND hwnd) {
   return Ask(hwnd, Kind::kBringWindowToTop);
+}
+
+void RegisterRemoteWindows() {
+  SetOtherInstanceWindows(
+      {FindRemoteWindow, IsRemoteWindow, RemoteIsIconic, RemoteShowWindow, RemoteBringWindowToTop});
 }
 
 }  // namespace w16

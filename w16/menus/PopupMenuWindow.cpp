@@ -1,7 +1,7 @@
 // A tracked popup menu's window, drawn the Windows 3.1 way: flat menu colour, a black frame,
 // check marks in a column at the left, accelerators in a column of their own, separators
 // as a line, greyed items in grey, the highlighted item in the highlight colours.
-#include "user/PopupMenuWindow.h"
+#include "menus/PopupMenuWindow.h"
 
 #include <algorithm>
 

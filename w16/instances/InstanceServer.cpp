@@ -1,4 +1,4 @@
-#include "user/InstanceServer.h"
+#include "instances/InstanceServer.h"
 
 #include <fcntl.h>
 #include <poll.h>

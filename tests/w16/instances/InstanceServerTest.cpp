@@ -17,14 +17,14 @@
 #include <string>
 #include <thread>
 
+#include "instances/InstanceServer.h"
+#include "instances/RemoteWindow.h"
 #include "kernel/HandleTable.h"
 #include "kernel/InstanceChannel.h"
 #include "kernel/InstanceRegistration.h"
 #include "support/PipedHelper.h"
 #include "support/UserTestKit.h"
-#include "user/InstanceServer.h"
 #include "user/LoopCalls.h"
-#include "user/RemoteWindow.h"
 
 using testkit::MakeTopLevel;
 using w16::InstanceRequest;

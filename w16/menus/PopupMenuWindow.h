@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "user/Menu.h"
+#include "menus/Menu.h"
 
 namespace w16 {
 

@@ -1,5 +1,5 @@
 // Menus and the functions that build, change and query them.
-#include "user/Menu.h"
+#include "menus/Menu.h"
 #include "kernel/Utf8.h"
 
 #include <algorithm>

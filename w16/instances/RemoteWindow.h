@@ -10,6 +10,10 @@
 
 namespace w16 {
 
+// Makes USER's FindWindow, IsIconic, ShowWindow and BringWindowToTop reach the first
+// instance's windows through the calls below.
+void RegisterRemoteWindows();
+
 // From now on, windows not found here are looked for in the first instance that listens
 // on this socket. All questions to it together are answered within kInstanceWait, or not
 // at all: a first instance that misses that is not asked again.

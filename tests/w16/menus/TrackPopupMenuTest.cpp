@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "menus/PopupMenuWindow.h"
 #include "support/ControlsTestSupport.h"
-#include "user/PopupMenuWindow.h"
 
 namespace {
 
