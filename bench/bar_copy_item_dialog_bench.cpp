@@ -11,8 +11,8 @@
 // shown_ms, when its loop first waits with the dialog painted; filled_ms, when it first waits
 // with both lists filled; and select_ms, from the key press that selects the second group
 // until the loop first waits with that group listed. longest_ms is the longest the loop went
-// without once being idle, from the creation until the dialog ended: what a user would feel
-// as a stall.
+// without once being idle after the dialog was first shown, until it ended: what a user
+// would feel as a stall.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -134,12 +134,13 @@ LRESULT CALLBACK WatchIdle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 // owner) is told of with WM_ENTERIDLE.
 class Opening {
  public:
-  Opening() : start_(Clock::now()), lastIdle_(start_) {}
+  Opening() : start_(Clock::now()) {}
 
-  // The loop is idle; the first time from the dialog's creation counts as a stall too.
+  // The loop is idle.
   void Idle() {
     const Clock::time_point now = Clock::now();
-    longest_ = std::max(longest_, now - lastIdle_);
+    if (shown_ != Clock::duration{} && lastIdle_ != Clock::time_point{})
+      longest_ = std::max(longest_, now - lastIdle_);
     lastIdle_ = now;
   }
 
