@@ -9,6 +9,7 @@
 
 #include "kernel/AsciiCase.h"
 #include "kernel/DriveTable.h"
+#include "kernel/ReleaseElsewhere.h"
 #include "progmanserver/MenuGroupName.h"
 #include "user/LoopCalls.h"
 
@@ -139,8 +140,10 @@ std::shared_ptr<ApplicationMenu> ApplicationMenu::Current() {
   std::shared_ptr<const Applications> applications = Applications::Current();
   std::vector<std::string> desktops = CurrentDesktops();
   if (!menu || applications != madeFrom || desktops != madeFor) {
-    // As the applications it was made from, the menu replaced goes once the loop is idle.
-    if (menu) CallWhenIdle([replaced = std::move(menu)] {});
+    // As the applications it was made from, the menu replaced is freed apart once idle.
+    if (menu)
+      CallWhenIdle(
+          [replaced = std::move(menu)]() mutable { ReleaseElsewhere(std::move(replaced)); });
     menu = std::make_shared<ApplicationMenu>(applications, desktops);
     madeFrom = std::move(applications);
     madeFor = std::move(desktops);

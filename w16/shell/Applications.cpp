@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kernel/ReleaseElsewhere.h"
 #include "shell/XdgDirs.h"
 #include "user/LoopCalls.h"
 
@@ -130,9 +131,12 @@ std::shared_ptr<const Applications> Applications::Current() {
   std::string locale = MessagesLocale();
   if (!snapshot || dirs != snapshotDirs || locale != snapshotLocale ||
       !snapshot->stamps_.Unchanged()) {
-    // The snapshot replaced goes once the loop is idle: freeing 100,000 entries takes half as
-    // long as listing them, and the window that asked is drawn first.
-    if (snapshot) CallWhenIdle([replaced = std::move(snapshot)] {});
+    // Freeing the snapshot replaced takes half as long as listing 100,000 entries anew: it is
+    // freed apart, once the loop is idle, so that it neither holds up the loop nor slows the
+    // listing.
+    if (snapshot)
+      CallWhenIdle(
+          [replaced = std::move(snapshot)]() mutable { ReleaseElsewhere(std::move(replaced)); });
     snapshot = std::make_shared<const Applications>(dirs);
     snapshotDirs = std::move(dirs);
     snapshotLocale = std::move(locale);
