@@ -330,7 +330,7 @@ TEST_F(CopyItemDialogTest, ALargeMenuFillsTheShownDialogWithEveryItemInOrder) {
   }
   StartBar(Settings(0));
   // Runs the check at each wait of the dialog's loop until the groups have come.
-  const auto onceFilled = [this](std::function<void(HWND)> check) {
+  const auto onceFilled = [this](const std::function<void(HWND)>& check) {
     return Forwarding([this, check](HWND dialog) {
       if (SendDlgItemMessage(dialog, IDC_GROUPLIST, LB_GETCOUNT, 0, 0) == 0) {
         --Bar().NextStep;
