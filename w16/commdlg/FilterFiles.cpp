@@ -3,9 +3,10 @@
 #include <strings.h>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 
 #include "commdlg/ProgramFilter.h"
-#include "controls/DirectoryListing.h"
 #include "kernel/DosPath.h"
 #include "kernel/ProgramFile.h"
 
@@ -25,21 +26,44 @@ bool ListedBefore(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<std::string> FilterFiles(const std::string& dosDirectory,
-                                     const std::vector<std::string>& masks) {
+DirectoryContents FilterFiles(const std::string& dosDirectory,
+                              const std::vector<std::string>& masks, bool withDirectories) {
   const std::string unixDirectory = UnixPathFromDos(dosDirectory);
   const bool programs = MeansProgramFiles(masks);
   // Programs may have any name: the filter takes every name, and a name no mask matches
   // is kept only when its file is a program.
-  std::vector<std::string> names = ListFiles(
-      unixDirectory, [&](std::string_view name) { return programs || MatchesAny(masks, name); });
-  if (programs) {
-    std::erase_if(names, [&](const std::string& name) {
-      return !MatchesAny(masks, name) && !IsProgramFile(JoinUnixPath(unixDirectory, name));
-    });
+  DirectoryContents contents = ListContents(
+      unixDirectory, [&](std::string_view name) { return programs || MatchesAny(masks, name); },
+      withDirectories);
+  std::vector<std::string>& names = contents.files;
+  if (!programs) {
+    std::sort(names.begin(), names.end(), ListedBefore);
+    return contents;
   }
-  std::sort(names.begin(), names.end(), ListedBefore);
-  return names;
+  const auto unnamed = std::partition(
+      names.begin(), names.end(), [&](const std::string& name) { return MatchesAny(masks, name); });
+  std::vector<std::string> others(std::make_move_iterator(unnamed),
+                                  std::make_move_iterator(names.end()));
+  names.erase(unnamed, names.end());
+  // Both lists are sorted while other threads look at the files of the names no mask takes.
+  std::vector<std::size_t> order(others.size());
+  std::iota(order.begin(), order.end(), 0);
+  const std::vector<char> program = AreProgramFiles(unixDirectory, others, [&] {
+    std::sort(names.begin(), names.end(), ListedBefore);
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return ListedBefore(others[a], others[b]); });
+  });
+  std::vector<std::string> found;
+  for (const std::size_t i : order) {
+    if (program[i]) found.push_back(std::move(others[i]));
+  }
+  std::vector<std::string> taken = std::move(names);
+  names.clear();
+  names.reserve(taken.size() + found.size());
+  std::merge(std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()),
+             std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()),
+             std::back_inserter(names), ListedBefore);
+  return contents;
 }
 
 }  // namespace w16

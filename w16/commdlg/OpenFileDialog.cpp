@@ -275,9 +275,10 @@ bool OpenFileDialog::ChangeDirectory(const std::string& dosDirectory) {
   directory_ = DosPathFromUnix(NormalizeUnixPath(unix));
   picked_.clear();
   SetDlgItemText(hwnd_, kDirectoryText, directory_.c_str());
-  FillDirectories();
+  DirectoryContents contents = FilterFiles(directory_, SplitMasks(mask_), true);
+  FillDirectories(std::move(contents.directories));
   FillDrives();
-  FillFiles();
+  FillFiles(contents.files);
   return true;
 }
 
@@ -285,11 +286,10 @@ void OpenFileDialog::ApplyMask(const std::string& mask) {
   mask_ = mask;
   SetDlgItemText(hwnd_, kFileNameEdit, mask_.c_str());
   SendDlgItemMessage(hwnd_, kFileNameEdit, EM_SETSEL, 0, MAKELPARAM(0, -1));
-  FillFiles();
+  FillFiles(FilterFiles(directory_, SplitMasks(mask_), false).files);
 }
 
-void OpenFileDialog::FillFiles() {
-  const std::vector<std::string> names = FilterFiles(directory_, SplitMasks(mask_));
+void OpenFileDialog::FillFiles(const std::vector<std::string>& names) {
   const HWND list = GetDlgItem(hwnd_, kFileList);
   SendMessage(list, WM_SETREDRAW, FALSE, 0);
   SendMessage(list, LB_RESETCONTENT, 0, 0);
@@ -299,13 +299,8 @@ void OpenFileDialog::FillFiles() {
 }
 
 // The open folders from the root down to the current directory, then its subdirectories.
-void OpenFileDialog::FillDirectories() {
+void OpenFileDialog::FillDirectories(std::vector<std::string> closed) {
   const std::vector<std::string> open = OpenFolders();
-  std::vector<std::string> closed;
-  for (const std::string& entry :
-       ListDirectory(Join(directory_, "*.*"), DDL_DIRECTORY | DDL_EXCLUSIVE)) {
-    if (entry != "[..]") closed.push_back(entry.substr(1, entry.size() - 2));  // "[name]"
-  }
   std::sort(closed.begin(), closed.end(), LessIgnoringCase);
   const HWND list = GetDlgItem(hwnd_, kDirectoryList);
   SendMessage(list, WM_SETREDRAW, FALSE, 0);

@@ -92,15 +92,20 @@ bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
   return false;
 }
 
-std::vector<std::string> ListFiles(const std::string& unixDirectory,
-                                   const std::function<bool(std::string_view name)>& wanted) {
-  std::vector<std::string> out;
+DirectoryContents ListContents(const std::string& unixDirectory,
+                               const std::function<bool(std::string_view name)>& wanted,
+                               bool withDirectories) {
+  DirectoryContents out;
   DIR* dir = unixDirectory.empty() ? nullptr : opendir(unixDirectory.c_str());
   if (!dir) return out;
   while (const dirent* entry = readdir(dir)) {
     const std::string_view name = entry->d_name;
-    if (name.front() == '.' || !wanted(name)) continue;
-    if (KindOf(unixDirectory, entry) == Kind::kFile) out.emplace_back(name);
+    if (name.front() == '.') continue;
+    const bool wantedFile = wanted(name);
+    if (!wantedFile && !withDirectories) continue;
+    const Kind kind = KindOf(unixDirectory, entry);
+    if (kind == Kind::kFile && wantedFile) out.files.emplace_back(name);
+    if (kind == Kind::kDirectory && withDirectories) out.directories.emplace_back(name);
   }
   closedir(dir);
   return out;

@@ -18,11 +18,18 @@ namespace w16 {
 // else is asked for.
 std::vector<std::string> ListDirectory(std::string_view spec, UINT attributes);
 
-// The regular files (after links) of a Unix directory whose names `wanted` takes, hidden
-// files left out, in the directory's order: one reading of the directory, and a stat only
-// for the links and unknown kinds among the names taken.
-std::vector<std::string> ListFiles(const std::string& unixDirectory,
-                                   const std::function<bool(std::string_view name)>& wanted);
+// What one reading of a Unix directory found, each in the directory's order.
+struct DirectoryContents {
+  std::vector<std::string> directories;
+  std::vector<std::string> files;
+};
+
+// The regular files (after links) of a Unix directory whose names `wanted` takes and, when
+// asked, its subdirectories (after links), hidden ones left out: one reading of the
+// directory, and a stat only for the links and unknown kinds among the names taken.
+DirectoryContents ListContents(const std::string& unixDirectory,
+                               const std::function<bool(std::string_view name)>& wanted,
+                               bool withDirectories);
 
 // A DOS wildcard ('*', '?') matched without regard to case; "*.*" also matches names
 // without an extension.

@@ -2,10 +2,18 @@
 
 #include <w16/kernel.h>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "kernel/DosPath.h"
 #include "kernel/FileBytes.h"
@@ -27,10 +35,39 @@ bool HasDosProgramExtension(std::string_view path) {
 }
 
 // An ELF image or a script: what the kernel's exec itself runs.
+bool HeadOfProgram(const uint8_t* head, std::size_t size) {
+  if (size >= 2 && head[0] == '#' && head[1] == '!') return true;
+  return size == 4 && head[0] == 0x7f && head[1] == 'E' && head[2] == 'L' && head[3] == 'F';
+}
+
 bool StartsAsProgram(const std::string& path) {
   const std::vector<uint8_t> head = ReadFileHead(path, 4);
-  if (head.size() >= 2 && head[0] == '#' && head[1] == '!') return true;
-  return head.size() == 4 && head[0] == 0x7f && head[1] == 'E' && head[2] == 'L' && head[3] == 'F';
+  return HeadOfProgram(head.data(), head.size());
+}
+
+// The same for a file of an open directory that the caller knows to be regular: no stat
+// before the open. O_NONBLOCK keeps a file replaced by a FIFO since from blocking.
+bool StartsAsProgramAt(int directory, const char* name) {
+  const int fd = openat(directory, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  uint8_t head[4];
+  ssize_t got = 0;
+  do {
+    got = read(fd, head, sizeof head);
+  } while (got < 0 && errno == EINTR);
+  close(fd);
+  return got > 0 && HeadOfProgram(head, std::size_t(got));
+}
+
+bool NamedAsProgram(const std::string& name) {
+  return HasDosProgramExtension(name) || IsDesktopEntryName(name);
+}
+
+// One thread for every 600 files, at most one a core and sixteen: a thread's start costs
+// about what a few dozen files do.
+std::size_t ThreadsFor(std::size_t files) {
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp<std::size_t>(files / 600, 1, std::min<std::size_t>(cores, 16));
 }
 
 }  // namespace
@@ -46,6 +83,44 @@ bool IsProgramFile(const std::string& unixPath) {
   }
   return HasDosProgramExtension(unixPath) || IsDesktopEntryName(unixPath) ||
          StartsAsProgram(unixPath);
+}
+
+std::vector<char> AreProgramFiles(const std::string& unixDirectory,
+                                  const std::vector<std::string>& regularFiles,
+                                  const std::function<void()>& meanwhile) {
+  std::vector<char> program(regularFiles.size());  // one byte each: the threads write apart
+  // Every thread takes the next run of files until none is left, so that a thread the
+  // scheduler holds back delays only its current run.
+  constexpr std::size_t kRun = 64;
+  const std::size_t count = regularFiles.size();
+  const int directory = open(unixDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  std::atomic<std::size_t> next = directory < 0 ? count : 0;
+  const auto check = [&] {
+    for (std::size_t from; (from = next.fetch_add(kRun)) < count;) {
+      for (std::size_t i = from; i < std::min(count, from + kRun); ++i) {
+        program[i] = NamedAsProgram(regularFiles[i]) ||
+                     StartsAsProgramAt(directory, regularFiles[i].c_str());
+      }
+    }
+  };
+  const std::size_t threads = directory < 0 ? 1 : ThreadsFor(count);
+  std::vector<std::thread> helpers;
+  try {
+    while (helpers.size() + 1 < threads) {
+      helpers.emplace_back([&check] {
+        // A table of descriptors of its own: the threads' opens and closes do not wait
+        // for each other on the process's one table.
+        unshare(CLONE_FILES);
+        check();
+      });
+    }
+  } catch (const std::system_error&) {  // no more threads to be had: fewer do the work
+  }
+  meanwhile();
+  check();
+  for (std::thread& helper : helpers) helper.join();
+  if (directory >= 0) close(directory);
+  return program;
 }
 
 }  // namespace w16
