@@ -1,7 +1,8 @@
-// Program Manager's group list from an application menu of 500 desktop entries, as a
-// conversation opens and asks for it: the directories scanned, every entry read (each with
-// the translations of its name and comment that installed entries carry) and grouped, and
-// the list's text made. Goal: under 50 ms.
+// Program Manager's group list from an application menu of 500 and of 100,000 desktop
+// entries, read whole: the directories scanned, every entry read (each with the translations
+// of its name and comment that installed entries carry) and grouped, and the list's text
+// made. Goal: under 50 ms for 500. The server reads a menu that large a few hundred entries
+// at a time while the loop is idle; this is the sum of that work.
 #include "progmanserver/ApplicationMenu.h"
 #include "progmanserver/ProgmanText.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kEntries = 500;
 constexpr int kTranslations = 40;
 
 const char* const kCategories[] = {"GTK;Utility;TextEditor;",   "Graphics;Viewer;",
@@ -42,12 +42,12 @@ std::string EntryText(int i) {
 
 class Menu {
  public:
-  Menu() {
+  explicit Menu(int entries) {
     char name[] = "/tmp/progman_bench-XXXXXX";
     root_ = mkdtemp(name);
     std::filesystem::create_directories(root_ + "/user/applications");
     std::filesystem::create_directories(root_ + "/system/applications");
-    for (int i = 0; i < kEntries; ++i)
+    for (int i = 0; i < entries; ++i)
       std::ofstream(root_ + "/system/applications/app" + std::to_string(i) + ".desktop")
           << EntryText(i);
   }
@@ -60,15 +60,15 @@ class Menu {
   std::string root_;
 };
 
-void GroupListOf500Entries(benchmark::State& state) {
+void GroupListOfEntries(benchmark::State& state) {
   setenv("LANG", "de_DE.UTF-8", 1);
-  const Menu menu;
+  const Menu menu(int(state.range(0)));
   for (auto _ : state) {
     const w16::ApplicationMenu read(w16::Applications(menu.Directories()), {"GNOME"});
     benchmark::DoNotOptimize(w16::GroupListText(read));
   }
 }
-BENCHMARK(GroupListOf500Entries)->Unit(benchmark::kMillisecond);
+BENCHMARK(GroupListOfEntries)->Arg(500)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

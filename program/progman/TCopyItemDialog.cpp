@@ -104,10 +104,15 @@ void TCopyItemDialog::ShowItems(std::string_view text) {
     return;
   }
   IconMade.assign(items.size(), false);
+  // A group of thousands of programs is listed at once and drawn once, not once per item.
+  const HWND list = GetDlgItem(HWindow, IDC_ITEMLIST);
+  SendMessage(list, WM_SETREDRAW, FALSE, 0);
   for (std::size_t i = 0; i < items.size(); ++i) {
     records[i] = items[i];
-    SendDlgItemMessage(HWindow, IDC_ITEMLIST, LB_ADDSTRING, 0, LPARAM(records[i].caption));
+    SendMessage(list, LB_ADDSTRING, 0, LPARAM(records[i].caption));
   }
+  SendMessage(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
   GlobalUnlock(ItemsBlock);
 }
 

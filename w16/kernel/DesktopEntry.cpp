@@ -12,7 +12,9 @@ namespace {
 constexpr std::size_t kMaxDesktopEntryBytes = 256 * 1024;
 
 std::string Unescape(std::string_view value) {
+  if (value.find('\\') == std::string_view::npos) return std::string(value);  // most values
   std::string out;
+  out.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (value[i] != '\\' || i + 1 == value.size()) {
       out += value[i];

@@ -145,6 +145,10 @@ std::optional<std::string> PhysicalUnixPath(std::string_view path) {
 }  // namespace
 
 std::string DosPathFromUnix(std::string_view unixPath) {
+  return DosPathFromUnix(unixPath, DriveTable::Current());
+}
+
+std::string DosPathFromUnix(std::string_view unixPath, const DriveTable& drives) {
   const std::string given = !unixPath.empty() && unixPath[0] == '/'
                                 ? std::string(unixPath)
                                 : JoinUnixPath(CurrentUnixDirectory(), unixPath);
@@ -153,7 +157,7 @@ std::string DosPathFromUnix(std::string_view unixPath) {
   const std::string& absolute = *physical;
   // A backslash in a name would split it in two on the way back.
   if (absolute.find('\\') != std::string::npos) return absolute;
-  const std::optional<DrivePath> path = DriveTable::Current().Present(absolute);
+  const std::optional<DrivePath> path = drives.Present(absolute);
   return path ? DosText(*path) : absolute;
 }
 

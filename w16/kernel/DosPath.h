@@ -10,6 +10,12 @@
 
 namespace w16 {
 
+class DriveTable;
+
+// DosPathFromUnix through a drive table read before: a caller that names thousands of
+// paths in one go reads the drives once.
+std::string DosPathFromUnix(std::string_view unixPath, const DriveTable& drives);
+
 // The Unix path below the directory `base` named by `components`, each component matched
 // as UnixPathFromDos matches them.
 std::string MatchPathIgnoringCase(std::string base, const std::vector<std::string>& components);

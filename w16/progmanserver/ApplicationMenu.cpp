@@ -8,7 +8,10 @@
 #include <map>
 
 #include "kernel/AsciiCase.h"
+#include "kernel/DriveTable.h"
+#include "kernel/ReleaseElsewhere.h"
 #include "progmanserver/MenuGroupName.h"
+#include "user/LoopCalls.h"
 
 namespace w16 {
 
@@ -83,29 +86,65 @@ bool LessIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 ApplicationMenu::ApplicationMenu(const Applications& applications,
-                                 const std::vector<std::string>& desktops) {
-  std::map<std::string_view, std::vector<ProgmanItem>> byGroup;
-  applications.ForEachEntry([&](const std::string& path, const DesktopEntry& entry) {
-    if (!IsShown(entry, desktops)) return;
-    if (std::optional<ProgmanItem> item = ProgmanItem::Of(path, entry))
-      byGroup[MenuGroupName(entry.categories)].push_back(std::move(*item));
-  });
-  for (auto& [name, items] : byGroup) {
-    std::stable_sort(items.begin(), items.end(), [](const ProgmanItem& a, const ProgmanItem& b) {
-      return LessIgnoringCase(a.title, b.title);
-    });
-    groups_.push_back({std::string(name), std::move(items)});
+                                 const std::vector<std::string>& desktops)
+    : applications_(&applications), desktops_(desktops) {
+  while (!ReadMore(applications.Count())) {
   }
 }
 
-std::shared_ptr<const ApplicationMenu> ApplicationMenu::Current() {
+ApplicationMenu::ApplicationMenu(std::shared_ptr<const Applications> applications,
+                                 std::vector<std::string> desktops)
+    : kept_(std::move(applications)), applications_(kept_.get()), desktops_(std::move(desktops)) {}
+
+bool ApplicationMenu::ReadMore(std::size_t count) {
+  if (complete_) return true;
+  std::size_t done = ReadEntries(count);
+  if (read_ < applications_->Count()) return false;
+  // Once every entry is read the groups are sorted, as many as the count allows in one call
+  // (an item counting as an entry), and at least one.
+  while (!byGroup_.empty() && (done == 0 || done + byGroup_.begin()->second.size() <= count)) {
+    auto group = byGroup_.begin();
+    std::stable_sort(group->second.begin(), group->second.end(),
+                     [](const ProgmanItem& a, const ProgmanItem& b) {
+                       return LessIgnoringCase(a.title, b.title);
+                     });
+    done += group->second.size() + 1;
+    groups_.push_back({std::string(group->first), std::move(group->second)});
+    byGroup_.erase(group);
+  }
+  if (!byGroup_.empty()) return false;
+  applications_ = nullptr;
+  kept_.reset();
+  complete_ = true;
+  return true;
+}
+
+std::size_t ApplicationMenu::ReadEntries(std::size_t count) {
+  const std::size_t end = read_ + std::min(count, applications_->Count() - read_);
+  if (end == read_) return 0;
+  const DriveTable drives = DriveTable::Current();
+  const std::size_t start = read_;
+  for (; read_ < end; ++read_) {
+    const DesktopEntry* entry = applications_->EntryAt(read_);
+    if (entry == nullptr || !IsShown(*entry, desktops_)) continue;
+    std::optional<ProgmanItem> item = ProgmanItem::Of(applications_->PathAt(read_), *entry, drives);
+    if (item) byGroup_[MenuGroupName(entry->categories)].push_back(std::move(*item));
+  }
+  return end - start;
+}
+
+std::shared_ptr<ApplicationMenu> ApplicationMenu::Current() {
   static std::shared_ptr<const Applications> madeFrom;
   static std::vector<std::string> madeFor;
-  static std::shared_ptr<const ApplicationMenu> menu;
+  static std::shared_ptr<ApplicationMenu> menu;
   std::shared_ptr<const Applications> applications = Applications::Current();
   std::vector<std::string> desktops = CurrentDesktops();
   if (!menu || applications != madeFrom || desktops != madeFor) {
-    menu = std::make_shared<const ApplicationMenu>(*applications, desktops);
+    // As the applications it was made from, the menu replaced is freed apart once idle.
+    if (menu)
+      CallWhenIdle(
+          [replaced = std::move(menu)]() mutable { ReleaseElsewhere(std::move(replaced)); });
+    menu = std::make_shared<ApplicationMenu>(applications, desktops);
     madeFrom = std::move(applications);
     madeFor = std::move(desktops);
   }

@@ -6,6 +6,8 @@
 #include <w16/unixpaths.h>
 
 #include "kernel/AsciiCase.h"
+#include "kernel/DosPath.h"
+#include "kernel/DriveTable.h"
 #include "kernel/ProgramFile.h"
 #include "shell/IconTheme.h"
 #include "shell/IconThemeName.h"
@@ -44,13 +46,13 @@ bool IsPlainPath(std::string_view path) {
 // WinExec takes an argument text that names an existing file as one argument, so the
 // words would change with the files in the working directory, and the double quotes that
 // could keep them apart cannot travel in the item's double-quoted field.
-std::optional<std::string> ExecCommandLine(const DesktopEntry& entry) {
+std::optional<std::string> ExecCommandLine(const DesktopEntry& entry, const DriveTable& drives) {
   const std::vector<std::string> words = ExecArguments(entry.exec);
   if (entry.terminal || words.size() != 1 || IsDesktopEntryName(words.front()) ||
       !IsPlainWord(words.front()))
     return std::nullopt;
   // A program named by its Unix path is named in DOS form, as the program sees every path.
-  return words.front().front() == '/' ? DosPathFromUnix(words.front()) : words.front();
+  return words.front().front() == '/' ? DosPathFromUnix(words.front(), drives) : words.front();
 }
 
 // The name in the user's language, else the unlocalised one, as the entry writes it
@@ -67,8 +69,9 @@ std::optional<std::string> TitleOf(const DesktopEntry& entry) {
 }
 
 // The entry's own file as the command line: WinExec starts it as the entry says.
-std::optional<std::string> EntryFileCommandLine(const std::string& entryPath) {
-  std::string entryFile = DosPathFromUnix(entryPath);
+std::optional<std::string> EntryFileCommandLine(const std::string& entryPath,
+                                                const DriveTable& drives) {
+  std::string entryFile = DosPathFromUnix(entryPath, drives);
   if (entryFile.size() > ProgmanItem::kLongestPath ||
       std::any_of(entryFile.begin(), entryFile.end(),
                   [](char c) { return c == '"' || IsControl(c); }))
@@ -78,17 +81,19 @@ std::optional<std::string> EntryFileCommandLine(const std::string& entryPath) {
 
 // The command line: the Exec program alone when that is all it runs, else the entry's own
 // file, which WinExec starts as the entry says (its exact arguments, its terminal).
-std::optional<std::string> CommandLineOf(const std::string& entryPath, const DesktopEntry& entry) {
-  const std::optional<std::string> exec = ExecCommandLine(entry);
+std::optional<std::string> CommandLineOf(const std::string& entryPath, const DesktopEntry& entry,
+                                         const DriveTable& drives) {
+  const std::optional<std::string> exec = ExecCommandLine(entry, drives);
   if (exec && exec->size() <= ProgmanItem::kLongestPath) return exec;
-  return EntryFileCommandLine(entryPath);
+  return EntryFileCommandLine(entryPath, drives);
 }
 
 // The file that shows the entry's icon: the entry itself (ExtractIcon finds its Icon), else,
 // for an entry whose own path the item cannot carry, the picture its Icon names. Empty when
 // neither fits: the copied button then takes the icons of its command line.
-std::string IconFileOf(const std::string& entryPath, const DesktopEntry& entry) {
-  const std::string entryFile = DosPathFromUnix(entryPath);
+std::string IconFileOf(const std::string& entryPath, const DesktopEntry& entry,
+                       const DriveTable& drives) {
+  const std::string entryFile = DosPathFromUnix(entryPath, drives);
   if (IsPlainPath(entryFile)) return entryFile;
   std::string picture;
   if (!entry.icon.empty() && entry.icon.front() == '/') {
@@ -99,29 +104,29 @@ std::string IconFileOf(const std::string& entryPath, const DesktopEntry& entry) 
     if (!files.empty()) picture = files.front();
   }
   if (picture.empty()) return std::string();
-  picture = DosPathFromUnix(picture);
+  picture = DosPathFromUnix(picture, drives);
   return IsPlainPath(picture) ? picture : std::string();
 }
 
 }  // namespace
 
-std::optional<ProgmanItem> ProgmanItem::Of(const std::string& entryPath,
-                                           const DesktopEntry& entry) {
+std::optional<ProgmanItem> ProgmanItem::Of(const std::string& entryPath, const DesktopEntry& entry,
+                                           const DriveTable& drives) {
   ProgmanItem item;
   std::optional<std::string> title = TitleOf(entry);
-  std::optional<std::string> commandLine = CommandLineOf(entryPath, entry);
+  std::optional<std::string> commandLine = CommandLineOf(entryPath, entry, drives);
   if (!title || !commandLine) return std::nullopt;
   item.title = std::move(*title);
   item.commandLine = std::move(*commandLine);
-  item.directory = entry.path.empty() ? std::string() : DosPathFromUnix(entry.path);
+  item.directory = entry.path.empty() ? std::string() : DosPathFromUnix(entry.path, drives);
   // A directory the item cannot carry is left to the entry itself, which starts in it.
   if (!IsPlainPath(item.directory)) {
-    std::optional<std::string> entryFile = EntryFileCommandLine(entryPath);
+    std::optional<std::string> entryFile = EntryFileCommandLine(entryPath, drives);
     if (!entryFile) return std::nullopt;
     item.commandLine = std::move(*entryFile);
     item.directory.clear();
   }
-  item.iconFile = IconFileOf(entryPath, entry);
+  item.iconFile = IconFileOf(entryPath, entry, drives);
   return item;
 }
 

@@ -9,6 +9,8 @@
 
 namespace w16 {
 
+class DriveTable;
+
 struct ProgmanItem {
   std::string title;        // Name in the user's language, or the unlocalised Name
   std::string commandLine;  // what WinExec runs to start the entry as the entry says
@@ -23,8 +25,9 @@ struct ProgmanItem {
   // control character of the text the items travel in: a Path that holds one is left to the
   // entry, which becomes the command line, and an entry file that holds a comma gives way to
   // the picture of its Icon (or no icon file). Nothing when the command line cannot be given
-  // whole or the entry has no name at all.
-  static std::optional<ProgmanItem> Of(const std::string& entryPath, const DesktopEntry& entry);
+  // whole or the entry has no name at all. Paths are named in DOS form on these drives.
+  static std::optional<ProgmanItem> Of(const std::string& entryPath, const DesktopEntry& entry,
+                                       const DriveTable& drives);
 };
 
 }  // namespace w16

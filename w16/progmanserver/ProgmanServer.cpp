@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "shell/XdgDirs.h"
 #include "user/ClassRegistration.h"
 #include "user/DdeServers.h"
+#include "user/LoopCalls.h"
 
 namespace w16 {
 
@@ -28,15 +30,29 @@ constexpr char kService[] = "PROGMAN";  // the service and the topic alike
 constexpr char kListenerClass[] = "W16ProgmanServer";
 constexpr char kConversationClass[] = "W16ProgmanConversation";
 
+// A request waits while the menu it asks of is still being read.
+struct Request {
+  UINT format = 0;
+  ATOM item = 0;
+};
+
 struct Conversation {
   HWND client = 0;
-  std::shared_ptr<const ApplicationMenu> menu;
+  std::shared_ptr<ApplicationMenu> menu;
+  std::deque<Request> waiting;  // answered in their order once the menu is read
 };
 
 struct Server {
   HWND listener = 0;
   std::map<HWND, Conversation> conversations;  // by the conversation's own window
+  bool readingQueued = false;                  // a step of reading a menu waits for the loop
 };
+
+// A request reads this many entries of a menu not yet read before it waits: a menu of the
+// usual few hundred entries is answered at once.
+constexpr std::size_t kEntriesAtOnce = 500;
+// The entries read in one step while the loop is idle: a few milliseconds of work.
+constexpr std::size_t kEntriesPerStep = 200;
 
 Server& TheServer() {
   static Server server;
@@ -93,23 +109,70 @@ void Refuse(HWND conversation, HWND client, ATOM item) {
   if (!PostMessage(client, WM_DDE_ACK, conversation, MAKELPARAM(0, item))) GlobalDeleteAtom(item);
 }
 
+void Answer(HWND conversation, HWND client, const ApplicationMenu& menu, Request request) {
+  const std::optional<std::string> text =
+      request.format == CF_TEXT ? Answer(menu, AtomText(request.item)) : std::nullopt;
+  const HGLOBAL block = text ? DataBlock(*text) : 0;
+  if (block == 0) {
+    Refuse(conversation, client, request.item);
+    return;
+  }
+  if (!PostMessage(client, WM_DDE_DATA, conversation, MAKELPARAM(block, request.item))) {
+    GlobalFree(block);
+    GlobalDeleteAtom(request.item);
+  }
+}
+
+void ReadMenusLater();
+
+// Answers the requests that waited for menus now read.
+void AnswerWaiting() {
+  for (auto& [hwnd, conversation] : TheServer().conversations) {
+    if (!conversation.menu->Complete()) continue;
+    while (!conversation.waiting.empty()) {
+      const Request request = conversation.waiting.front();
+      conversation.waiting.pop_front();
+      Answer(hwnd, conversation.client, *conversation.menu, request);
+    }
+  }
+}
+
+// One step of reading the menu that a request waits for. A menu that no one waits for any
+// more is left as it is; the next request reads on from there.
+void ReadMenuStep() {
+  Server& server = TheServer();
+  server.readingQueued = false;
+  for (auto& [hwnd, conversation] : server.conversations) {
+    if (conversation.waiting.empty()) continue;
+    if (conversation.menu->ReadMore(kEntriesPerStep)) AnswerWaiting();
+    ReadMenusLater();
+    return;
+  }
+}
+
+// Queues the next step for when the loop is idle again, after it took what came meanwhile.
+void ReadMenusLater() {
+  Server& server = TheServer();
+  const bool waits = std::any_of(server.conversations.begin(), server.conversations.end(),
+                                 [](const auto& each) { return !each.second.waiting.empty(); });
+  if (!waits || server.readingQueued) return;
+  server.readingQueued = true;
+  CallInLoop([] { CallWhenIdle(ReadMenuStep); });
+}
+
 void OnRequest(HWND conversation, HWND client, UINT format, ATOM item) {
   const auto found = TheServer().conversations.find(conversation);
   if (found == TheServer().conversations.end() || found->second.client != client) {
     GlobalDeleteAtom(item);  // not a partner of this conversation
     return;
   }
-  const std::optional<std::string> text =
-      format == CF_TEXT ? Answer(*found->second.menu, AtomText(item)) : std::nullopt;
-  const HGLOBAL block = text ? DataBlock(*text) : 0;
-  if (block == 0) {
-    Refuse(conversation, client, item);
+  Conversation& partner = found->second;
+  if (partner.waiting.empty() && partner.menu->ReadMore(kEntriesAtOnce)) {
+    Answer(conversation, client, *partner.menu, {format, item});
     return;
   }
-  if (!PostMessage(client, WM_DDE_DATA, conversation, MAKELPARAM(block, item))) {
-    GlobalFree(block);
-    GlobalDeleteAtom(item);
-  }
+  partner.waiting.push_back({format, item});
+  ReadMenusLater();
 }
 
 void OnTerminate(HWND conversation, HWND client) {
@@ -117,6 +180,14 @@ void OnTerminate(HWND conversation, HWND client) {
   if (found == TheServer().conversations.end() || found->second.client != client) return;
   PostMessage(client, WM_DDE_TERMINATE, conversation, 0);
   DestroyWindow(conversation);
+}
+
+// The requests still waiting go unanswered with the conversation.
+void OnDestroy(HWND conversation) {
+  const auto found = TheServer().conversations.find(conversation);
+  if (found == TheServer().conversations.end()) return;
+  for (const Request& request : found->second.waiting) GlobalDeleteAtom(request.item);
+  TheServer().conversations.erase(found);
 }
 
 LRESULT CALLBACK ConversationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -128,7 +199,7 @@ LRESULT CALLBACK ConversationProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       OnTerminate(hwnd, HWND(wParam));
       return 0;
     case WM_DESTROY:
-      TheServer().conversations.erase(hwnd);
+      OnDestroy(hwnd);
       return 0;
     default:
       return DefWindowProc(hwnd, message, wParam, lParam);
@@ -156,7 +227,7 @@ void OnInitiate(HWND client, ATOM application, ATOM topic) {
   const HWND conversation =
       CreateWindow(kConversationClass, "", WS_POPUP, 0, 0, 0, 0, 0, 0, 0, nullptr);
   if (conversation == 0) return;
-  TheServer().conversations[conversation] = {client, ApplicationMenu::Current()};
+  TheServer().conversations[conversation] = {client, ApplicationMenu::Current(), {}};
   SendMessage(client, WM_DDE_ACK, conversation,
               MAKELPARAM(GlobalAddAtom(kService), GlobalAddAtom(kService)));
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,23 +36,25 @@ class Applications {
   // naming the same file by path before those naming it by base name alone.
   std::vector<const DesktopEntry*> EntriesRunning(const std::string& executable) const;
 
-  // Calls visit(path, entry) for every readable entry, each id once.
-  template <typename F>
-  void ForEachEntry(F&& visit) const {
-    for (const Installed& installed : entries_) {
-      if (const DesktopEntry* entry = Read(installed)) visit(installed.path, *entry);
-    }
-  }
+  // The installed entries, each id once, in a fixed order: by directory, then by id.
+  std::size_t Count() const { return entries_.size(); }
+  // The entry at that place of the order, read at its first use; nullptr for an unreadable
+  // file.
+  const DesktopEntry* EntryAt(std::size_t index) const { return Read(entries_[index]); }
+  const std::string& PathAt(std::size_t index) const { return entries_[index].path; }
 
  private:
   struct Installed {
     std::string id;
     std::string path;
     mutable bool read = false;
-    mutable std::optional<DesktopEntry> entry;
+    mutable std::unique_ptr<const DesktopEntry> entry;  // small to list and sort by the 100,000
   };
 
+  static bool ById(const Installed& a, const Installed& b);
   const DesktopEntry* Read(const Installed& installed) const;
+  void ListDirectory(const std::string& dir, const std::string& idPrefix, int depth,
+                     std::vector<Installed>& found);
 
   std::vector<Installed> entries_;  // ids unique
   DirectoryStamps stamps_;          // of the directories listed

@@ -114,13 +114,15 @@ int TimeToNextTimer(HWND window, UINT first, UINT last) {
 }
 
 // Nothing to do: show what was drawn, write what was cached, do what waited for this, and
-// sleep until the display has an event or the next timer is due.
+// sleep until the display has an event or the next timer is due. What the calls that waited
+// posted is taken at once.
 void WaitIdle(HWND window, UINT first, UINT last) {
   PresentDirtySurfaces();
   ProfileCache::Instance().NextMessage();
   FlushProfileCache();
+  const std::size_t posted = TheQueue().posted.size();
   RunIdleCalls();
-  PullDisplayEvents(TimeToNextTimer(window, first, last));
+  PullDisplayEvents(TheQueue().posted.size() > posted ? 0 : TimeToNextTimer(window, first, last));
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include <w16/unixpaths.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -289,6 +292,88 @@ TEST_F(CopyItemDialogTest, AnItemsIconIsMadeWhenTheItemIsFirstDrawnOrAdded) {
         }),
         [](HWND) { Key(VK_ESCAPE); }});
   EXPECT_EQ(w16::LiveIconCount(), icons + 1) << "only the added icon is left";
+}
+
+// A menu too large to read in one go: the dialog shows and takes input while the menu is
+// read, and once filled lists every group and item in the order a whole reading gives. An
+// entry installed while the bar runs shows at the next opening.
+TEST_F(CopyItemDialogTest, ALargeMenuFillsTheShownDialogWithEveryItemInOrder) {
+  constexpr int kEach = 600;
+  // By group, the file name and title of each entry.
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> entries = {
+      {"Accessories", {{"pad.desktop", "Pad"}}}, {"Games", {{"mines.desktop", "Mines"}}}};
+  const std::pair<const char*, const char*> kinds[] = {
+      {"Accessories", "Utility"}, {"Games", "Game"}, {"Graphics", "Graphics"}};
+  for (int i = 0; i < kEach; ++i) {
+    for (const auto& [group, category] : kinds) {
+      // Titles that sort apart from their file names, in pairs that differ in case only: the
+      // pair keeps the order of its file names.
+      char title[32];
+      std::snprintf(title, sizeof title, "%s %04d", i % 2 ? "item" : "Item", (kEach - i) / 2);
+      const std::string file = std::string(category) + std::to_string(i) + ".desktop";
+      Entry(file, std::string("Name=") + title + "\nExec=run" + std::to_string(i) +
+                      "\nCategories=" + category + ";\n");
+      entries[group].emplace_back(file, title);
+    }
+  }
+  std::map<std::string, std::vector<std::string>> expected;
+  for (auto& [group, named] : entries) {
+    std::sort(named.begin(), named.end());
+    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+      return std::lexicographical_compare(a.second.begin(), a.second.end(), b.second.begin(),
+                                          b.second.end(), [](char x, char y) {
+                                            return std::tolower(static_cast<unsigned char>(x)) <
+                                                   std::tolower(static_cast<unsigned char>(y));
+                                          });
+    });
+    for (const auto& [file, title] : named) expected[group].push_back(title);
+  }
+  StartBar(Settings(0));
+  // Runs the check at each wait of the dialog's loop until the groups have come.
+  const auto onceFilled = [this](const std::function<void(HWND)>& check) {
+    return Forwarding([this, check](HWND dialog) {
+      if (SendDlgItemMessage(dialog, IDC_GROUPLIST, LB_GETCOUNT, 0, 0) == 0) {
+        --Bar().NextStep;
+        return;
+      }
+      check(dialog);
+    });
+  };
+  const auto listsGroup = [&](const std::string& group, int key) {
+    return Forwarding([&expected, group, key](HWND dialog) {
+      char selected[64] = {};
+      const LRESULT index = SendDlgItemMessage(dialog, IDC_GROUPLIST, LB_GETCURSEL, 0, 0);
+      SendDlgItemMessage(dialog, IDC_GROUPLIST, LB_GETTEXT, WPARAM(index), LPARAM(selected));
+      EXPECT_EQ(selected, group);
+      EXPECT_EQ(ListTexts(dialog, IDC_ITEMLIST), expected[group]) << group;
+      Key(key);
+    });
+  };
+  Open({Forwarding([&](HWND) { Alt('O'); }), Forwarding([&](HWND dialog) {
+          EXPECT_TRUE(IsWindowVisible(dialog));
+          EXPECT_EQ(SendDlgItemMessage(dialog, IDC_GROUPLIST, LB_GETCOUNT, 0, 0), 0)
+              << "shown before the menu is read";
+        }),
+        onceFilled([&](HWND dialog) {
+          EXPECT_EQ(ListTexts(dialog, IDC_GROUPLIST),
+                    (std::vector<std::string>{"Accessories", "Games", "Graphics"}));
+          EXPECT_EQ(ListTexts(dialog, IDC_ITEMLIST), expected["Accessories"]);
+          Key(VK_DOWN);
+        }),
+        listsGroup("Games", VK_DOWN), listsGroup("Graphics", VK_ESCAPE), Forwarding([&](HWND) {
+          Entry("late.desktop", "Name=Late\nExec=late\nCategories=Office;\n");
+          Alt('O');
+        }),
+        onceFilled([&](HWND dialog) {
+          EXPECT_EQ(ListTexts(dialog, IDC_GROUPLIST),
+                    (std::vector<std::string>{"Accessories", "Games", "Graphics", "Office"}));
+          Key(VK_END);
+        }),
+        Forwarding([&](HWND dialog) {
+          EXPECT_EQ(ListTexts(dialog, IDC_ITEMLIST), std::vector<std::string>{"Late"});
+          Key(VK_ESCAPE);
+        }),
+        [](HWND) { Key(VK_ESCAPE); }});
 }
 
 // An entry whose own file name holds a comma comes without an icon file: its item shows

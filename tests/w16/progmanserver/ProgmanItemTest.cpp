@@ -7,6 +7,7 @@
 #include <w16/unixpaths.h>
 
 #include "kernel/DesktopEntry.h"
+#include "kernel/DriveTable.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -54,7 +55,8 @@ class ProgmanItemTest : public testing::Test {
     const std::optional<w16::DesktopEntry> entry = w16::ReadDesktopEntry(file);
     EXPECT_TRUE(entry);
     if (!entry) return {};
-    const std::optional<w16::ProgmanItem> item = w16::ProgmanItem::Of(file, *entry);
+    const std::optional<w16::ProgmanItem> item =
+        w16::ProgmanItem::Of(file, *entry, w16::DriveTable::Current());
     EXPECT_TRUE(item);
     if (!item) return {};
     if (!item->directory.empty()) _chdir(item->directory.c_str());

@@ -4,6 +4,7 @@
 #include "progmanserver/ProgmanServer.h"
 
 #include <gtest/gtest.h>
+#include <w16/headless.h>
 #include <w16/windows.h>
 
 #include <cstdlib>
@@ -195,6 +196,42 @@ TEST_F(ProgmanServerTest, TheMenuIsReadWhenTheConversationOpens) {
   server = Open(client);
   Request(server, client, "PROGMAN");
   EXPECT_EQ(Clients()[client].data, std::vector<std::string>{"Accessories\r\nGames\r\nOffice\r\n"});
+}
+
+// A menu too large to read at once is read while the loop is idle: its requests are
+// answered in their order once it is read, and a conversation that ends before leaves none
+// of its atoms behind.
+TEST_F(ProgmanServerTest, ALargeMenuAnswersInOrderOnceReadWhileTheLoopIdles) {
+  for (int i = 0; i < 800; ++i)
+    menu.Entry("system", "tool" + std::to_string(i) + ".desktop",
+               "Name=Tool\nExec=tool\nCategories=Utility;\n");
+  const HWND client = Client();
+  const HWND server = Open(client);
+  const HWND leaving = Client();
+  const HWND left = Open(leaving);
+  ASSERT_NE(server, 0);
+  ASSERT_NE(left, 0);
+  Request(server, client, "PROGMAN");
+  Request(server, client, "Startup");
+  Request(server, client, "Games");
+  Request(left, leaving, "Office");
+  EXPECT_TRUE(Clients()[client].data.empty()) << "answered before the menu was read";
+  PostMessage(left, WM_DDE_TERMINATE, leaving, 0);
+  testkit::Pump();
+  w16::Headless()->SetIdleHandler([] {
+    PostQuitMessage(0);
+    w16::Headless()->MoveMouse(1, 1);
+    return true;
+  });
+  MSG msg;
+  while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+  const Seen& seen = Clients()[client];
+  ASSERT_EQ(seen.data.size(), 2u);
+  EXPECT_EQ(seen.data[0], "Accessories\r\nGames\r\n");
+  EXPECT_EQ(seen.data[1].substr(0, 8), "\"Games\",");
+  EXPECT_EQ(seen.refusedItems, std::vector<std::string>{"Startup"});
+  EXPECT_TRUE(Clients()[leaving].data.empty());
+  EXPECT_EQ(GlobalFindAtom("Office"), 0) << "the ended conversation's request went with it";
 }
 
 TEST_F(ProgmanServerTest, ATerminateIsAnsweredAndEndsOnlyItsConversation) {

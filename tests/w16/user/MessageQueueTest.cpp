@@ -187,6 +187,26 @@ TEST_F(MessageQueueTest, WorkLeftForIdleRunsOnceWhenTheLoopIsAboutToSleep) {
   w16::DropIdleCalls();
 }
 
+// Work done while idle may answer someone with a posted message (a server that read what
+// was asked): the loop takes it at once instead of sleeping until the next input.
+TEST_F(MessageQueueTest, AMessageThatIdleWorkPostsIsTakenBeforeTheLoopSleeps) {
+  std::vector<std::string> order;
+  Handlers()[WM_USER] = [&order](HWND, UINT, WPARAM, LPARAM) -> LRESULT {
+    order.push_back("posted while idle");
+    PostQuitMessage(0);
+    return 0;
+  };
+  w16::CallWhenIdle([this] { PostMessage(hwnd, WM_USER, 0, 0); });
+  Display().SetIdleHandler([&order] {
+    order.push_back("sleep");
+    Display().MoveMouse(5, 5);
+    return true;
+  });
+  MSG msg;
+  while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+  EXPECT_EQ(order, (std::vector<std::string>{"posted while idle"}));
+}
+
 TEST_F(MessageQueueTest, AnIdleHandlerDrivesAPollingLoopStepByStep) {
   int calls = 0;
   Display().SetIdleHandler([&calls] {
