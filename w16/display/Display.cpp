@@ -2,10 +2,13 @@
 // its size from W16_SCREEN=WIDTHxHEIGHT (1024x768 by default) and its scale from W16.INI
 // alone; otherwise the real display through X, when one can be opened. Once that display's
 // connection breaks, a stand-in answers in its place, so that nothing after it calls the
-// lost server.
+// lost server. Any thread may ask (a signal or server thread wakes the loop): the choice and
+// the swap happen under a lock, once, and the lost display is kept, never freed under a
+// thread that still holds it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "display/DisplayScale.h"
@@ -18,6 +21,7 @@ namespace w16 {
 namespace {
 
 struct Chosen {
+  std::mutex mutex;  // other threads wake the loop through Display() while it may swap
   bool decided = false;
   std::unique_ptr<DisplayBackend> display;
   std::unique_ptr<DisplayBackend> lost;  // the display whose connection broke, kept unused
@@ -64,6 +68,7 @@ void Decide(Chosen& chosen) {
 
 DisplayBackend* Display() {
   Chosen& chosen = TheDisplay();
+  const std::lock_guard lock(chosen.mutex);
   if (!chosen.decided) Decide(chosen);
   if (chosen.display && !chosen.lost && chosen.display->ConnectionLost()) {
     auto standIn = std::make_unique<LostDisplay>(*chosen.display, chosen.display->Now());
@@ -74,11 +79,13 @@ DisplayBackend* Display() {
 
 std::string DisplayError() {
   Display();
+  const std::lock_guard lock(TheDisplay().mutex);
   return TheDisplay().error;
 }
 
 HeadlessScreen* Headless() {
   Display();
+  const std::lock_guard lock(TheDisplay().mutex);
   return TheDisplay().headless;
 }
 
