@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -121,11 +122,26 @@ std::string UnixPathFromDos(std::string_view path) {
 
 namespace {
 
+// Whether the path is absolute and has no empty, "." or ".." names: already in the form
+// PhysicalUnixPath gives, which most paths are.
+bool IsPlainAbsolute(std::string_view path) {
+  if (path.empty() || path[0] != '/') return false;
+  if (path.size() == 1) return true;
+  for (size_t start = 1;;) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view name = path.substr(start, end - start);
+    if (name.empty() || name == "." || name == "..") return false;
+    if (end == path.size()) return true;
+    start = end + 1;
+  }
+}
+
 // The absolute path with "." and repeated slashes removed and each ".." taken as the file
 // system takes it: from the folder that the names before it lead to, symbolic links
 // followed (link/.. is the link's target's parent, not the folder that holds the link).
 // Nothing when a ".." follows a name that does not exist: the path names nothing then.
 std::optional<std::string> PhysicalUnixPath(std::string_view path) {
+  if (IsPlainAbsolute(path)) return std::string(path);
   std::string physical;
   for (const std::string& name : Components(path)) {
     if (name == ".") continue;

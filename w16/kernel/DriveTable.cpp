@@ -13,17 +13,17 @@ namespace {
 
 constexpr std::string_view kWindowsName = "WINDOWS";
 
-// The components of `path` below `root`, or nullopt when root does not hold path.
-std::optional<std::vector<std::string>> ComponentsBelow(std::string_view root,
-                                                        std::string_view path) {
-  if (root == "/") {
-    if (path.empty() || path[0] != '/') return std::nullopt;
-  } else if (path.substr(0, root.size()) != root ||
-             (path.size() > root.size() && path[root.size()] != '/')) {
-    return std::nullopt;
-  }
+// Whether root holds path (or is it).
+bool Holds(std::string_view root, std::string_view path) {
+  if (root == "/") return !path.empty() && path[0] == '/';
+  return path.substr(0, root.size()) == root &&
+         (path.size() == root.size() || path[root.size()] == '/');
+}
+
+// The components of path after its first `from` characters.
+std::vector<std::string> ComponentsFrom(std::string_view path, size_t from) {
   std::vector<std::string> components;
-  size_t start = root.size();
+  size_t start = from;
   while (start < path.size()) {
     while (start < path.size() && path[start] == '/') ++start;
     const size_t end = std::min(path.find('/', start), path.size());
@@ -87,21 +87,24 @@ std::string DriveTable::UnixPath(const DrivePath& path) const {
 }
 
 std::optional<DrivePath> DriveTable::Present(std::string_view unixPath) const {
-  std::optional<DrivePath> best;
-  size_t bestLength = 0;
+  // The deepest root that holds the path wins; the Windows directory counts as a root of C.
+  const std::string* bestRoot = nullptr;
+  char bestDrive = 0;
   for (const auto& [drive, root] : roots_) {
-    auto below = ComponentsBelow(root, unixPath);
-    if (below && (!best || root.size() > bestLength)) {
-      best = DrivePath{drive, std::move(*below)};
-      bestLength = root.size();
+    if (Holds(root, unixPath) && (!bestRoot || root.size() > bestRoot->size())) {
+      bestRoot = &root;
+      bestDrive = drive;
     }
   }
-  auto belowWindows = ComponentsBelow(windowsDirectory_, unixPath);
-  if (belowWindows && (!best || windowsDirectory_.size() > bestLength)) {
-    belowWindows->insert(belowWindows->begin(), std::string(kWindowsName));
-    best = DrivePath{'C', std::move(*belowWindows)};
+  const bool inWindows = Holds(windowsDirectory_, unixPath) &&
+                         (!bestRoot || windowsDirectory_.size() > bestRoot->size());
+  if (inWindows) {
+    DrivePath path{'C', ComponentsFrom(unixPath, windowsDirectory_.size())};
+    path.components.insert(path.components.begin(), std::string(kWindowsName));
+    return path;
   }
-  return best;
+  if (!bestRoot) return std::nullopt;
+  return DrivePath{bestDrive, ComponentsFrom(unixPath, bestRoot->size())};
 }
 
 }  // namespace w16
