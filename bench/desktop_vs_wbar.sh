@@ -35,19 +35,9 @@ if ! command -v wbar >/dev/null; then
   fi
 fi
 
-work=$(mktemp -d)
-started_pids=()  # everything started here, stopped by cleanup
 program=
-cleanup() {
-  [ -n "$program" ] && stop_program
-  local pid
-  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/private_display.sh"
+before_cleanup() { if [ -n "$program" ]; then stop_program; fi; }
+source "$(dirname "$0")/private_session.sh"
 start_private_display
 openbox >"$work/openbox.log" 2>&1 &
 started_pids+=($!)

@@ -27,17 +27,7 @@ for tool in Xvfb openbox xdotool xdpyinfo xprop; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-started_pids=()  # everything started here, stopped by cleanup
-cleanup() {
-  local pid
-  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/private_display.sh"
+source "$(dirname "$0")/private_session.sh"
 start_private_display
 
 # The fixtures, as the headless benchmarks make them.

@@ -29,17 +29,7 @@ for build in "${builds[@]}"; do
   [ -x "$build/pelmora" ] || { echo "build Pelmora first: $build/pelmora is missing" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-started_pids=()
-cleanup() {
-  local pid
-  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/private_display.sh"
+source "$(dirname "$0")/private_session.sh"
 start_private_display
 # The program that each bar's first button shows running.
 sleep 100000 &
