@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kernel/DesktopEntry.h"
+#include "kernel/DriveTable.h"
 #include "progmanserver/MenuGroupName.h"
 #include "progmanserver/ProgmanItem.h"
 
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto entry = w16::ParseDesktopEntry(text, locale);
   if (!entry) return 0;
   w16::MenuGroupName(entry->categories);
-  const auto item = w16::ProgmanItem::Of("/usr/share/applications/fuzz.desktop", *entry);
+  static const w16::DriveTable drives = w16::DriveTable::Current();
+  const auto item = w16::ProgmanItem::Of("/usr/share/applications/fuzz.desktop", *entry, drives);
   if (!item) return 0;
   using w16::ProgmanItem;
   if (!Carries(item->title, true) || !Carries(item->commandLine, true) ||
