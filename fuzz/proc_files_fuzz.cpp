@@ -1,5 +1,6 @@
 // The /proc files of a process, which any local process shapes (its command line, its
-// name): the stat line, the command line and the executable link, read from any bytes.
+// name): the stat line, the command line and the executable link, read from any bytes; and
+// the kernel's loadavg line, whose last pid is never negative.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Check(line.argv0.size() + line.script.size() <= size);
   w16::LowerCase(w16::WithoutProgramExtension(w16::BaseName(line.script)));
   fuzz::Check(w16::ExecutableOfLink(std::string(text)).size() <= size);
+  if (const auto pid = w16::ParseLastPid(text)) fuzz::Check(*pid >= 0);
   return 0;
 }
