@@ -3,20 +3,17 @@
 #include <w16/kernel.h>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <string_view>
-#include <system_error>
-#include <thread>
 
 #include "kernel/DosPath.h"
 #include "kernel/FileBytes.h"
+#include "kernel/ThreadShare.h"
 
 namespace w16 {
 
@@ -63,13 +60,6 @@ bool NamedAsProgram(const std::string& name) {
   return HasDosProgramExtension(name) || IsDesktopEntryName(name);
 }
 
-// One thread for every 600 files, at most one a core and sixteen: a thread's start costs
-// about what a few dozen files do.
-std::size_t ThreadsFor(std::size_t files) {
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  return std::clamp<std::size_t>(files / 600, 1, std::min<std::size_t>(cores, 16));
-}
-
 }  // namespace
 
 bool IsDesktopEntryName(const std::string& path) {
@@ -89,37 +79,20 @@ std::vector<char> AreProgramFiles(const std::string& unixDirectory,
                                   const std::vector<std::string>& regularFiles,
                                   const std::function<void()>& meanwhile) {
   std::vector<char> program(regularFiles.size());  // one byte each: the threads write apart
-  // Every thread takes the next run of files until none is left, so that a thread the
-  // scheduler holds back delays only its current run.
-  constexpr std::size_t kRun = 64;
-  const std::size_t count = regularFiles.size();
   const int directory = open(unixDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  std::atomic<std::size_t> next = directory < 0 ? count : 0;
-  const auto check = [&] {
-    for (std::size_t from; (from = next.fetch_add(kRun)) < count;) {
-      for (std::size_t i = from; i < std::min(count, from + kRun); ++i) {
+  if (directory < 0) {
+    meanwhile();
+    return program;
+  }
+  // A thread's start costs about what a few dozen files do.
+  ShareAmongThreads(
+      regularFiles.size(), 600,
+      [&](std::size_t i) {
         program[i] = NamedAsProgram(regularFiles[i]) ||
                      StartsAsProgramAt(directory, regularFiles[i].c_str());
-      }
-    }
-  };
-  const std::size_t threads = directory < 0 ? 1 : ThreadsFor(count);
-  std::vector<std::thread> helpers;
-  try {
-    while (helpers.size() + 1 < threads) {
-      helpers.emplace_back([&check] {
-        // A table of descriptors of its own: the threads' opens and closes do not wait
-        // for each other on the process's one table.
-        unshare(CLONE_FILES);
-        check();
-      });
-    }
-  } catch (const std::system_error&) {  // no more threads to be had: fewer do the work
-  }
-  meanwhile();
-  check();
-  for (std::thread& helper : helpers) helper.join();
-  if (directory >= 0) close(directory);
+      },
+      meanwhile);
+  close(directory);
   return program;
 }
 

@@ -124,6 +124,7 @@ std::size_t ApplicationMenu::ReadEntries(std::size_t count) {
   if (end == read_) return 0;
   const DriveTable drives = DriveTable::Current();
   const std::size_t start = read_;
+  applications_->ReadRange(start, end);
   for (; read_ < end; ++read_) {
     const DesktopEntry* entry = applications_->EntryAt(read_);
     if (entry == nullptr || !IsShown(*entry, desktops_)) continue;

@@ -51,8 +51,9 @@ struct Server {
 // A request reads this many entries of a menu not yet read before it waits: a menu of the
 // usual few hundred entries is answered at once.
 constexpr std::size_t kEntriesAtOnce = 500;
-// The entries read in one step while the loop is idle: a few milliseconds of work.
-constexpr std::size_t kEntriesPerStep = 200;
+// The entries read in one step while the loop is idle: a millisecond or two of work, the
+// files read by a few threads side by side.
+constexpr std::size_t kEntriesPerStep = 500;
 
 Server& TheServer() {
   static Server server;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "kernel/ReleaseElsewhere.h"
+#include "kernel/ThreadShare.h"
 #include "shell/XdgDirs.h"
 #include "user/LoopCalls.h"
 
@@ -153,6 +154,12 @@ const DesktopEntry* Applications::Read(const Installed& installed) const {
   return installed.entry.get();
 }
 
+void Applications::ReadRange(std::size_t first, std::size_t end) const {
+  // A thread's start costs about what a few files do; each thread writes only the entries
+  // it reads.
+  ShareAmongThreads(end - first, 50, [&](std::size_t i) { Read(entries_[first + i]); });
+}
+
 const DesktopEntry* Applications::EntryOfId(std::string_view id) const {
   for (const Installed& installed : entries_) {
     if (installed.id == id) return Read(installed);
@@ -161,6 +168,7 @@ const DesktopEntry* Applications::EntryOfId(std::string_view id) const {
 }
 
 std::vector<const DesktopEntry*> Applications::EntriesRunning(const std::string& executable) const {
+  ReadRange(0, entries_.size());
   std::vector<const DesktopEntry*> byPath, byBaseName;
   for (const Installed& installed : entries_) {
     const DesktopEntry* entry = Read(installed);

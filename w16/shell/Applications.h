@@ -42,6 +42,10 @@ class Applications {
   // file.
   const DesktopEntry* EntryAt(std::size_t index) const { return Read(entries_[index]); }
   const std::string& PathAt(std::size_t index) const { return entries_[index].path; }
+  // Reads the entries from index first up to index end, those not read yet, the files shared
+  // among a few threads: what EntryAt reads one at a time. No other thread may use the
+  // applications meanwhile.
+  void ReadRange(std::size_t first, std::size_t end) const;
 
  private:
   struct Installed {
