@@ -1,9 +1,11 @@
 #include "gdi/FontFace.h"
 
 #include "gdi/FreeType.h"
+#include "gdi/PcfFont.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace w16 {
 namespace {
@@ -26,9 +28,23 @@ int StrikeNear(FT_Face face, int pixelSize) {
   return best;
 }
 
+bool IsPcfName(std::string_view path) {
+  return path.ends_with(".pcf") || path.ends_with(".pcf.gz");
+}
+
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize, int faceIndex) {
+  if (faceIndex == 0 && IsPcfName(path)) {
+    if (std::optional<PcfFont> pcf = PcfFont::Open(path)) {
+      std::unique_ptr<FontFace> font(new FontFace);
+      font->path_ = path;
+      font->metrics_ = pcf->Metrics();
+      font->pcf_ = std::make_unique<PcfFont>(std::move(*pcf));
+      font->metrics_.aveCharWidth = font->Advance('x');
+      return font;
+    }
+  }
   const FreeType* ft = FreeType::Get();
   FT_Face face = nullptr;
   if (!ft || ft->newFace(ft->library, path.c_str(), faceIndex, &face) != 0) return nullptr;
@@ -64,6 +80,7 @@ FontFace::~FontFace() {
 }
 
 bool FontFace::Has(char32_t code) const {
+  if (pcf_) return pcf_->Has(code);
   return FreeType::Get()->getCharIndex(static_cast<FT_Face>(face_), code) != 0;
 }
 
@@ -79,6 +96,7 @@ const Glyph& FontFace::GlyphOf(char32_t code) {
 }
 
 Glyph FontFace::Render(char32_t code) const {
+  if (pcf_) return pcf_->GlyphOf(code);
   const FreeType* ft = FreeType::Get();
   auto face = static_cast<FT_Face>(face_);
   Glyph glyph;

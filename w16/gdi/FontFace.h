@@ -11,6 +11,8 @@
 
 namespace w16 {
 
+class PcfFont;
+
 // A glyph's coverage as one byte (0 or 1) per pixel, placed relative to the pen position
 // on the baseline: its top left pixel is at (x + left, baseline - top).
 struct Glyph {
@@ -36,7 +38,8 @@ class FontFace {
  public:
   // Opens face faceIndex of the file (a collection holds several): a bitmap font at its own
   // size, a scalable one at its bitmap strike within a pixel of pixelSize when it has one,
-  // else at pixelSize. nullptr when FreeType cannot read it.
+  // else at pixelSize. nullptr when it cannot be read. The X server's bitmap fonts (.pcf,
+  // .pcf.gz) are read without FreeType.
   static std::unique_ptr<FontFace> Open(const std::string& path, int pixelSize, int faceIndex = 0);
   ~FontFace();
 
@@ -60,7 +63,8 @@ class FontFace {
   std::string path_;
   bool scalable_ = false;
   int faceCount_ = 1;
-  void* face_ = nullptr;  // FT_Face, kept out of this header
+  void* face_ = nullptr;          // FT_Face, kept out of this header
+  std::unique_ptr<PcfFont> pcf_;  // instead, for a bitmap font of the X server
   FontMetrics metrics_;
   std::array<std::optional<Glyph>, 256> latinGlyphs_;  // the first 256 code points
   std::unordered_map<char32_t, Glyph> otherGlyphs_;
