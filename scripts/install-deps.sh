@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev jq
   clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxdamage-dev libxtst-dev libxext-dev libxrender-dev libxrandr-dev librsvg2-2
+  libfreetype-dev libfontconfig-dev libpng-dev libx11-dev libxdamage-dev libxtst-dev libxext-dev libxrender-dev libxrandr-dev zlib1g-dev librsvg2-2
   fonts-dejavu-core fonts-noto-cjk fonts-urw-base35 xfonts-75dpi xfonts-100dpi locales
   xvfb xdotool xclip openbox x11-utils x11-xserver-utils x11-apps xsettingsd imagemagick
   desktop-file-utils xfwm4 fluxbox icewm i3-wm weston xwayland
