@@ -207,7 +207,7 @@ void OpenFileDialog::OnOk() {
     return;
   }
   if (std::filesystem::is_directory(StatusOf(Absolute(typed.text)))) {
-    if (ChangeDirectory(Absolute(typed.text))) ApplyMask(mask_);
+    if (ChangeDirectory(Absolute(typed.text))) ShowMask();
     return;
   }
   if (!std::filesystem::exists(StatusOf(Absolute(typed.text)))) {
@@ -284,9 +284,14 @@ bool OpenFileDialog::ChangeDirectory(const std::string& dosDirectory) {
 
 void OpenFileDialog::ApplyMask(const std::string& mask) {
   mask_ = mask;
+  ShowMask();
+  FillFiles(FilterFiles(directory_, SplitMasks(mask_), false).files);
+}
+
+// The mask in the name field, selected, so that typing replaces it.
+void OpenFileDialog::ShowMask() {
   SetDlgItemText(hwnd_, kFileNameEdit, mask_.c_str());
   SendDlgItemMessage(hwnd_, kFileNameEdit, EM_SETSEL, 0, MAKELPARAM(0, -1));
-  FillFiles(FilterFiles(directory_, SplitMasks(mask_), false).files);
 }
 
 void OpenFileDialog::FillFiles(const std::vector<std::string>& names) {
@@ -352,7 +357,7 @@ void OpenFileDialog::OpenSelectedDirectory() {
   } else {
     target = Join(directory_, ItemText(hwnd_, kDirectoryList, LB_GETTEXTLEN, LB_GETTEXT, index));
   }
-  if (ChangeDirectory(target)) ApplyMask(mask_);
+  if (ChangeDirectory(target)) ShowMask();
 }
 
 void OpenFileDialog::OpenSelectedDrive() {

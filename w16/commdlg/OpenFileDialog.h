@@ -31,6 +31,7 @@ class OpenFileDialog {
   // Changes to a DOS directory; false (with the path box) when it cannot be read.
   bool ChangeDirectory(const std::string& dosDirectory);
   void ApplyMask(const std::string& mask);
+  void ShowMask();
   void FillFiles(const std::vector<std::string>& names);
   void FillDirectories(std::vector<std::string> subdirectories);
   // The current directory's path as the tree shows it: the root ("C:\\"), then each name.
