@@ -252,13 +252,10 @@ class PcfReader {
     if (table->Failed() || firstCol < 0 || firstCol > lastCol || lastCol > 0xFF || firstRow < 0 ||
         firstRow > lastRow || lastRow > 0xFF)
       return false;
-    const std::size_t columns = std::size_t(lastCol - firstCol + 1);
+    const int columnCount = lastCol - firstCol + 1;
+    const std::size_t columns = std::size_t(columnCount);
     const std::size_t cells = columns * std::size_t(lastRow - firstRow + 1);
     if (cells > table->Left() / 2) return false;
-    font.firstCol_ = firstCol;
-    font.firstRow_ = firstRow;
-    font.columns_ = int(columns);
-    font.rows_ = lastRow - firstRow + 1;
     font.codes_.reserve(font.glyphs_.size());
     for (std::size_t cell = 0; cell < cells; ++cell) {
       const uint16_t glyph = table->U16();
@@ -340,7 +337,8 @@ Glyph PcfFont::GlyphOf(char32_t code) const {
   const GlyphMetrics& metrics = glyphs_[std::size_t(index)];
   const int width = metrics.right - metrics.left;
   const int height = metrics.ascent + metrics.descent;
-  const std::size_t pitch = std::size_t((width + 8 * rowPad_ - 1) / (8 * rowPad_) * rowPad_);
+  const int rowBytes = (width + 8 * rowPad_ - 1) / (8 * rowPad_) * rowPad_;
+  const std::size_t pitch = std::size_t(rowBytes);
   const std::size_t offset = bitmapOffsets_[std::size_t(index)];
   const std::size_t bytes = pitch * std::size_t(height);
   if (offset > bitmaps_.size() || bytes > bitmaps_.size() - offset) return glyph;

@@ -43,7 +43,6 @@ class PcfFont {
   std::vector<uint8_t> bitmaps_;         // as the file has them
   uint32_t bitmapFormat_ = 0;            // their padding, bit and byte order
   int rowPad_ = 1;
-  int firstCol_ = 0, firstRow_ = 0, columns_ = 0, rows_ = 0;
   std::vector<Code> codes_;  // the characters with a glyph, by code
   int defaultGlyph_ = 0;
 
