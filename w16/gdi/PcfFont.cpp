@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "gdi/Gunzip.h"
+#include "kernel/AsciiCase.h"
 #include "kernel/FileBytes.h"
 
 namespace w16 {
@@ -25,6 +27,13 @@ constexpr std::size_t kMostTables = 64;
 constexpr std::size_t kMostGlyphs = 65534;        // glyph numbers and "none" fit 16 bits
 constexpr std::size_t kMostFileBytes = 32 << 20;  // uncompressed; the largest fonts are a few MB
 
+// The file's own numbers (its table of contents, each table's format) are least significant
+// byte first, whatever the tables' order.
+uint32_t LittleEndian32(const uint8_t* bytes) {
+  return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+         uint32_t(bytes[3]) << 24;
+}
+
 int RowPad(uint32_t format) {
   return 1 << (format & 3);
 }
@@ -44,8 +53,7 @@ class TableReader {
       return;
     }
     bytes_ = file.subspan(offset, std::min<std::size_t>(size, file.size() - offset));
-    format_ = uint32_t(bytes_[0]) | uint32_t(bytes_[1]) << 8 | uint32_t(bytes_[2]) << 16 |
-              uint32_t(bytes_[3]) << 24;
+    format_ = LittleEndian32(bytes_.data());
     at_ = 4;
   }
 
@@ -99,9 +107,10 @@ struct Accelerators {
   int16_t maxWidth = 0;
 };
 
-bool EqualIgnoringCase(const std::string& a, const char* b) {
-  return a.size() == std::strlen(b) &&
-         std::equal(a.begin(), a.end(), b, [](char x, char y) { return (x | 0x20) == (y | 0x20); });
+// Whether a string property starts with one of the letters, in either case.
+bool StartsWithLetter(const Property* property, std::string_view letters) {
+  return property && property->isString && !property->text.empty() &&
+         letters.find(AsciiLower(property->text.front())) != std::string_view::npos;
 }
 
 }  // namespace
@@ -125,31 +134,24 @@ class PcfReader {
     m.descent = accelerators.descent;
     m.maxCharWidth = accelerators.maxWidth;
     m.pixelSize = PixelSize(properties, accelerators);
-    const Property* weight = Find(properties, "WEIGHT_NAME");
-    const Property* slant = Find(properties, "SLANT");
-    m.bold = weight && weight->isString && (weight->text[0] | 0x20) == 'b';
-    m.italic = slant && slant->isString &&
-               ((slant->text[0] | 0x20) == 'o' || (slant->text[0] | 0x20) == 'i');
+    m.bold = StartsWithLetter(Find(properties, "WEIGHT_NAME"), "b");
+    m.italic = StartsWithLetter(Find(properties, "SLANT"), "oi");  // oblique, italic
     return font;
   }
 
  private:
   struct Table {
-    uint32_t type, format, size, offset;
+    uint32_t type, size, offset;
   };
 
   bool ReadTableOfContents() {
     if (file_.size() < 8 || std::memcmp(file_.data(), "\1fcp", 4) != 0) return false;
-    const uint32_t count = uint32_t(file_[4]) | uint32_t(file_[5]) << 8 | uint32_t(file_[6]) << 16 |
-                           uint32_t(file_[7]) << 24;
+    const uint32_t count = LittleEndian32(file_.data() + 4);
     if (count > kMostTables || file_.size() < 8 + std::size_t(count) * 16) return false;
     for (uint32_t i = 0; i < count; ++i) {
-      const uint8_t* entry = file_.data() + 8 + std::size_t(i) * 16;
-      uint32_t fields[4];
-      for (int f = 0; f < 4; ++f)
-        fields[f] = uint32_t(entry[4 * f]) | uint32_t(entry[4 * f + 1]) << 8 |
-                    uint32_t(entry[4 * f + 2]) << 16 | uint32_t(entry[4 * f + 3]) << 24;
-      tables_.push_back({fields[0], fields[1], fields[2], fields[3]});
+      const uint8_t* entry = file_.data() + 8 + std::size_t(i) * 16;  // type, format, size, offset
+      tables_.push_back(
+          {LittleEndian32(entry), LittleEndian32(entry + 8), LittleEndian32(entry + 12)});
     }
     return true;
   }
@@ -236,7 +238,6 @@ class PcfReader {
     for (uint32_t& size : sizes) size = table->U32();
     const uint32_t size = sizes[table->Format() & 3];
     if (table->Failed() || size > table->Left()) return false;
-    font.rowPad_ = RowPad(table->Format());
     const std::span<const uint8_t> data = table->Rest().first(size);
     font.bitmaps_.assign(data.begin(), data.end());
     font.bitmapFormat_ = table->Format();
@@ -337,7 +338,8 @@ Glyph PcfFont::GlyphOf(char32_t code) const {
   const GlyphMetrics& metrics = glyphs_[std::size_t(index)];
   const int width = metrics.right - metrics.left;
   const int height = metrics.ascent + metrics.descent;
-  const int rowBytes = (width + 8 * rowPad_ - 1) / (8 * rowPad_) * rowPad_;
+  const int pad = RowPad(bitmapFormat_);
+  const int rowBytes = (width + 8 * pad - 1) / (8 * pad) * pad;
   const std::size_t pitch = std::size_t(rowBytes);
   const std::size_t offset = bitmapOffsets_[std::size_t(index)];
   const std::size_t bytes = pitch * std::size_t(height);

@@ -42,8 +42,7 @@ class PcfFont {
   std::vector<uint32_t> bitmapOffsets_;  // into bitmaps_, one for each glyph
   std::vector<uint8_t> bitmaps_;         // as the file has them
   uint32_t bitmapFormat_ = 0;            // their padding, bit and byte order
-  int rowPad_ = 1;
-  std::vector<Code> codes_;  // the characters with a glyph, by code
+  std::vector<Code> codes_;              // the characters with a glyph, by code
   int defaultGlyph_ = 0;
 
   friend class PcfReader;
