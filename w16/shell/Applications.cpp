@@ -155,9 +155,14 @@ const DesktopEntry* Applications::Read(const Installed& installed) const {
 }
 
 void Applications::ReadRange(std::size_t first, std::size_t end) const {
+  // Only what is not read yet is shared out: a range read before starts no thread.
+  std::vector<const Installed*> unread;
+  for (std::size_t i = first; i < end; ++i) {
+    if (!entries_[i].read) unread.push_back(&entries_[i]);
+  }
   // A thread's start costs about what a few files do; each thread writes only the entries
   // it reads.
-  ShareAmongThreads(end - first, 50, [&](std::size_t i) { Read(entries_[first + i]); });
+  ShareAmongThreads(unread.size(), 50, [&](std::size_t i) { Read(*unread[i]); });
 }
 
 const DesktopEntry* Applications::EntryOfId(std::string_view id) const {
