@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -27,6 +28,24 @@ const PngLibrary* Library() {
   });
 }
 
+// Whether every chunk's length fits in the bytes after its header. libpng sets aside a
+// chunk's stated length before it reads the chunk, so a damaged file of a few dozen bytes
+// could have it ask for gigabytes; such a file is refused first.
+bool ChunksFit(std::span<const uint8_t> bytes) {
+  constexpr std::size_t kSignatureBytes = 8, kHeaderBytes = 8, kCrcBytes = 4;
+  std::size_t at = kSignatureBytes;
+  while (bytes.size() - at >= kHeaderBytes) {
+    const uint8_t* header = bytes.data() + at;
+    const std::size_t length = std::size_t(header[0]) << 24 | std::size_t(header[1]) << 16 |
+                               std::size_t(header[2]) << 8 | std::size_t(header[3]);
+    const std::size_t left = bytes.size() - at - kHeaderBytes;
+    if (length > left) return false;
+    if (std::memcmp(header + 4, "IEND", 4) == 0) break;
+    at += kHeaderBytes + std::min(left, length + kCrcBytes);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool LooksLikePng(std::span<const uint8_t> bytes) {
@@ -35,7 +54,7 @@ bool LooksLikePng(std::span<const uint8_t> bytes) {
 }
 
 std::optional<ArgbImage> DecodePng(std::span<const uint8_t> bytes) {
-  if (!LooksLikePng(bytes)) return std::nullopt;
+  if (!LooksLikePng(bytes) || !ChunksFit(bytes)) return std::nullopt;
   const PngLibrary* png = Library();
   if (!png) return std::nullopt;
   png_image image;
